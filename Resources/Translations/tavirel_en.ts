@@ -1,0 +1,119 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Tr</name>
+    <message>
+        <source>%1 %2 nach %3</source>
+        <translation>%1 %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 schlägt auf %3</source>
+        <translation>%1 %2 takes on %3</translation>
+    </message>
+    <message>
+        <source>, Umwandlung in %1</source>
+        <translation>, promotes to %1</translation>
+    </message>
+    <message>
+        <source>. Schach.</source>
+        <translation>. Check.</translation>
+    </message>
+    <message>
+        <source>. Schachmatt.</source>
+        <translation>. Checkmate.</translation>
+    </message>
+    <message>
+        <source>Bauer</source>
+        <translation>Pawn</translation>
+    </message>
+    <message>
+        <source>Bester Zug</source>
+        <translation>Best move</translation>
+    </message>
+    <message>
+        <source>Dame</source>
+        <translation>Queen</translation>
+    </message>
+    <message>
+        <source>Engine wurde unerwartet beendet</source>
+        <translation>The engine quit unexpectedly</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Mistake</translation>
+    </message>
+    <message>
+        <source>Guter Zug</source>
+        <translation>Good move</translation>
+    </message>
+    <message>
+        <source>Kurze Rochade</source>
+        <translation>Castles kingside</translation>
+    </message>
+    <message>
+        <source>König</source>
+        <translation>King</translation>
+    </message>
+    <message>
+        <source>Lange Rochade</source>
+        <translation>Castles queenside</translation>
+    </message>
+    <message>
+        <source>lc0 fehlt – bitte die App neu installieren</source>
+        <translation>lc0 is missing – please reinstall the app</translation>
+    </message>
+    <message>
+        <source>Läufer</source>
+        <translation>Bishop</translation>
+    </message>
+    <message>
+        <source>Maia Anfänger</source>
+        <translation>Maia Beginner</translation>
+    </message>
+    <message>
+        <source>Maia Neuling</source>
+        <translation>Maia Novice</translation>
+    </message>
+    <message>
+        <source>Maia-Netz %1 fehlt</source>
+        <translation>Maia network %1 is missing</translation>
+    </message>
+    <message>
+        <source>Patzer</source>
+        <translation>Blunder</translation>
+    </message>
+    <message>
+        <source>Springer</source>
+        <translation>Knight</translation>
+    </message>
+    <message>
+        <source>Stockfish (Analyse)</source>
+        <translation>Stockfish (analysis)</translation>
+    </message>
+    <message>
+        <source>Stockfish fehlt – bitte die App neu installieren</source>
+        <translation>Stockfish is missing – please reinstall the app</translation>
+    </message>
+    <message>
+        <source>Stockfish Stufe %1</source>
+        <translation>Stockfish level %1</translation>
+    </message>
+    <message>
+        <source>Stufe %1 (sehr leicht)</source>
+        <translation>Level %1 (very easy)</translation>
+    </message>
+    <message>
+        <source>Turm</source>
+        <translation>Rook</translation>
+    </message>
+    <message>
+        <source>Ungenau</source>
+        <translation>Inaccuracy</translation>
+    </message>
+    <message>
+        <source>Ungültige Antwort: %1</source>
+        <translation>Invalid reply: %1</translation>
+    </message>
+</context>
+</TS>

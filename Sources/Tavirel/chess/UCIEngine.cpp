@@ -1,0 +1,193 @@
+#include "chess/UCIEngine.h"
+
+#include "chess/UCIOutput.h"
+#include "platform/Tr.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+constexpr auto stockfishMovetime = 800ms;
+
+// How far each relaxed Maia strays from its network's first choice.
+constexpr double beginnerTemperature = 1.0;
+constexpr double noviceTemperature = 1.7;
+
+QString setOption(const QString &name, const QString &value)
+{
+    return QString("setoption name %1 value %2").arg(name, value);
+}
+
+QString endedUnexpectedly()
+{
+    return Tr::tr("Engine wurde unerwartet beendet");
+}
+
+} // namespace
+
+UCIEngine::UCIEngine(LocalEngine kind, ProcessLauncher &launcher, Scheduler &scheduler)
+    : m_kind(kind)
+    , m_scheduler(scheduler)
+{
+    if (const auto reason = kind.missing()) {
+        fail(*reason);
+        return;
+    }
+
+    m_process = launcher.launch(kind.program().value_or(QString()), kind.arguments());
+    connect(m_process.get(), &ChildProcess::lineReceived, this, &UCIEngine::receive);
+    connect(m_process.get(), &ChildProcess::launchFailed, this, &UCIEngine::fail);
+    connect(m_process.get(), &ChildProcess::ended, this, [this] { fail(endedUnexpectedly()); });
+
+    m_greeting = exchange({"uci"}, "uciok", [this](Result<QStringList> greeting) {
+        if (!greeting)
+            return;
+        // The options depend on the greeting, and must go ahead of the requests that were made meanwhile.
+        const Reply<QStringList> unheard([](Result<QStringList>) {});
+        m_queue.push_front({optionCommands(*greeting) << "ucinewgame"
+                                                      << "isready",
+                            "readyok", unheard});
+    });
+}
+
+UCIEngine::~UCIEngine()
+{
+    shutdown();
+}
+
+Task UCIEngine::start(Callback<void> done)
+{
+    return exchange({}, {}, [done = std::move(done)](Result<QStringList> reached) {
+        done(reached ? Result<void>() : reached.error());
+    });
+}
+
+Task UCIEngine::evaluate(const QString &fen, bool whiteToMove, Scheduler::Duration movetime, Callback<EngineScore> done)
+{
+    return exchange({"position fen " + fen, QString("go movetime %1").arg(movetime.count())}, "bestmove",
+                    [whiteToMove, done = std::move(done)](Result<QStringList> output) {
+                        done(output ? Result(UCIOutput::score(*output, whiteToMove)) : output.error());
+                    });
+}
+
+Task UCIEngine::bestMove(const std::optional<QString> &startFEN, const QStringList &moves,
+                         const QStringList &searchMoves, Callback<QString> done)
+{
+    QString position = startFEN ? "position fen " + *startFEN : "position startpos";
+    if (!moves.isEmpty())
+        position += " moves " + moves.join(' ');
+    return exchange({position, goCommand(searchMoves)}, "bestmove",
+                    [this, done = std::move(done)](Result<QStringList> output) {
+                        done(output ? chooseMove(*output) : output.error());
+                    });
+}
+
+void UCIEngine::shutdown()
+{
+    if (!m_process)
+        return;
+    m_process->writeLine("quit");
+    fail(endedUnexpectedly());
+}
+
+QStringList UCIEngine::optionCommands(const QStringList &greeting) const
+{
+    if (m_kind.kind == LocalEngine::Kind::maiaRelaxed)
+        return {setOption("VerboseMoveStats", "true")};
+    if (const auto level = m_kind.stockfishLevelParams())
+        return {setOption("Skill Level", QString::number(level->skill))};
+    if (m_kind.kind != LocalEngine::Kind::stockfish)
+        return {};
+
+    // Stockfish ignores an Elo outside its range, and then plays at its weakest.
+    const auto range = UCIOutput::eloRange(greeting);
+    const int elo = range ? std::clamp(m_kind.number, range->min, range->max) : m_kind.number;
+    return {setOption("UCI_LimitStrength", "true"), setOption("UCI_Elo", QString::number(elo))};
+}
+
+QString UCIEngine::goCommand(const QStringList &searchMoves) const
+{
+    // Maia imitates people by its first impression; searching would only make it stronger.
+    if (m_kind.isMaia())
+        return "go nodes 1";
+    if (const auto level = m_kind.stockfishLevelParams())
+        return QString("go depth %1 movetime %2").arg(level->depth).arg(level->movetime);
+
+    const QString go = QString("go movetime %1").arg(stockfishMovetime.count());
+    return searchMoves.isEmpty() ? go : go + " searchmoves " + searchMoves.join(' ');
+}
+
+Result<QString> UCIEngine::chooseMove(const QStringList &output) const
+{
+    const auto best = UCIOutput::bestMove(output.last());
+    if (m_kind.kind == LocalEngine::Kind::maiaRelaxed) {
+        const double temperature = m_kind.number == 1 ? beginnerTemperature : noviceTemperature;
+        const double chance = QRandomGenerator::global()->generateDouble();
+        return UCIOutput::sampleMaiaMove(UCIOutput::moveProbabilities(output), temperature, chance)
+            .value_or(best.value_or(QString()));
+    }
+    if (!best)
+        return Error{Tr::tr("Ungültige Antwort: %1").arg(output.last())};
+    return *best;
+}
+
+Task UCIEngine::exchange(QStringList commands, QString lastLine, Callback<QStringList> done)
+{
+    const Reply<QStringList> reply(std::move(done));
+    m_queue.push_back({std::move(commands), std::move(lastLine), reply});
+    serveSoon();
+    return reply.task();
+}
+
+// One step per turn of the event loop, with the callback last: whatever it does to this engine, nothing follows it.
+void UCIEngine::serveSoon()
+{
+    m_nextTurn = m_scheduler.after(0ms, [this] { serveNext(); });
+}
+
+void UCIEngine::serveNext()
+{
+    if (m_running) {
+        if (m_failure)
+            finishExchange(*m_failure);
+        return;
+    }
+
+    std::erase_if(m_queue, [](const Exchange &waiting) { return !waiting.reply.isWanted(); });
+    if (m_queue.empty())
+        return;
+    m_running = std::move(m_queue.front());
+    m_queue.pop_front();
+
+    if (m_failure)
+        return finishExchange(*m_failure);
+    if (m_running->commands.isEmpty())
+        return finishExchange(QStringList());
+    for (const QString &command : std::as_const(m_running->commands))
+        m_process->writeLine(command);
+}
+
+void UCIEngine::receive(const QString &line)
+{
+    if (!m_running)
+        return;
+    m_output.append(line);
+    if (line.startsWith(m_running->lastLine))
+        finishExchange(m_output);
+}
+
+void UCIEngine::finishExchange(Result<QStringList> output)
+{
+    const Reply<QStringList> reply = m_running->reply;
+    m_running.reset();
+    m_output.clear();
+    serveSoon();
+    reply(std::move(output));
+}
+
+void UCIEngine::fail(const QString &reason)
+{
+    m_failure = Error{reason};
+    m_process.reset();
+    serveSoon();
+}

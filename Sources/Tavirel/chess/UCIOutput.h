@@ -1,0 +1,37 @@
+#pragma once
+
+#include "chess/Evaluation.h"
+
+#include <QStringList>
+
+/// Reading what a UCI engine prints. Lines that do not fit are passed over.
+namespace UCIOutput {
+
+struct EloRange
+{
+    int min;
+    int max;
+};
+
+struct MoveProbability
+{
+    QString move;
+    double percent;
+};
+
+/// The limits of the UCI_Elo option, from the answer to "uci".
+std::optional<EloRange> eloRange(const QStringList &lines);
+
+/// The last exact score and the best move of a search, turned to White's point of view.
+EngineScore score(const QStringList &lines, bool whiteToMove);
+
+/// The second word of a "bestmove" line.
+std::optional<QString> bestMove(const QString &line);
+
+/// The network's probability for each move, from lc0's verbose move statistics.
+QList<MoveProbability> moveProbabilities(const QStringList &lines);
+
+/// Draws a move with `chance` from [0, 1). A temperature above 1 gives unlikely moves more weight.
+std::optional<QString> sampleMaiaMove(const QList<MoveProbability> &candidates, double temperature, double chance);
+
+} // namespace UCIOutput

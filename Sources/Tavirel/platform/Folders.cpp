@@ -1,0 +1,36 @@
+#include "platform/Folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+
+QString belowPrefix(const QString &path)
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../" + path);
+}
+
+} // namespace
+
+QString Folders::applicationSupport()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+QString Folders::settingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Tavirel/Tavirel.conf";
+}
+
+QString Folders::resources()
+{
+    return belowPrefix("share/tavirel");
+}
+
+QStringList Folders::executables()
+{
+    const QString helpers = qEnvironmentVariable("TAVIREL_HELPERS_DIR");
+    return {helpers.isEmpty() ? belowPrefix("libexec/tavirel") : helpers, "/opt/homebrew/bin", "/usr/local/bin",
+            "/usr/bin", "/usr/games"};
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+
+/// Where things are on this system. None of the folders need exist.
+namespace Folders {
+
+/// The user's folder for application data, in which each program keeps a folder of its own.
+QString applicationSupport();
+
+QString settingsFile();
+
+/// What ships with the program: Courses, Licenses, Maia, Sounds.
+QString resources();
+
+/// The folders searched for engines, in order, beginning with the program's own helpers.
+QStringList executables();
+
+} // namespace Folders

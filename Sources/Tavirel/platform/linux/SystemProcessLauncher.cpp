@@ -1,0 +1,109 @@
+#include "platform/linux/SystemProcessLauncher.h"
+
+#include <QPointer>
+#include <QProcess>
+#include <QTimer>
+
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <csignal>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// How long a child gets to end by itself before it is killed.
+constexpr auto gracePeriod = 500ms;
+
+void dieWithParent(pid_t parent)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+        _exit(EXIT_FAILURE);
+}
+
+// ~QProcess waits for a running child, so the object is deleted only once the child is gone.
+void retire(QProcess *process)
+{
+    if (process->state() == QProcess::NotRunning) {
+        process->deleteLater();
+        return;
+    }
+    QObject::connect(process, &QProcess::stateChanged, process, [process](QProcess::ProcessState state) {
+        if (state == QProcess::NotRunning)
+            process->deleteLater();
+    });
+    // Both wait for the event loop, which first writes the lines that are still buffered.
+    process->closeWriteChannel();
+    QTimer::singleShot(0ms, process, &QProcess::terminate);
+    QTimer::singleShot(gracePeriod, process, &QProcess::kill);
+}
+
+class SystemProcess final : public ChildProcess
+{
+public:
+    explicit SystemProcess(QProcess *process) : m_process(process)
+    {
+        // Queued, so that no signal comes from within launch(), and no receiver runs inside QProcess.
+        connect(process, &QProcess::readyRead, this, &SystemProcess::readLines, Qt::QueuedConnection);
+        connect(process, &QProcess::readChannelFinished, this, &SystemProcess::finish, Qt::QueuedConnection);
+        connect(process, &QProcess::errorOccurred, this, &SystemProcess::handleError, Qt::QueuedConnection);
+    }
+
+    ~SystemProcess() override
+    {
+        if (m_process)
+            retire(m_process);
+    }
+
+    void writeLine(const QString &line) override
+    {
+        if (m_process && m_process->state() != QProcess::NotRunning)
+            m_process->write(line.toUtf8() + '\n');
+    }
+
+private:
+    void readLines()
+    {
+        const QPointer alive(this);
+        while (alive && m_process && m_process->canReadLine())
+            emit lineReceived(QString::fromUtf8(m_process->readLine()).remove('\n').remove('\r'));
+    }
+
+    void finish()
+    {
+        if (!std::exchange(m_over, true))
+            emit ended();
+    }
+
+    void handleError(QProcess::ProcessError error)
+    {
+        if (error == QProcess::FailedToStart && m_process && !std::exchange(m_over, true))
+            emit launchFailed(m_process->errorString());
+    }
+
+    QPointer<QProcess> m_process;
+    bool m_over = false;
+};
+
+} // namespace
+
+SystemProcessLauncher::~SystemProcessLauncher()
+{
+    for (auto *process : m_processes.findChildren<QProcess *>()) {
+        process->kill();
+        process->waitForFinished();
+    }
+}
+
+std::unique_ptr<ChildProcess> SystemProcessLauncher::launch(const QString &program, const QStringList &arguments)
+{
+    auto *process = new QProcess(&m_processes);
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->setChildProcessModifier([parent = getpid()] { dieWithParent(parent); });
+
+    auto child = std::make_unique<SystemProcess>(process);
+    process->start(program, arguments);
+    return child;
+}

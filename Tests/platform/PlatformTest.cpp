@@ -1,0 +1,97 @@
+#include "platform/AppLanguage.h"
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "platform/Observable.h"
+#include "platform/SystemScheduler.h"
+#include "platform/Tr.h"
+#include "support/Testing.h"
+
+#include <QDir>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+using testing::ElementsAre;
+
+TEST(Scheduler, RunsOnlyWorkWhoseTaskIsKept)
+{
+    SystemScheduler scheduler;
+    QStringList ran;
+    const auto note = [&ran](const QString &name) { return [&ran, name] { ran << name; }; };
+
+    (void)scheduler.after(0ms, note("dropped"));
+    Task slot = scheduler.after(0ms, note("replaced"));
+    slot = scheduler.after(0ms, [&] {
+        ran << "first";
+        slot = scheduler.after(5ms, note("rearmed from its own callback"));
+    });
+    EXPECT_TRUE(ran.isEmpty());
+
+    ASSERT_TRUE(waitUntil([&] { return !slot.isPending(); }));
+    EXPECT_THAT(ran, ElementsAre("first", "rearmed from its own callback"));
+}
+
+TEST(Task, CancelsOnlyWorkThatIsStillPending)
+{
+    int calls = 0;
+    int cancellations = 0;
+    for (const bool finishesFirst : {true, false}) {
+        const Completion<> done([&] { ++calls; });
+        Task task = done.task([&] { ++cancellations; });
+        if (finishesFirst)
+            done();
+        task.cancel();
+        done();
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(cancellations, 1);
+}
+
+TEST(Observable, ChangesOfOneTurnGiveOneRefresh)
+{
+    Observable first;
+    Observable second;
+    Property<int> number(&first);
+    QObject view;
+    QList<int> seen;
+    observe(&view, {&first, &second}, [&] { seen << number(); });
+
+    number.set(1);
+    number.set(2);
+    emit second.changed();
+    ASSERT_TRUE(waitUntil([&] { return seen.size() > 1; }));
+    number.set(2);
+    QCoreApplication::processEvents();
+    EXPECT_THAT(seen, ElementsAre(0, 2));
+}
+
+TEST(AppLanguage, TakesTheFirstLanguageItSpeaks)
+{
+    AppLanguage::select({"fr-FR", "en-GB", "de-DE"});
+    EXPECT_EQ(Tr::tr("Kurze Rochade"), "Castles kingside");
+    EXPECT_EQ(AppLanguage::voice(), "en-US");
+
+    AppLanguage::select({"fr-FR"});
+    EXPECT_EQ(Tr::tr("Kurze Rochade"), "Kurze Rochade");
+    EXPECT_EQ(AppLanguage::voice(), "de-DE");
+}
+
+TEST(Files, AWriteThatDoesNotFitLeavesTheOldFileWhole)
+{
+    const QDir folder(Folders::applicationSupport() + "/new/folder");
+    const QString path = folder.filePath("file");
+    ASSERT_TRUE(Files::write(path, "old"));
+
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit fullDisk{100, unlimited.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    const Result<void> written = Files::write(path, QByteArray(200, 'x'));
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(*Files::read(path), "old");
+    EXPECT_THAT(folder.entryList(QDir::Files), ElementsAre("file"));
+}
