@@ -64,6 +64,10 @@
         <translation>lc0 is missing – please reinstall the app</translation>
     </message>
     <message>
+        <source>Lichess antwortet nicht.</source>
+        <translation>Lichess is not responding.</translation>
+    </message>
+    <message>
         <source>Läufer</source>
         <translation>Bishop</translation>
     </message>
@@ -114,6 +118,10 @@
     <message>
         <source>Ungültige Antwort: %1</source>
         <translation>Invalid reply: %1</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name: „%1“</source>
+        <translation>Invalid name: “%1”</translation>
     </message>
 </context>
 </TS>
