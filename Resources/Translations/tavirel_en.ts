@@ -24,12 +24,20 @@
         <translation>. Checkmate.</translation>
     </message>
     <message>
+        <source>bald</source>
+        <translation>soon</translation>
+    </message>
+    <message>
         <source>Bauer</source>
         <translation>Pawn</translation>
     </message>
     <message>
         <source>Bester Zug</source>
         <translation>Best move</translation>
+    </message>
+    <message>
+        <source>Bitte warten</source>
+        <translation>Please wait</translation>
     </message>
     <message>
         <source>Dame</source>

@@ -1,0 +1,52 @@
+#include "ui/Card.h"
+
+#include "ui/Label.h"
+
+void paintCard(QPainter &painter, const QRectF &rect, qreal cornerRadius)
+{
+    fillRounded(painter, rect, cornerRadius, colour(Colour::card));
+}
+
+Panel::Panel(qreal cornerRadius, QLayout *content) : m_cornerRadius(cornerRadius)
+{
+    if (content)
+        setLayout(content);
+}
+
+void Panel::setTint(Tint tint)
+{
+    if (std::exchange(m_tint, tint) != tint)
+        update();
+}
+
+void Panel::setOutline(Tint outline, qreal width)
+{
+    m_outline = outline;
+    m_outlineWidth = width;
+    update();
+}
+
+void Panel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintCard(painter, rect(), m_cornerRadius);
+    fillRounded(painter, rect(), m_cornerRadius, m_tint.resolved());
+    strokeRounded(painter, rect(), m_cornerRadius, m_outline.resolved(), m_outlineWidth);
+}
+
+Card::Card(const QString &title, const LayoutItems &content)
+    : Panel(cornerRadius, padded(padding, column(10, {title.isEmpty() ? nullptr : cardHeading(title)})))
+{
+    setAccessibleName(title);
+    add(content);
+}
+
+void Card::add(const LayoutItems &content)
+{
+    addTo(static_cast<QBoxLayout *>(layout()), content);
+}
+
+Panel *warningCard(const QString &text)
+{
+    return new Panel(12, padded(12, row({paragraph(Symbol::warningFilled, text, Text::callout, Colour::orange)})));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/Layout.h"
+#include "ui/Theme.h"
+
+class QPainter;
+
+/// The card style: a translucent rounded fill, without border or shadow.
+void paintCard(QPainter &painter, const QRectF &rect, qreal cornerRadius);
+
+/// A widget in the card style: `new Panel(12, padded(12, row({...})))`.
+class Panel : public QWidget
+{
+public:
+    explicit Panel(qreal cornerRadius, QLayout *content = nullptr);
+
+    /// A wash of colour over the card.
+    void setTint(Tint tint);
+    void setOutline(Tint outline, qreal width);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    qreal m_cornerRadius;
+    Tint m_tint;
+    Tint m_outline;
+    qreal m_outlineWidth = 0;
+};
+
+/// A group of controls under a small heading, which an empty title leaves out.
+class Card : public Panel
+{
+public:
+    static constexpr int cornerRadius = 14;
+    static constexpr int padding = 14;
+
+    explicit Card(const QString &title = {}, const LayoutItems &content = {});
+
+    /// Appends items below those it has.
+    void add(const LayoutItems &content);
+};
+
+/// An orange notice in the card style.
+Panel *warningCard(const QString &text);

@@ -1,0 +1,121 @@
+#include "ui/Choice.h"
+
+#include "ui/Label.h"
+
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int trackRadius = 8;
+constexpr int trackInset = 2;
+constexpr TextStyle segmentStyle = Text::callout.medium();
+
+class Segment : public QRadioButton
+{
+public:
+    explicit Segment(const QString &text) : QRadioButton(text)
+    {
+        setFocusPolicy(Qt::TabFocus);
+        setAttribute(Qt::WA_Hover);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override { return {segmentStyle.width(text()) + 14, 24}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    bool hitButton(const QPoint &position) const override { return rect().contains(position); }
+
+    bool event(QEvent *event) override
+    {
+        // While the keyboard is here, the arrow keys choose a segment instead of stepping through a game.
+        if (event->type() == QEvent::ShortcutOverride && showsFocus(this)) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            event->setAccepted(key == Qt::Key_Left || key == Qt::Key_Right);
+            return true;
+        }
+        return QRadioButton::event(event);
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        constexpr int radius = trackRadius - trackInset;
+        QPainter painter(this);
+        painter.setOpacity(isEnabled() ? 1 : disabledOpacity);
+        if (isChecked())
+            paintControlFace(painter, rect(), radius);
+        else
+            paintPointerFeedback(painter, rect(), radius, isEnabled() && underMouse(), isDown());
+        paintText(painter, rect(), text(), segmentStyle, colour(Colour::primary, isChecked() ? 1 : 0.75),
+                  Qt::AlignCenter);
+        if (showsFocus(this))
+            paintFocusRing(painter, rect(), radius);
+    }
+};
+
+} // namespace
+
+Segmented::Segmented(const QString &name, const QStringList &texts)
+{
+    setAccessibleName(name);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    LayoutItems segments;
+    for (const QString &text : texts) {
+        auto *segment = new Segment(text);
+        m_segments.addButton(segment, int(segments.size()));
+        segments.append(grow(segment));
+    }
+    setLayout(padded(trackInset, row(0, segments)));
+    setCurrentIndex(0);
+    connect(&m_segments, &QButtonGroup::idClicked, this, &Segmented::activated);
+}
+
+void Segmented::setCurrentIndex(int index)
+{
+    // An exclusive group refuses to be left without a choice.
+    m_segments.setExclusive(false);
+    for (QAbstractButton *segment : m_segments.buttons())
+        segment->setChecked(m_segments.id(segment) == index);
+    m_segments.setExclusive(true);
+}
+
+void Segmented::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    fillRounded(painter, rect(), trackRadius, colour(Colour::quaternary, Theme::isDark() ? 0.7 : 1));
+}
+
+Picker::Picker(const QString &name, const QStringList &texts)
+{
+    setAccessibleName(name);
+    setFocusPolicy(Qt::TabFocus);
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    setMaxVisibleItems(20);
+    setItemDelegate(new QStyledItemDelegate(this));
+    addItems(texts);
+}
+
+void Picker::setTexts(const QStringList &texts)
+{
+    QStringList shown;
+    for (int index = 0; index < count(); ++index)
+        shown.append(itemText(index));
+    if (shown == texts)
+        return;
+    clear();
+    addItems(texts);
+}
+
+void Picker::wheelEvent(QWheelEvent *event)
+{
+    // Scrolling a panel must not change the settings that pass under the pointer.
+    event->ignore();
+}
+
+QWidget *labelled(QWidget *control)
+{
+    return box(row({new Label(control->accessibleName()), stretch(), control}));
+}

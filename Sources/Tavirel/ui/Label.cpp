@@ -1,0 +1,197 @@
+#include "ui/Label.h"
+
+#include "platform/Tr.h"
+#include "ui/Layout.h"
+
+namespace {
+
+/// What a wrapping label asks for before it is told its width.
+constexpr int preferredParagraphWidth = 480;
+
+} // namespace
+
+Label::Label(const QString &text, TextStyle style, Tint tint) : m_tint(tint)
+{
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setTextStyle(style);
+    setText(text);
+}
+
+Label::Label(Symbol symbol, const QString &text, TextStyle style, Tint tint) : Label(text, style, tint)
+{
+    setSymbol(symbol);
+}
+
+void Label::setTextStyle(TextStyle style)
+{
+    m_style = style;
+    setFont(style.font());
+    setIndent(symbolRoom());
+}
+
+void Label::setTint(Tint tint)
+{
+    if (std::exchange(m_tint, tint) != tint)
+        update();
+}
+
+void Label::setSymbol(std::optional<Symbol> symbol, std::optional<Tint> tint)
+{
+    if (symbol == m_symbol && tint == m_symbolTint)
+        return;
+    m_symbol = symbol;
+    m_symbolTint = tint;
+    setIndent(symbolRoom());
+}
+
+void Label::setMinimumScale(qreal scale)
+{
+    m_minimumScale = scale;
+}
+
+void Label::setFill(Tint fill, qreal cornerRadius)
+{
+    m_fill = fill;
+    m_cornerRadius = cornerRadius;
+    update();
+}
+
+void Label::setSelectable()
+{
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setCursor(Qt::IBeamCursor);
+}
+
+void Label::setRigid()
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize Label::sizeHint() const
+{
+    if (!wordWrap())
+        return outerSize(m_style.width(text()), m_style.lineHeight());
+    const int width = outerSize(std::min(m_style.width(text()) + 1, preferredParagraphWidth), 0).width();
+    return {width, heightForWidth(width)};
+}
+
+QSize Label::minimumSizeHint() const
+{
+    return outerSize(std::min(m_style.width(text()), 2 * m_style.size), m_style.lineHeight());
+}
+
+int Label::heightForWidth(int width) const
+{
+    if (!wordWrap())
+        return -1;
+    if (isSelectable())
+        return QLabel::heightForWidth(width);
+    return outerSize(0, paragraphHeight(text(), m_style, width - outerSize(0, 0).width())).height();
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    const QColor ink = isEnabled() ? m_tint.resolved() : colour(Colour::tertiary);
+    QPainter painter(this);
+    fillRounded(painter, rect(), m_cornerRadius, m_fill.resolved());
+
+    QRect area = contentsRect();
+    if (wordWrap() && !isSelectable())
+        area.setTop(area.top() + std::max(0, (height() - heightForWidth(width())) / 2));
+    if (m_symbol) {
+        const int firstLine = wordWrap() ? m_style.lineHeight() : area.height();
+        paintSymbol(painter, QRect(area.left(), area.top(), symbolSide(), firstLine), *m_symbol,
+                    m_symbolTint ? m_symbolTint->resolved() : ink);
+    }
+    if (!isSelectable()) {
+        paintOwnText(painter, area.adjusted(symbolRoom(), 0, 0, 0), ink);
+        return;
+    }
+
+    // The selection is QLabel's business, and QLabel takes its colour from the palette.
+    painter.end();
+    if (palette().color(foregroundRole()) != ink) {
+        QPalette inked;
+        inked.setColor(foregroundRole(), ink);
+        setPalette(inked);
+    }
+    QLabel::paintEvent(event);
+}
+
+void Label::paintOwnText(QPainter &painter, const QRect &area, const QColor &ink) const
+{
+    if (wordWrap())
+        paintParagraph(painter, area, text(), m_style, ink, alignment());
+    else
+        paintText(painter, area, text(), m_style.fitted(text(), area.width(), m_minimumScale), ink, alignment());
+}
+
+bool Label::isSelectable() const
+{
+    return textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
+}
+
+int Label::symbolSide() const
+{
+    return m_style.size + 2;
+}
+
+int Label::symbolRoom() const
+{
+    return m_symbol ? symbolSide() + (m_style.size + 2) / 2 : 0;
+}
+
+QSize Label::outerSize(int textWidth, int textHeight) const
+{
+    return QSize(symbolRoom() + textWidth, textHeight).grownBy(contentsMargins());
+}
+
+Label *paragraph(const QString &text, TextStyle style, Tint tint)
+{
+    auto *label = new Label(text, style, tint);
+    label->setWordWrap(true);
+    return label;
+}
+
+Label *paragraph(Symbol symbol, const QString &text, TextStyle style, Tint tint)
+{
+    Label *label = paragraph(text, style, tint);
+    label->setSymbol(symbol);
+    return label;
+}
+
+QLayout *centredParagraph(const QString &text, TextStyle style, Tint tint, int width)
+{
+    Label *label = paragraph(text, style, tint);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFixedWidth(width);
+    return row({stretch(), label, stretch()});
+}
+
+Label *footnote(const QString &text)
+{
+    return paragraph(text, Text::caption, Colour::secondary);
+}
+
+Label *cardHeading(const QString &text)
+{
+    return new Label(text.toUpper(), Text::caption.semibold(), Colour::secondary);
+}
+
+Label *badge(const QString &text, TextStyle style, Tint ink, Tint fill, QSize padding)
+{
+    auto *label = new Label(text, style, ink);
+    label->setContentsMargins(padding.width(), padding.height(), padding.width(), padding.height());
+    label->setAlignment(Qt::AlignCenter);
+    label->setFill(fill);
+    label->setRigid();
+    return label;
+}
+
+Label *comingSoonBadge()
+{
+    return badge(Tr::tr("bald"), Text::caption2.medium(), Colour::secondary, Colour::quaternary);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ui/Painting.h"
+#include "ui/Symbols.h"
+#include "ui/Text.h"
+
+#include <QLabel>
+
+#include <optional>
+
+/// Plain text, never rich text, with an optional symbol before it. One line that is elided when room is short, or
+/// after setWordWrap(true) as many lines as it needs. setText(), setAlignment() and setContentsMargins() are QLabel's.
+class Label : public QLabel
+{
+public:
+    explicit Label(const QString &text = {}, TextStyle style = Text::body, Tint tint = Colour::primary);
+    Label(Symbol symbol, const QString &text, TextStyle style = Text::body, Tint tint = Colour::primary);
+
+    void setTextStyle(TextStyle style);
+    void setTint(Tint tint);
+    Tint tint() const { return m_tint; }
+
+    /// The symbol has the colour of the text unless it is given its own.
+    void setSymbol(std::optional<Symbol> symbol, std::optional<Tint> tint = {});
+
+    /// A line that is too long first shrinks, down to this share of its size.
+    void setMinimumScale(qreal scale);
+
+    /// A rounded fill behind the text and its contents margins.
+    void setFill(Tint fill, qreal cornerRadius = capsule);
+
+    /// The user can select and copy the text.
+    void setSelectable();
+
+    /// The line is never elided: its neighbours give way.
+    void setRigid();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool isSelectable() const;
+    int symbolSide() const;
+    int symbolRoom() const;
+    QSize outerSize(int textWidth, int textHeight) const;
+    void paintOwnText(QPainter &painter, const QRect &area, const QColor &ink) const;
+
+    TextStyle m_style;
+    Tint m_tint;
+    std::optional<Symbol> m_symbol;
+    std::optional<Tint> m_symbolTint;
+    qreal m_minimumScale = 1;
+    Tint m_fill;
+    qreal m_cornerRadius = 0;
+};
+
+/// A label that wraps.
+Label *paragraph(const QString &text = {}, TextStyle style = Text::callout, Tint tint = Colour::primary);
+Label *paragraph(Symbol symbol, const QString &text, TextStyle style = Text::callout, Tint tint = Colour::primary);
+
+/// Centred lines of a fixed width, in the middle of a column.
+QLayout *centredParagraph(const QString &text, TextStyle style, Tint tint, int width);
+
+/// Small print in the secondary colour, wrapping.
+Label *footnote(const QString &text = {});
+
+/// The small upper-case heading of a card.
+Label *cardHeading(const QString &text);
+
+/// A short text on a capsule; `padding` is the room on each side and above and below.
+Label *badge(const QString &text, TextStyle style, Tint ink, Tint fill, QSize padding = {6, 1});
+
+/// The badge of what is not there yet.
+Label *comingSoonBadge();

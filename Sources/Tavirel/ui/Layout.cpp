@@ -1,0 +1,101 @@
+#include "ui/Layout.h"
+
+namespace {
+
+constexpr int standardSpacing = 8;
+
+QBoxLayout *filled(QBoxLayout *layout, int spacing, const LayoutItems &items)
+{
+    layout->setContentsMargins({});
+    layout->setSpacing(spacing);
+    addTo(layout, items);
+    return layout;
+}
+
+} // namespace
+
+void addTo(QBoxLayout *layout, const LayoutItems &items)
+{
+    for (const LayoutItem &item : items) {
+        if (item.widget) {
+            layout->addWidget(item.widget, item.stretch, item.alignment);
+        } else if (item.layout) {
+            layout->addLayout(item.layout, item.stretch);
+            item.layout->setAlignment(item.alignment);
+        } else if (item.stretch > 0) {
+            layout->addStretch(item.stretch);
+        } else if (item.gap > 0) {
+            layout->addSpacing(item.gap);
+        }
+    }
+}
+
+QBoxLayout *row(int spacing, const LayoutItems &items)
+{
+    return filled(new QHBoxLayout, spacing, items);
+}
+
+QBoxLayout *row(const LayoutItems &items)
+{
+    return row(standardSpacing, items);
+}
+
+QBoxLayout *column(int spacing, const LayoutItems &items)
+{
+    return filled(new QVBoxLayout, spacing, items);
+}
+
+LayoutItem stretch()
+{
+    return grow({});
+}
+
+LayoutItem gap(int size)
+{
+    LayoutItem item;
+    item.gap = size;
+    return item;
+}
+
+LayoutItem grow(LayoutItem item)
+{
+    item.stretch = 1;
+    return item;
+}
+
+LayoutItem aligned(LayoutItem item, Qt::Alignment alignment)
+{
+    item.alignment = alignment;
+    return item;
+}
+
+QLayout *padded(int all, QLayout *layout)
+{
+    return padded({all, all, all, all}, layout);
+}
+
+QLayout *padded(QMargins margins, QLayout *layout)
+{
+    layout->setContentsMargins(margins);
+    return layout;
+}
+
+QWidget *box(QLayout *layout)
+{
+    auto *widget = new QWidget;
+    widget->setLayout(layout);
+    return widget;
+}
+
+void clearLayout(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        } else if (item->layout()) {
+            clearLayout(item->layout());
+        }
+        delete item;
+    }
+}

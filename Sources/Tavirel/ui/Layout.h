@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QBoxLayout>
+#include <QWidget>
+
+/// What stands in a row or column: a widget, a nested layout, or a gap. A null widget is left out.
+struct LayoutItem
+{
+    LayoutItem() = default;
+    LayoutItem(QWidget *widget) : widget(widget) {}
+    LayoutItem(QLayout *layout) : layout(layout) {}
+
+    QWidget *widget = nullptr;
+    QLayout *layout = nullptr;
+    int gap = 0;
+    int stretch = 0;
+    Qt::Alignment alignment;
+};
+
+using LayoutItems = QList<LayoutItem>;
+
+/// Layouts without margins. Widgets that are hidden take neither room nor spacing.
+QBoxLayout *row(int spacing, const LayoutItems &items);
+QBoxLayout *row(const LayoutItems &items);
+QBoxLayout *column(int spacing, const LayoutItems &items);
+
+void addTo(QBoxLayout *layout, const LayoutItems &items);
+
+/// Flexible space, and fixed space on top of the spacing.
+LayoutItem stretch();
+LayoutItem gap(int size);
+
+/// The item takes the room that the others leave.
+LayoutItem grow(LayoutItem item);
+
+/// The item keeps its own size across the row or column: `aligned(button, Qt::AlignLeft)`.
+LayoutItem aligned(LayoutItem item, Qt::Alignment alignment);
+
+QLayout *padded(int all, QLayout *layout);
+QLayout *padded(QMargins margins, QLayout *layout);
+
+/// A bare widget around a layout, to hide, disable or size its items as one.
+QWidget *box(QLayout *layout);
+
+/// Removes all items and deletes their widgets, at the next turn of the event loop.
+void clearLayout(QLayout *layout);

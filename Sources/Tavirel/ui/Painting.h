@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/Theme.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+/// A corner radius that rounds the short sides completely.
+inline constexpr qreal capsule = 1000;
+
+/// The opacity of a control that cannot be used.
+inline constexpr qreal disabledOpacity = 0.45;
+
+/// A rectangle whose corners run smoothly into its sides.
+QPainterPath roundedShape(const QRectF &rect, qreal radius);
+
+void fillRounded(QPainter &painter, const QRectF &rect, qreal radius, const QColor &colour);
+
+/// The line lies inside `rect`.
+void strokeRounded(QPainter &painter, const QRectF &rect, qreal radius, const QColor &colour, qreal width = 1);
+
+/// The soft shadow of a rounded rectangle. It is drawn in layers, so cache it if it is large.
+void paintShadow(QPainter &painter, const QRectF &rect, qreal radius, qreal blur, const QColor &colour);
+
+/// The white or black dot that stands for a player's colour.
+void paintSideDot(QPainter &painter, const QRectF &rect, bool white);
+
+/// The face of a button or picker, and the shade over it while it is pointed at or held down.
+void paintControlFace(QPainter &painter, const QRectF &rect, qreal radius);
+void paintPointerFeedback(QPainter &painter, const QRectF &rect, qreal radius, bool hovered, bool pressed);
+
+/// Whether `widget` has the focus and the user is moving it by keyboard.
+bool showsFocus(const QWidget *widget);
+void paintFocusRing(QPainter &painter, const QRectF &rect, qreal radius);
+
+QRectF centredSquare(QPointF centre, qreal side);
+QPixmap transparentPixmap(QSize size, qreal devicePixelRatio);

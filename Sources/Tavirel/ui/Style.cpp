@@ -1,0 +1,3 @@
+#include "ui/Style.h"
+
+Style::Style() : QProxyStyle("Fusion") {}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QProxyStyle>
+
+/// Gives Qt's own widgets the flat look of ours.
+class Style : public QProxyStyle
+{
+public:
+    Style();
+};

@@ -1,0 +1,101 @@
+#include "ui/Symbols.h"
+
+#include "ui/Painting.h"
+#include "ui/SymbolFiles.h"
+#include "ui/Text.h"
+
+#include <QIconEngine>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+
+namespace {
+
+QPixmap tintedPixmap(Symbol symbol, int side, const QColor &colour)
+{
+    const QString key = QString("symbol %1 %2 %3").arg(int(symbol)).arg(side).arg(colour.rgba());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+
+    pixmap = transparentPixmap({side, side}, 1);
+    QPainter painter(&pixmap);
+    QSvgRenderer(QString(":/symbols/") + symbolFile(symbol)).render(&painter);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(pixmap.rect(), colour);
+    painter.end();
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+class SymbolIconEngine : public QIconEngine
+{
+public:
+    SymbolIconEngine(Symbol symbol, Tint tint) : m_symbol(symbol), m_tint(tint) {}
+
+    QIconEngine *clone() const override { return new SymbolIconEngine(m_symbol, m_tint); }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        paintSymbol(*painter, rect, m_symbol, colourIn(mode));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        return tintedPixmap(m_symbol, std::max(1, std::min(size.width(), size.height())), colourIn(mode));
+    }
+
+private:
+    QColor colourIn(QIcon::Mode mode) const
+    {
+        return mode == QIcon::Disabled ? colour(Colour::tertiary) : m_tint.resolved();
+    }
+
+    Symbol m_symbol;
+    Tint m_tint;
+};
+
+} // namespace
+
+void paintSymbol(QPainter &painter, const QRectF &rect, Symbol symbol, const QColor &colour)
+{
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const int pixels = qRound(std::min(rect.width(), rect.height()) * ratio);
+    if (pixels <= 0)
+        return;
+
+    const QPixmap pixmap = tintedPixmap(symbol, pixels, colour);
+    const QPoint corner = (rect.center() * ratio - QPointF(pixels, pixels) / 2).toPoint();
+    painter.drawPixmap(QRectF(QPointF(corner) / ratio, QSizeF(pixels, pixels) / ratio), pixmap, pixmap.rect());
+}
+
+QIcon symbolIcon(Symbol symbol, Tint tint)
+{
+    return QIcon(new SymbolIconEngine(symbol, tint));
+}
+
+SymbolView::SymbolView(Symbol symbol, Tint tint, int size) : m_symbol(symbol), m_tint(tint), m_size(size)
+{
+    setFixedSize(size, size);
+}
+
+void SymbolView::setSymbol(Symbol symbol, Tint tint)
+{
+    m_symbol = symbol;
+    m_tint = tint;
+    m_number.clear();
+    update();
+}
+
+void SymbolView::setNumber(int number, Tint tint)
+{
+    setSymbol(Symbol::circle, tint);
+    m_number = QString::number(number);
+}
+
+void SymbolView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintSymbol(painter, centredSquare(QRectF(rect()).center(), m_size), m_symbol, m_tint.resolved());
+    if (!m_number.isEmpty())
+        paintText(painter, rect(), m_number, TextStyle{m_size * 5 / 8}.semibold(), m_tint.resolved(), Qt::AlignCenter);
+}

@@ -1,0 +1,136 @@
+#include "ui/Text.h"
+
+#include <QPainter>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QWidget>
+#include <QtMath>
+
+namespace {
+
+constexpr int longestUnwrappedToolTip = 90;
+
+/// Qt cannot ask a font for its tabular figures, so each digit is centred in a cell as wide as the zero.
+qreal cellWidth(const QFontMetricsF &metrics, QChar character)
+{
+    return metrics.horizontalAdvance(character.isDigit() ? u'0' : character);
+}
+
+void paintTabular(QPainter &painter, QPointF origin, const QString &text)
+{
+    const QFontMetricsF metrics(painter.font());
+    for (const QChar character : text) {
+        const qreal cell = cellWidth(metrics, character);
+        painter.drawText(origin + QPointF((cell - metrics.horizontalAdvance(character)) / 2, 0), character);
+        origin.rx() += cell;
+    }
+}
+
+/// Breaks the text of `layout` into lines and returns their height.
+int breakIntoLines(QTextLayout &layout, TextStyle style, qreal width, Qt::Alignment alignment)
+{
+    QTextOption option(alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.setFont(style.font());
+    layout.setText(layout.text().replace(u'\n', QChar::LineSeparator));
+
+    const int lineHeight = style.lineHeight();
+    int height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition({0, height + (lineHeight - line.ascent() - line.descent()) / 2});
+        height += lineHeight;
+    }
+    layout.endLayout();
+    return height;
+}
+
+} // namespace
+
+QFont TextStyle::font() const
+{
+    const bool isMonospaced = design == Design::monospaced;
+    QFont font(QStringList{isMonospaced ? "DejaVu Sans Mono" : "Inter"}, -1, weight);
+    font.setStyleHint(isMonospaced ? QFont::Monospace : QFont::SansSerif, QFont::NoSubpixelAntialias);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    font.setPixelSize(size);
+    return font;
+}
+
+int TextStyle::lineHeight() const
+{
+    return qRound(size * 1.34);
+}
+
+int TextStyle::width(const QString &text) const
+{
+    const QFontMetricsF metrics(font());
+    if (design != Design::tabular)
+        return qCeil(metrics.horizontalAdvance(text));
+
+    qreal total = 0;
+    for (const QChar character : text)
+        total += cellWidth(metrics, character);
+    return qCeil(total);
+}
+
+TextStyle TextStyle::fitted(const QString &text, qreal available, qreal minimumScale) const
+{
+    TextStyle style = *this;
+    while (style.size - 1 >= size * minimumScale && style.width(text) > available)
+        --style.size;
+    return style;
+}
+
+void paintText(QPainter &painter, const QRectF &rect, const QString &text, TextStyle style, const QColor &colour,
+               Qt::Alignment alignment)
+{
+    painter.setFont(style.font());
+    painter.setPen(colour);
+    const QFontMetricsF metrics(painter.font());
+
+    QString line = QString(text).replace(u'\n', u' ');
+    if (style.width(line) > qCeil(rect.width())) {
+        style.design = style.design == TextStyle::Design::tabular ? TextStyle::Design::standard : style.design;
+        line = metrics.elidedText(line, Qt::ElideRight, rect.width());
+    }
+
+    const qreal spare = rect.width() - style.width(line);
+    const qreal indent = alignment & Qt::AlignRight ? spare : alignment & Qt::AlignHCenter ? spare / 2 : 0;
+    const QPointF origin(rect.left() + indent, qRound(rect.center().y() + metrics.capHeight() / 2 - 0.25));
+    if (style.design == TextStyle::Design::tabular)
+        paintTabular(painter, origin, line);
+    else
+        painter.drawText(origin, line);
+}
+
+void paintParagraph(QPainter &painter, const QRectF &rect, const QString &text, TextStyle style, const QColor &colour,
+                    Qt::Alignment alignment)
+{
+    QTextLayout layout(text);
+    breakIntoLines(layout, style, rect.width(), alignment);
+    painter.setPen(colour);
+    layout.draw(&painter, rect.topLeft());
+}
+
+int paragraphHeight(const QString &text, TextStyle style, int width)
+{
+    QTextLayout layout(text);
+    return breakIntoLines(layout, style, std::max(width, style.size), Qt::AlignLeft);
+}
+
+QString plainToolTip(const QString &text)
+{
+    // Tooltips have no plain-text mode, and only those in rich text wrap.
+    if (text.size() <= longestUnwrappedToolTip && !Qt::mightBeRichText(text))
+        return text;
+    return "<p style='white-space:pre-wrap'>" + text.toHtmlEscaped() + "</p>";
+}
+
+void setHelp(QWidget *widget, const QString &text)
+{
+    widget->setToolTip(plainToolTip(text));
+    widget->setAccessibleDescription(text);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QFont>
+#include <QRectF>
+
+class QPainter;
+class QWidget;
+
+/// A font by its role. Start from one of the named styles: `Text::callout.semibold().tabular()`.
+struct TextStyle
+{
+    enum class Design { standard, tabular, monospaced };
+
+    int size = 13; ///< pixels
+    QFont::Weight weight = QFont::Normal;
+    Design design = Design::standard;
+
+    constexpr TextStyle medium() const { return {size, QFont::Medium, design}; }
+    constexpr TextStyle semibold() const { return {size, QFont::DemiBold, design}; }
+    constexpr TextStyle bold() const { return {size, QFont::Bold, design}; }
+    /// Digits of equal width, so that a changing number stands still. For single lines.
+    constexpr TextStyle tabular() const { return {size, weight, Design::tabular}; }
+    constexpr TextStyle monospaced() const { return {size, weight, Design::monospaced}; }
+
+    QFont font() const;
+    int lineHeight() const;
+    int width(const QString &text) const;
+
+    /// This style, made smaller until `text` is no wider than `available`, but at most down to `minimumScale`.
+    TextStyle fitted(const QString &text, qreal available, qreal minimumScale) const;
+
+    bool operator==(const TextStyle &) const = default;
+};
+
+namespace Text {
+
+inline constexpr TextStyle largeTitle{27};
+inline constexpr TextStyle title{22};
+inline constexpr TextStyle title2{17};
+inline constexpr TextStyle title3{15};
+inline constexpr TextStyle headline{13, QFont::DemiBold};
+inline constexpr TextStyle body{13};
+inline constexpr TextStyle callout{12};
+inline constexpr TextStyle caption{11};
+inline constexpr TextStyle caption2{10};
+
+} // namespace Text
+
+/// Draws one line of plain text, centred vertically in `rect` and elided to its width.
+void paintText(QPainter &painter, const QRectF &rect, const QString &text, TextStyle style, const QColor &colour,
+               Qt::Alignment alignment = Qt::AlignLeft);
+
+/// Draws plain text from the top of `rect`, wrapped between words, and within a word that is too long for a line.
+void paintParagraph(QPainter &painter, const QRectF &rect, const QString &text, TextStyle style, const QColor &colour,
+                    Qt::Alignment alignment = Qt::AlignLeft);
+int paragraphHeight(const QString &text, TextStyle style, int width);
+
+/// Hover help that is never taken for HTML and wraps when it is long. The first form is for Qt::ToolTipRole.
+QString plainToolTip(const QString &text);
+void setHelp(QWidget *widget, const QString &text);
