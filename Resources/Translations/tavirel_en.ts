@@ -52,6 +52,10 @@
         <translation>Mistake</translation>
     </message>
     <message>
+        <source>Gewonnen</source>
+        <translation>Won</translation>
+    </message>
+    <message>
         <source>Guter Zug</source>
         <translation>Good move</translation>
     </message>
@@ -92,8 +96,20 @@
         <translation>Maia network %1 is missing</translation>
     </message>
     <message>
+        <source>Nicht beendet</source>
+        <translation>Unfinished</translation>
+    </message>
+    <message>
+        <source>Partie</source>
+        <translation>Game</translation>
+    </message>
+    <message>
         <source>Patzer</source>
         <translation>Blunder</translation>
+    </message>
+    <message>
+        <source>Remis</source>
+        <translation>Draw</translation>
     </message>
     <message>
         <source>Springer</source>
@@ -116,6 +132,10 @@
         <translation>Level %1 (very easy)</translation>
     </message>
     <message>
+        <source>Training</source>
+        <translation>Training</translation>
+    </message>
+    <message>
         <source>Turm</source>
         <translation>Rook</translation>
     </message>
@@ -130,6 +150,10 @@
     <message>
         <source>Ungültiger Name: „%1“</source>
         <translation>Invalid name: “%1”</translation>
+    </message>
+    <message>
+        <source>Verloren</source>
+        <translation>Lost</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,303 @@
+#include "history/GameHistory.h"
+
+#include "history/RecordFormat.h"
+#include "platform/Files.h"
+#include "support/ChessHelpers.h"
+#include "support/FakeEngines.h"
+#include "support/Records.h"
+#include "support/Testing.h"
+#include "support/VirtualScheduler.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace testing;
+
+namespace {
+
+const QString foolsMate = "f2f3 e7e5 g2g4 d8h4";
+
+GameRecord analysed(int daysAgo = 0)
+{
+    GameRecord record = recordOf("e2e4");
+    record.date = record.date.addDays(-daysAgo);
+    record.evals = evalsOf({0.5, 0.6});
+    return record;
+}
+
+class History : public Test
+{
+protected:
+    History() { restart(); }
+
+    void restart() { history.emplace(time, engines, support.path()); }
+
+    void save(const GameRecord &record) { EXPECT_TRUE(history->save(record)); }
+
+    void putFile(const QString &path, const QByteArray &contents)
+    {
+        EXPECT_TRUE(Files::write(support.filePath(path), contents));
+    }
+
+    QList<GameRecord> onDisk() const { return GamesFolder(support.path()).load(); }
+    qsizetype searchCount() const { return engines.commands.count("go movetime 300"); }
+
+    QTemporaryDir support;
+    VirtualScheduler time;
+    FakeEngines engines{time};
+    SystemLogSpy log;
+    std::optional<GameHistory> history;
+};
+
+TEST_F(History, ASavedGameGoesToTheTopUntilTheNextStartSortsByDate)
+{
+    GameRecord newer = analysed(1);
+    const GameRecord older = analysed(2);
+    save(newer);
+    save(older);
+    newer.result = "0-1";
+    save(newer);
+    EXPECT_THAT(history->records(), ElementsAre(older, newer));
+    EXPECT_TRUE(QFile::exists(support.filePath("Tavirel/Games/" + recordIDText(older.id) + ".json")));
+
+    restart();
+    time.advance(1min);
+    EXPECT_THAT(history->records(), ElementsAre(newer, older));
+    EXPECT_EQ(engines.launchCount, 0);
+}
+
+TEST_F(History, ReadsOnlySoundRecordFilesAndTouchesNoOther)
+{
+    const GameRecord plain = analysed(1);
+    const GameRecord hidden = analysed(2);
+    const QByteArray damaged = encodeRecord(analysed()).chopped(20);
+    putFile("Tavirel/Games/a.json", encodeRecord(plain));
+    putFile("Tavirel/Games/.a.json", encodeRecord(hidden));
+    putFile("Tavirel/Games/b.JSON", encodeRecord(analysed()));
+    putFile("Tavirel/Games/c.txt", encodeRecord(analysed()));
+    putFile("Tavirel/Games/D.json", damaged);
+    putFile("Tavirel/Games/e.json/f.json", encodeRecord(analysed()));
+
+    restart();
+    EXPECT_THAT(history->records(), ElementsAre(plain, hidden));
+    EXPECT_EQ(*Files::read(support.filePath("Tavirel/Games/D.json")), damaged);
+    EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(History, TakesOverTheLegacyFolderOnlyWhileItHasNoneOfItsOwn)
+{
+    const GameRecord legacy = analysed();
+    putFile("Kestrine/Games/a.json", encodeRecord(legacy));
+    restart();
+    EXPECT_THAT(history->records(), IsEmpty());
+
+    QDir(support.filePath("Tavirel")).removeRecursively();
+    restart();
+    EXPECT_THAT(history->records(), ElementsAre(legacy));
+    EXPECT_FALSE(QFile::exists(support.filePath("Kestrine")));
+
+    QDir(support.filePath("Tavirel")).removeRecursively();
+    putFile("Kestrine/Games/a.json", encodeRecord(legacy));
+    putFile("Kestrine/notes.txt", "mine");
+    restart();
+    EXPECT_THAT(QDir(support.filePath("Kestrine")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                ElementsAre("notes.txt"));
+}
+
+TEST_F(History, SavingAgainKeepsEvaluationsOnlyForTheSameMoves)
+{
+    GameRecord record = recordOf("e2e4 e7e5");
+    record.evals = evalsOf({0.1, 0.2, 0.3});
+    save(record);
+
+    record.evals = {std::nullopt, evalsOf({0.9}).first()};
+    save(record);
+    EXPECT_EQ(onDisk().first().evals, evalsOf({0.1, 0.9, 0.3}));
+    EXPECT_FALSE(history->isAnalyzing(record.id));
+
+    record.moves << "g1f3";
+    save(record);
+    EXPECT_THAT(onDisk(), ElementsAre(record));
+    EXPECT_TRUE(history->isAnalyzing(record.id));
+}
+
+TEST_F(History, RemovingAGameRemovesItsCopiesFromTheListToo)
+{
+    const GameRecord doomed = analysed(1);
+    const GameRecord other = analysed(2);
+    save(doomed);
+    save(other);
+    putFile("Tavirel/Games/copy.json", encodeRecord(doomed));
+    restart();
+    EXPECT_THAT(history->records(), ElementsAre(doomed, doomed, other));
+
+    history->remove(doomed.id);
+    EXPECT_THAT(history->records(), ElementsAre(other));
+    EXPECT_THAT(onDisk(), ElementsAre(doomed, other));
+}
+
+TEST_F(History, AFailedWriteIsReportedAndTheNextOneMakesUpForIt)
+{
+    QDir().rmdir(history->folder());
+    putFile("Tavirel/Games", "a file in the folder's place");
+    const GameRecord record = recordOf("e2e4");
+
+    const Result<void> saved = history->save(record);
+    ASSERT_FALSE(saved);
+    EXPECT_THAT(log.lines, ElementsAre("Tavirel: Partie konnte nicht gespeichert werden: " + saved.error().message));
+    EXPECT_THAT(history->records(), ElementsAre(record));
+
+    QFile::remove(history->folder());
+    time.advance(1min);
+    ASSERT_EQ(onDisk().size(), 1);
+    EXPECT_TRUE(onDisk().first().hasCompleteEvals());
+}
+
+using Analysis = History;
+
+TEST_F(Analysis, FillsWhatIsMissingAndWritesOnceAtTheEnd)
+{
+    engines.verdicts[positionAfter("f2f3").fen()] = {.best = "e7e5", .whiteCentipawns = -70};
+    GameRecord record = recordOf(foolsMate);
+    record.evals = evalsOf({0.55});
+    save(record);
+    int changes = 0;
+    QObject::connect(&*history, &GameHistory::changed, [&] { ++changes; });
+
+    time.advance(899ms);
+    EXPECT_TRUE(history->isAnalyzing(record.id));
+    EXPECT_THAT(onDisk(), ElementsAre(record));
+
+    time.advance(1ms);
+    EXPECT_FALSE(history->isAnalyzing(record.id));
+    EXPECT_EQ(changes, 1);
+    const GameRecord stored = onDisk().first();
+    EXPECT_THAT(history->records(), ElementsAre(stored));
+    EXPECT_TRUE(stored.hasCompleteEvals());
+    EXPECT_EQ(stored.evalAt(0), record.evalAt(0));
+    EXPECT_EQ(stored.evalAt(1), PositionEval::fromScore({.cp = -70, .best = "e7e5"}));
+    EXPECT_EQ(stored.evalAt(4), (PositionEval{0, "#"}));
+    EXPECT_EQ(engines.commands.last(), "quit");
+    EXPECT_EQ(engines.runningCount(), 0);
+}
+
+TEST_F(Analysis, AFinalPositionNeedsNoEngine)
+{
+    GameRecord record = recordOf(foolsMate);
+    record.evals = evalsOf({0.5, 0.5, 0.5, 0.5});
+    save(record);
+    time.advance();
+    EXPECT_TRUE(onDisk().first().hasCompleteEvals());
+    EXPECT_EQ(engines.launchCount, 0);
+}
+
+TEST_F(Analysis, ResumesAtTheNextStartNewestFirstWithOneEngine)
+{
+    const GameRecord newer = recordOf("e2e4");
+    GameRecord older = recordOf("d2d4");
+    older.date = newer.date.addDays(-1);
+    save(older);
+    save(newer);
+
+    restart();
+    time.advance(600ms);
+    EXPECT_FALSE(history->isAnalyzing(newer.id));
+    EXPECT_TRUE(history->isAnalyzing(older.id));
+    time.advance(600ms);
+    EXPECT_THAT(onDisk(), Each(Truly(std::mem_fn(&GameRecord::hasCompleteEvals))));
+    EXPECT_EQ(engines.launchCount, 1);
+}
+
+TEST_F(Analysis, RemovedGamesAreNeitherFinishedNorWrittenAgain)
+{
+    const GameRecord underWay = recordOf("e2e4");
+    const GameRecord waiting = recordOf("d2d4");
+    const GameRecord kept = recordOf("c2c4");
+    engines.verdicts[positionAfter("e2e4").fen()] = {.whiteCentipawns = 500};
+    for (const GameRecord &record : {underWay, waiting, kept})
+        save(record);
+
+    time.advance(400ms);
+    history->remove(waiting.id);
+    history->remove(underWay.id);
+    time.advance(1min);
+
+    ASSERT_THAT(onDisk(), ElementsAre(Field(&GameRecord::id, kept.id)));
+    EXPECT_THAT(onDisk().first().evals, ElementsAre(Optional(Field(&PositionEval::label, "+0.0")),
+                                                    Optional(Field(&PositionEval::label, "+0.0"))));
+    EXPECT_EQ(searchCount(), 4);
+    EXPECT_EQ(engines.runningCount(), 0);
+}
+
+TEST_F(Analysis, StartsOverWhenTheGameIsSavedAgainWithOtherMoves)
+{
+    engines.verdicts[positionAfter("e2e4").fen()] = {.whiteCentipawns = 500};
+    engines.verdicts[positionAfter("d2d4").fen()] = {.whiteCentipawns = -100};
+    GameRecord record = recordOf("e2e4 e7e5");
+    save(record);
+    time.advance(700ms);
+
+    record.moves = uciList("d2d4 d7d5");
+    save(record);
+    time.advance(1min);
+    EXPECT_TRUE(onDisk().first().hasCompleteEvals());
+    EXPECT_THAT(onDisk().first().evalAt(1), Optional(Field(&PositionEval::label, "-1.0")));
+
+    // And it gives way to a version that brings all its evaluations.
+    save(GameRecord{.id = record.id, .moves = uciList("c2c4")});
+    time.advance(400ms);
+    record.evals = evalsOf({0.1, 0.2, 0.3});
+    save(record);
+    time.advance(1min);
+    EXPECT_THAT(onDisk(), ElementsAre(record));
+}
+
+TEST_F(Analysis, GoesOnWhenTheGameIsSavedAgainWithTheSameMoves)
+{
+    GameRecord record = recordOf("e2e4 e7e5");
+    save(record);
+    time.advance(700ms);
+    record.result = "0-1";
+    save(record);
+    time.advance(200ms);
+
+    EXPECT_TRUE(onDisk().first().hasCompleteEvals());
+    EXPECT_EQ(onDisk().first().result, "0-1");
+    EXPECT_EQ(searchCount(), 3);
+}
+
+TEST_F(Analysis, ACrashCostsOneGameItsTurnAndTheNextGetsAFreshEngine)
+{
+    engines.verdicts[positionAfter("e2e4").fen()] = {.crashes = true};
+    const GameRecord unlucky = recordOf("e2e4");
+    const GameRecord next = recordOf("d2d4");
+    save(unlucky);
+    save(next);
+    time.advance(1min);
+
+    EXPECT_THAT(log.lines, ElementsAre("Tavirel: Analyse fehlgeschlagen: Engine wurde unerwartet beendet"));
+    EXPECT_THAT(onDisk(), Contains(unlucky));
+    EXPECT_FALSE(history->isAnalyzing(unlucky.id));
+    EXPECT_TRUE(history->find(next.id)->hasCompleteEvals());
+    EXPECT_EQ(engines.launchCount, 2);
+    EXPECT_EQ(engines.runningCount(), 0);
+}
+
+TEST_F(Analysis, ARecordThatCanNeverBeCompleteGetsOneTurnForEachStart)
+{
+    const GameRecord illegal = recordOf("e2e4 e2e4 g1f3");
+    GameRecord tooLong = recordOf("e2e4");
+    tooLong.evals = evalsOf({0.5, 0.5, 0.5});
+    save(illegal);
+    save(tooLong);
+    time.advance(1min);
+
+    EXPECT_THAT(history->find(illegal.id)->evals, ElementsAre(Ne(std::nullopt), Ne(std::nullopt)));
+    EXPECT_THAT(onDisk(), Contains(tooLong));
+    EXPECT_FALSE(time.hasPendingWork());
+
+    restart();
+    EXPECT_TRUE(history->isAnalyzing(illegal.id));
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#include "support/Records.h"
+
+#include "chess/LocalEngine.h"
+#include "history/GamesFolder.h"
+#include "history/RecordFormat.h"
+#include "support/ChessHelpers.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+GameRecord recordOf(const QString &moves)
+{
+    const LocalEngine engine = LocalEngine::stockfish(1500);
+    return {
+        .date = QDateTime(QDate(2026, 3, 14), QTime(12, 0), Qt::UTC),
+        .engineKey = engine.key(),
+        .opponent = engine.label(),
+        .result = "1-0",
+        .status = "resign",
+        .moves = moves.split(' ', Qt::SkipEmptyParts),
+    };
+}
+
+QList<std::optional<GameRecord::Eval>> evalsOf(const QList<double> &shares)
+{
+    QList<std::optional<GameRecord::Eval>> evals;
+    for (const double share : shares)
+        evals << GameRecord::Eval{share, QString::number(share)};
+    return evals;
+}
+
+GameRecord analysedRecord(QRandomGenerator &random, const QStringList &moves)
+{
+    GameRecord record = recordOf(moves.join(' '));
+    record.kind = static_cast<GameRecord::Kind>(random.bounded(3));
+    record.myWhite = random.bounded(2) == 0;
+    record.result = QStringList{"1-0", "0-1", "1/2-1/2"}.at(random.bounded(3));
+
+    int centipawns = 20;
+    for (const ChessPosition &position : record.positions()) {
+        const MoveList legal = position.legalMoves();
+        const auto best = legal.isEmpty() ? std::nullopt : std::optional(legal.first().uci());
+        record.evals << PositionEval::fromScore({.cp = centipawns, .best = best});
+
+        const bool slips = random.bounded(10) == 0;
+        const int loss = random.bounded(slips ? 250 : 30);
+        centipawns += position.whiteToMove ? -loss : loss;
+    }
+    return record;
+}
+
+void storeAnalysedGames(const QString &applicationSupport, int count, int plies)
+{
+    QRandomGenerator random(1);
+    const GamesFolder folder(applicationSupport);
+    for (int day = 0; day < count; ++day) {
+        GameRecord record = analysedRecord(random, randomGame(random, plies));
+        record.date = record.date.addDays(-day);
+
+        // Not through the folder, which would wait for the disk after each of thousands of files.
+        QFile file(folder.path() + '/' + recordIDText(record.id) + ".json");
+        if (!file.open(QIODevice::WriteOnly) || file.write(encodeRecord(record)) < 0)
+            qFatal("%s", qPrintable(file.errorString()));
+    }
+}
+
+void PrintTo(const GameRecord &record, std::ostream *out)
+{
+    *out << encodeRecord(record).simplified().toStdString();
+}
