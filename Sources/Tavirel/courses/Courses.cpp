@@ -15,6 +15,14 @@ QStringList Course::Line::uci() const
     return texts;
 }
 
+QStringList Course::lineIDs() const
+{
+    QStringList ids;
+    for (const Line &line : lines)
+        ids.append(line.id);
+    return ids;
+}
+
 const Course::Line *Course::line(const QString &lineID) const
 {
     const auto found = std::ranges::find(lines, lineID, &Line::id);

@@ -64,6 +64,8 @@ struct Course
 
     bool isForWhite() const { return color == "white"; }
 
+    QStringList lineIDs() const;
+
     /// The first line with that id, or null.
     const Line *line(const QString &lineID) const;
 

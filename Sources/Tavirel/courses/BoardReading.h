@@ -1,0 +1,50 @@
+#pragma once
+
+#include "courses/CourseUnit.h"
+
+#include <variant>
+
+/// What the pieces on the board mean for a unit. Only whole positions are compared; no single piece is followed.
+namespace BoardReading {
+
+/// The position that the unit has reached.
+struct Expected
+{};
+
+struct NextMove
+{};
+
+/// An earlier position of the unit.
+struct Takeback
+{
+    int ply;
+};
+
+/// A legal move, but not the unit's.
+struct WrongMove
+{
+    ChessMove move;
+};
+
+/// The expected position, less one piece.
+struct PieceMissing
+{
+    Square square;
+};
+
+struct Disorder
+{};
+
+using Reading = std::variant<Expected, NextMove, Takeback, WrongMove, PieceMissing, Disorder>;
+
+/// For a unit that is past its set-up.
+Reading read(const CourseUnit &unit, const BoardGrid &board);
+
+/// The latest ply that the board shows and at which the unit may be joined. Lines played from memory cannot be joined
+/// at their end: that is what the board shows after a demonstration, with nothing remembered yet.
+std::optional<int> joiningPly(const CourseUnit &unit, const BoardGrid &board);
+
+/// The first of the plies whose position takes the fewest changes to set up.
+int nearestPly(const CourseUnit &unit, const BoardGrid &board);
+
+} // namespace BoardReading

@@ -1,0 +1,120 @@
+#include "courses/CourseProgressStore.h"
+
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "platform/JsonReader.h"
+#include "platform/SystemLog.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+using AllProgress = QMap<QString, CourseProgress>;
+
+CourseProgress::LineState readLineState(const JsonReader &json)
+{
+    return {
+        .shown = json["shown"].boolean(),
+        .learned = json["learned"].boolean(),
+        .box = json["box"].integer(),
+        .due = json["due"].optional(&JsonReader::date),
+        .reps = json["reps"].integer(),
+        .lastOK = json["lastOK"].optional(&JsonReader::boolean),
+    };
+}
+
+CourseProgress readProgress(const JsonReader &json)
+{
+    const QList<int> introSeen = json["introSeen"].list(&JsonReader::integer);
+    return {
+        .introSeen = std::set(introSeen.begin(), introSeen.end()),
+        .lines = json["lines"].map(readLineState),
+        .games = json["games"].integer(),
+    };
+}
+
+Result<AllProgress> readFile(const QString &path)
+{
+    const Result<QByteArray> contents = Files::read(path);
+    if (!contents)
+        return contents.error();
+    return JsonReader::decode(*contents, [](const JsonReader &json) { return json.map(readProgress); });
+}
+
+QJsonObject toJson(const CourseProgress::LineState &line)
+{
+    QJsonObject json{{"shown", line.shown}, {"learned", line.learned}, {"box", line.box}, {"reps", line.reps}};
+    if (line.due)
+        json["due"] = line.due->toUTC().toString(Qt::ISODate);
+    if (line.lastOK)
+        json["lastOK"] = *line.lastOK;
+    return json;
+}
+
+QJsonObject toJson(const CourseProgress &progress)
+{
+    QJsonArray introSeen;
+    for (const int index : progress.introSeen)
+        introSeen.append(index);
+    QJsonObject lines;
+    for (const auto &[id, line] : progress.lines.asKeyValueRange())
+        lines[id] = toJson(line);
+    return {{"introSeen", introSeen}, {"lines", lines}, {"games", progress.games}};
+}
+
+QString unusedPathBeside(const QString &path)
+{
+    QString candidate = path + ".unreadable";
+    for (int number = 2; QFileInfo::exists(candidate); ++number)
+        candidate = path + ".unreadable-" + QString::number(number);
+    return candidate;
+}
+
+} // namespace
+
+CourseProgressStore::CourseProgressStore(QString path) : m_path(std::move(path))
+{
+    if (Result<AllProgress> stored = readFile(m_path))
+        m_progress = std::move(*stored);
+    else
+        m_readError = stored.error();
+}
+
+QString CourseProgressStore::defaultPath()
+{
+    return Folders::applicationSupport() + "/Tavirel/courses.json";
+}
+
+void CourseProgressStore::update(const QString &courseID, const std::function<void(CourseProgress &)> &change)
+{
+    change(m_progress[courseID]);
+    emit changed();
+    if (const Result<void> saved = save(); !saved)
+        systemLog("Lernstand konnte nicht gespeichert werden: " + saved.error().message);
+}
+
+Result<void> CourseProgressStore::save()
+{
+    if (Result<void> cleared = setUnreadableFileAside(); !cleared)
+        return cleared;
+
+    QJsonObject json;
+    for (const auto &[id, progress] : std::as_const(m_progress).asKeyValueRange())
+        json[id] = toJson(progress);
+    return Files::write(m_path, QJsonDocument(json).toJson());
+}
+
+Result<void> CourseProgressStore::setUnreadableFileAside()
+{
+    if (QFile file(m_path); m_readError && file.exists()) {
+        const QString aside = unusedPathBeside(m_path);
+        if (!file.rename(aside))
+            return Error{file.errorString()};
+        systemLog(QString("Unlesbarer Lernstand aufbewahrt als %1: %2").arg(aside, m_readError->message));
+    }
+    m_readError.reset();
+    return {};
+}
