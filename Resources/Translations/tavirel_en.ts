@@ -12,6 +12,14 @@
         <translation>%1 %2 takes on %3</translation>
     </message>
     <message>
+        <source>%1 ist nicht der gezeigte Zug. Zieh die Figur bitte zurück.</source>
+        <translation>%1 is not the move shown. Please take it back.</translation>
+    </message>
+    <message>
+        <source>%1 ist nicht der Kurszug. Zieh die Figur zurück, dann zeige ich dir den richtigen Zug.</source>
+        <translation>%1 is not the course move. Take it back and I will show you the right one.</translation>
+    </message>
+    <message>
         <source>, Umwandlung in %1</source>
         <translation>, promotes to %1</translation>
     </message>
@@ -44,6 +52,10 @@
         <translation>Queen</translation>
     </message>
     <message>
+        <source>Diese Figur ist im Kurs jetzt nicht dran.</source>
+        <translation>The course does not move this piece now.</translation>
+    </message>
+    <message>
         <source>Engine wurde unerwartet beendet</source>
         <translation>The engine quit unexpectedly</translation>
     </message>
@@ -52,12 +64,24 @@
         <translation>Mistake</translation>
     </message>
     <message>
+        <source>Fehlerfrei! Die Variante kommt in die Wiederholung.</source>
+        <translation>Flawless! The line joins your reviews.</translation>
+    </message>
+    <message>
+        <source>Geschafft, mit %1 Fehlern. Noch einmal, bis es ohne Fehler klappt?</source>
+        <translation>Done. Mistakes: %1. Once more, until you get it right?</translation>
+    </message>
+    <message>
         <source>Gewonnen</source>
         <translation>Won</translation>
     </message>
     <message>
         <source>Guter Zug</source>
         <translation>Good move</translation>
+    </message>
+    <message>
+        <source>In der Wiederholung gibt es keine Hinweise.</source>
+        <translation>There are no hints in a review.</translation>
     </message>
     <message>
         <source>Kurze Rochade</source>
@@ -96,8 +120,16 @@
         <translation>Maia network %1 is missing</translation>
     </message>
     <message>
+        <source>Mit Fehlern – die Variante kommt bald wieder. Stell für die nächste Variante die Grundstellung auf.</source>
+        <translation>Not quite – this line will be back soon. Set up the starting position for the next line.</translation>
+    </message>
+    <message>
         <source>Nicht beendet</source>
         <translation>Unfinished</translation>
+    </message>
+    <message>
+        <source>Ohne Fehler, mit %1 Hinweisen. Die Variante kommt in die Wiederholung.</source>
+        <translation>No mistakes. Hints used: %1. The line joins your reviews.</translation>
     </message>
     <message>
         <source>Partie</source>
@@ -110,6 +142,26 @@
     <message>
         <source>Remis</source>
         <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Richtig ist %1. %2</source>
+        <translation>The right move is %1. %2</translation>
+    </message>
+    <message>
+        <source>Richtig – mit Hinweis.</source>
+        <translation>Correct – with a hint.</translation>
+    </message>
+    <message>
+        <source>Richtig!</source>
+        <translation>Correct!</translation>
+    </message>
+    <message>
+        <source>Richtig! Stell für die nächste Variante die Grundstellung auf.</source>
+        <translation>Correct! Set up the starting position for the next line.</translation>
+    </message>
+    <message>
+        <source>Schlüsselstellung erreicht. Die Pfeile zeigen die Ideen.</source>
+        <translation>Key position reached. The arrows show the ideas.</translation>
     </message>
     <message>
         <source>Springer</source>
@@ -132,6 +184,14 @@
         <translation>Level %1 (very easy)</translation>
     </message>
     <message>
+        <source>Tipp: Diese Figur zieht – %1.</source>
+        <translation>Hint: this piece moves – %1.</translation>
+    </message>
+    <message>
+        <source>Tipp: Im Kurs folgt %1.</source>
+        <translation>Hint: the course continues with %1.</translation>
+    </message>
+    <message>
         <source>Training</source>
         <translation>Training</translation>
     </message>
@@ -152,8 +212,20 @@
         <translation>Invalid name: “%1”</translation>
     </message>
     <message>
+        <source>Variante vorgezeigt. Jetzt selbst spielen?</source>
+        <translation>That was the line. Ready to play it yourself?</translation>
+    </message>
+    <message>
         <source>Verloren</source>
         <translation>Lost</translation>
+    </message>
+    <message>
+        <source>Wiederholung beendet: %1 von %2 Varianten ohne Fehler.</source>
+        <translation>Review finished: %1 of %2 lines without a mistake.</translation>
+    </message>
+    <message>
+        <source>Zurückgenommen.</source>
+        <translation>Taken back.</translation>
     </message>
 </context>
 </TS>

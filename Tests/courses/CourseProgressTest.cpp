@@ -1,5 +1,6 @@
 #include "courses/CourseProgressStore.h"
 #include "platform/Files.h"
+#include "support/FullDisk.h"
 #include "support/Testing.h"
 
 #include <QJsonDocument>
@@ -38,7 +39,8 @@ TEST(CourseProgress, AReviewMovesALineBetweenTheBoxes)
         bool ok;
         int newBox;
         int days;
-    } reviews[] = {{0, true, 1, 1}, {4, true, 5, 30}, {5, true, 5, 30}, {INT_MAX, true, 5, 30}, {-7, true, 0, 0}, {3, false, 1, 0}};
+    } reviews[] = {{0, true, 1, 1},        {4, true, 5, 30}, {5, true, 5, 30},
+                   {INT_MAX, true, 5, 30}, {-7, true, 0, 0}, {3, false, 1, 0}};
 
     for (const auto &[box, ok, newBox, days] : reviews) {
         CourseProgress progress;
@@ -60,7 +62,8 @@ TEST(CourseProgress, LearningALineAgainKeepsItsSchedule)
 
 TEST(CourseProgress, OnlyLearnedLinesThatTheCourseStillHasAreCounted)
 {
-    const Course course{.lines = {{.id = "now"}, {.id = "later"}, {.id = "undated"}, {.id = "unlearned"}, {.id = "new"}}};
+    const Course course{
+        .lines = {{.id = "now"}, {.id = "later"}, {.id = "undated"}, {.id = "unlearned"}, {.id = "new"}}};
     const CourseProgress progress{.lines = {{"now", {.learned = true, .due = now}},
                                             {"later", {.learned = true, .due = now.addSecs(1)}},
                                             {"undated", {.learned = true}},

@@ -4,13 +4,10 @@
 #include "platform/Observable.h"
 #include "platform/SystemScheduler.h"
 #include "platform/Tr.h"
+#include "support/FullDisk.h"
 #include "support/Testing.h"
 
 #include <QDir>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 using testing::ElementsAre;
 
@@ -83,15 +80,10 @@ TEST(Files, AWriteThatDoesNotFitLeavesTheOldFileWhole)
     const QString path = folder.filePath("file");
     ASSERT_TRUE(Files::write(path, "old"));
 
-    rlimit unlimited{};
-    getrlimit(RLIMIT_FSIZE, &unlimited);
-    const rlimit fullDisk{100, unlimited.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
-    const Result<void> written = Files::write(path, QByteArray(200, 'x'));
-    setrlimit(RLIMIT_FSIZE, &unlimited);
-
-    EXPECT_FALSE(written);
+    {
+        const FullDisk fullDisk;
+        EXPECT_FALSE(Files::write(path, QByteArray(200, 'x')));
+    }
     EXPECT_EQ(*Files::read(path), "old");
     EXPECT_THAT(folder.entryList(QDir::Files), ElementsAre("file"));
 }

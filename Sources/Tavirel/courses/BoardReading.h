@@ -9,10 +9,12 @@ namespace BoardReading {
 
 /// The position that the unit has reached.
 struct Expected
-{};
+{
+};
 
 struct NextMove
-{};
+{
+};
 
 /// An earlier position of the unit.
 struct Takeback
@@ -33,7 +35,8 @@ struct PieceMissing
 };
 
 struct Disorder
-{};
+{
+};
 
 using Reading = std::variant<Expected, NextMove, Takeback, WrongMove, PieceMissing, Disorder>;
 

@@ -12,10 +12,10 @@ std::optional<CourseFeedback> CourseFeedback::rightMove(const CourseUnit &unit)
 
 CourseFeedback CourseFeedback::wrongMove(const CourseUnit &unit, ChessMove move)
 {
-    const QString text
-        = unit.asksForMove()
-              ? Tr::tr("%1 ist nicht der Kurszug. Zieh die Figur zurück, dann zeige ich dir den richtigen Zug.")
-              : Tr::tr("%1 ist nicht der gezeigte Zug. Zieh die Figur bitte zurück.");
+    const QString text =
+        unit.asksForMove()
+            ? Tr::tr("%1 ist nicht der Kurszug. Zieh die Figur zurück, dann zeige ich dir den richtigen Zug.")
+            : Tr::tr("%1 ist nicht der gezeigte Zug. Zieh die Figur bitte zurück.");
     return {Kind::bad, text.arg(unit.expected().san(move))};
 }
 

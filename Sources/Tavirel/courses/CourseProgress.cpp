@@ -40,7 +40,8 @@ void CourseProgress::record(const QString &lineID, bool ok, const QDateTime &now
 
 int CourseProgress::learnedCount(const Course &course) const
 {
-    return std::ranges::count_if(course.lines, [this](const Course::Line &line) { return lines.value(line.id).learned; });
+    return std::ranges::count_if(course.lines,
+                                 [this](const Course::Line &line) { return lines.value(line.id).learned; });
 }
 
 QStringList CourseProgress::dueLines(const Course &course, const QDateTime &now) const
