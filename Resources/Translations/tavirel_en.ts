@@ -20,6 +20,10 @@
         <translation>%1 is not the course move. Take it back and I will show you the right one.</translation>
     </message>
     <message>
+        <source>(ohne Namen)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
         <source>, Umwandlung in %1</source>
         <translation>, promotes to %1</translation>
     </message>
@@ -30,6 +34,10 @@
     <message>
         <source>. Schachmatt.</source>
         <translation>. Checkmate.</translation>
+    </message>
+    <message>
+        <source>Ausgeschaltet</source>
+        <translation>Off</translation>
     </message>
     <message>
         <source>bald</source>
@@ -48,12 +56,24 @@
         <translation>Please wait</translation>
     </message>
     <message>
+        <source>Bluetooth aus</source>
+        <translation>Bluetooth off</translation>
+    </message>
+    <message>
+        <source>Brett</source>
+        <translation>Board</translation>
+    </message>
+    <message>
         <source>Dame</source>
         <translation>Queen</translation>
     </message>
     <message>
         <source>Diese Figur ist im Kurs jetzt nicht dran.</source>
         <translation>The course does not move this piece now.</translation>
+    </message>
+    <message>
+        <source>Eingeschaltet</source>
+        <translation>On</translation>
     </message>
     <message>
         <source>Engine wurde unerwartet beendet</source>
@@ -82,6 +102,10 @@
     <message>
         <source>In der Wiederholung gibt es keine Hinweise.</source>
         <translation>There are no hints in a review.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung (Systemeinstellungen › Datenschutz › Bluetooth)</source>
+        <translation>No permission (see the system&apos;s Bluetooth settings)</translation>
     </message>
     <message>
         <source>Kurze Rochade</source>
@@ -126,6 +150,14 @@
     <message>
         <source>Nicht beendet</source>
         <translation>Unfinished</translation>
+    </message>
+    <message>
+        <source>Nicht unterstützt</source>
+        <translation>Not supported</translation>
+    </message>
+    <message>
+        <source>Nicht verbunden</source>
+        <translation>Not connected</translation>
     </message>
     <message>
         <source>Ohne Fehler, mit %1 Hinweisen. Die Variante kommt in die Wiederholung.</source>
@@ -200,6 +232,10 @@
         <translation>Rook</translation>
     </message>
     <message>
+        <source>Unbekannt</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
         <source>Ungenau</source>
         <translation>Inaccuracy</translation>
     </message>
@@ -216,12 +252,24 @@
         <translation>That was the line. Ready to play it yourself?</translation>
     </message>
     <message>
+        <source>Verbinde …</source>
+        <translation>Connecting …</translation>
+    </message>
+    <message>
+        <source>Verbunden</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
         <source>Verloren</source>
         <translation>Lost</translation>
     </message>
     <message>
         <source>Wiederholung beendet: %1 von %2 Varianten ohne Fehler.</source>
         <translation>Review finished: %1 of %2 lines without a mistake.</translation>
+    </message>
+    <message>
+        <source>Wird zurückgesetzt</source>
+        <translation>Resetting</translation>
     </message>
     <message>
         <source>Zurückgenommen.</source>

@@ -1,0 +1,150 @@
+#include "support/BoardRig.h"
+
+#include "board/ChessnutProtocol.h"
+#include "support/Testing.h"
+
+namespace {
+
+bool isLEDFrame(const FakeCentral::Write &write)
+{
+    return write.value.size() >= 10 && write.value.startsWith("\x0A\x08");
+}
+
+int pieceCode(Piece piece)
+{
+    return piece == noPiece ? 0 : static_cast<int>(std::string_view("-qkbpnRPrBNQK?").find(piece));
+}
+
+} // namespace
+
+BoardRig::BoardRig(VirtualScheduler &scheduler)
+    : m_scheduler(scheduler)
+    , prefs(m_folder.filePath("Tavirel.conf"))
+    , manager(central, scheduler, prefs)
+{}
+
+FakePeripheral BoardRig::peripheral()
+{
+    using enum BluetoothCharacteristic::Capability;
+    using namespace ChessnutUUID;
+    return {
+        .identity = {QUuid("00000000-0000-0000-0000-c0ffee000001"), "Chessnut Air"},
+        .services = {{fenService, {{fenNotify, notify}}},
+                     {opService, {{opWrite, write | writeWithoutResponse}, {opNotify, notify}}}},
+    };
+}
+
+QByteArray BoardRig::positionFrame(const BoardGrid &grid)
+{
+    QByteArray frame("\x01\x24");
+    for (Square square = 0; square < squareCount; square += 2)
+        frame.append(static_cast<char>(pieceCode(grid[square]) | pieceCode(grid[square + 1]) << 4));
+    return frame.append(4, '\0');
+}
+
+void BoardRig::connect()
+{
+    const FakePeripheral board = peripheral();
+    if (!manager.bluetoothOn())
+        central.setState(BluetoothCentral::State::poweredOn);
+    manager.connectBoard({board.identity.id, board.identity.name, board.rssi, board.identity});
+    switchOn();
+    m_scheduler.advance(2s);
+}
+
+void BoardRig::switchOff()
+{
+    m_writesAtSwitchOff = central.writes.size();
+    central.takeOutOfReach();
+}
+
+void BoardRig::switchOn()
+{
+    central.bringInReach(peripheral());
+    report();
+}
+
+void BoardRig::setUp(const BoardGrid &grid)
+{
+    m_grid = grid;
+    report();
+}
+
+void BoardRig::lift(Square square)
+{
+    m_hand = m_grid[square];
+    EXPECT_NE(m_hand, noPiece) << "nothing to lift on " << qPrintable(ChessPosition::name(square));
+    remove(square);
+}
+
+void BoardRig::put(Square square)
+{
+    EXPECT_NE(m_hand, noPiece) << "nothing to put on " << qPrintable(ChessPosition::name(square));
+    place(square, std::exchange(m_hand, noPiece));
+}
+
+void BoardRig::remove(Square square)
+{
+    place(square, noPiece);
+}
+
+void BoardRig::place(Square square, Piece piece)
+{
+    m_grid[square] = piece;
+    report();
+}
+
+void BoardRig::play(const ChessPosition &position, const QString &uci)
+{
+    const std::optional<ChessMove> move = position.moveFromUCI(uci);
+    if (!move)
+        FAIL() << qPrintable(uci) << " is not legal in " << qPrintable(position.fen());
+
+    const Squares touched = position.touchedSquares(*move);
+    const bool enPassant = touched.size() == 3;
+    const bool castling = touched.size() == 4;
+
+    remove(enPassant ? touched[2] : move->to);
+    lift(move->from);
+    if (move->promotion != noPiece)
+        m_hand = coloured(move->promotion, position.whiteToMove);
+    put(move->to);
+    if (castling) {
+        lift(touched[2]);
+        put(touched[3]);
+    }
+}
+
+Squares BoardRig::lit() const
+{
+    for (qsizetype index = central.writes.size() - 1; index >= m_writesAtSwitchOff; --index) {
+        const FakeCentral::Write &write = central.writes[index];
+        if (!isLEDFrame(write))
+            continue;
+        Squares squares;
+        for (Square square = 0; square < squareCount; ++square) {
+            if (write.value[2 + rankOf(square)] & (1 << fileOf(square)))
+                squares.append(square);
+        }
+        return squares;
+    }
+    return {};
+}
+
+int BoardRig::ledFrameCount() const
+{
+    return static_cast<int>(std::ranges::count_if(central.writes, isLEDFrame));
+}
+
+QStringList BoardRig::logTexts() const
+{
+    QStringList texts;
+    for (const LogEntry &entry : manager.log().entries())
+        texts.append(entry.text);
+    return texts;
+}
+
+void BoardRig::report()
+{
+    central.notify(ChessnutUUID::fenNotify, positionFrame(m_grid));
+}
