@@ -39,6 +39,6 @@ void loadHistory(benchmark::State &state)
         state.counters["games"] = static_cast<double>(history.records().size());
     }
 }
-BENCHMARK(loadHistory)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadHistory)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

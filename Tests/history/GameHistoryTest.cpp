@@ -84,6 +84,16 @@ TEST_F(History, ReadsOnlySoundRecordFilesAndTouchesNoOther)
     EXPECT_THAT(log.lines, IsEmpty());
 }
 
+TEST_F(History, LoadsEachOfManyGamesOnce)
+{
+    constexpr int count = 451;
+    storeAnalysedGames(support.path(), count, 2);
+    restart();
+    ASSERT_EQ(history->records().size(), count);
+    for (int day = 0; day < count; ++day)
+        ASSERT_EQ(history->records()[day].date, analysed(day).date);
+}
+
 TEST_F(History, TakesOverTheLegacyFolderOnlyWhileItHasNoneOfItsOwn)
 {
     const GameRecord legacy = analysed();

@@ -5,7 +5,27 @@
 
 #include <QDir>
 
+#include <future>
+
 namespace {
+
+// Years of games are a second's worth of parsing, which the start of the program would have to wait for.
+constexpr qsizetype readerThreads = 4;
+constexpr qsizetype smallestBatch = 100;
+
+QList<GameRecord> readRecords(const QString &folder, const QStringList &names)
+{
+    RecordDecoder decoder;
+    QList<GameRecord> records;
+    for (const QString &name : names) {
+        if (!name.endsWith(".json"))
+            continue;
+        const auto contents = Files::read(folder + '/' + name);
+        if (auto record = contents ? decoder.decode(*contents) : std::nullopt)
+            records << std::move(*record);
+    }
+    return records;
+}
 
 void adoptLegacyFolder(const QString &legacy, const QString &folder)
 {
@@ -26,16 +46,15 @@ GamesFolder::GamesFolder(const QString &applicationSupport) : m_path(application
 
 QList<GameRecord> GamesFolder::load() const
 {
-    const QDir folder(m_path);
-    RecordDecoder decoder;
+    const QStringList names = QDir(m_path).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    const qsizetype batchSize = std::max(smallestBatch, names.size() / readerThreads + 1);
+    std::vector<std::future<QList<GameRecord>>> batches;
+    for (qsizetype first = 0; first < names.size(); first += batchSize)
+        batches.push_back(std::async(readRecords, m_path, names.mid(first, batchSize)));
+
     QList<GameRecord> records;
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        if (!name.endsWith(".json"))
-            continue;
-        const auto contents = Files::read(folder.filePath(name));
-        if (auto record = contents ? decoder.decode(*contents) : std::nullopt)
-            records << std::move(*record);
-    }
+    for (auto &batch : batches)
+        records << batch.get();
     std::ranges::stable_sort(records, std::greater(), &GameRecord::date);
     return records;
 }
