@@ -68,6 +68,22 @@
         <translation>Queen</translation>
     </message>
     <message>
+        <source>Das Web-Modul konnte nicht geladen werden: %1</source>
+        <translation>The web module could not be loaded: %1</translation>
+    </message>
+    <message>
+        <source>Die Seite antwortet nicht</source>
+        <translation>The page is not responding</translation>
+    </message>
+    <message>
+        <source>Die Seite hat gewechselt</source>
+        <translation>The page has changed</translation>
+    </message>
+    <message>
+        <source>Die Seite ist nicht geladen</source>
+        <translation>The page is not loaded</translation>
+    </message>
+    <message>
         <source>Diese Figur ist im Kurs jetzt nicht dran.</source>
         <translation>The course does not move this piece now.</translation>
     </message>
@@ -168,6 +184,10 @@
         <translation>Game</translation>
     </message>
     <message>
+        <source>Partie gegen %1 konnte auf chess.com nicht gestartet werden (%2).</source>
+        <translation>The game against %1 could not be started on chess.com (%2).</translation>
+    </message>
+    <message>
         <source>Patzer</source>
         <translation>Blunder</translation>
     </message>
@@ -214,6 +234,10 @@
     <message>
         <source>Stufe %1 (sehr leicht)</source>
         <translation>Level %1 (very easy)</translation>
+    </message>
+    <message>
+        <source>Suche auf chess.com konnte nicht gestartet werden (%1).</source>
+        <translation>The search on chess.com could not be started (%1).</translation>
     </message>
     <message>
         <source>Tipp: Diese Figur zieht – %1.</source>

@@ -28,6 +28,11 @@ QString Folders::resources()
     return belowPrefix("share/tavirel");
 }
 
+QString Folders::modules()
+{
+    return belowPrefix("lib/tavirel");
+}
+
 QStringList Folders::executables()
 {
     const QString helpers = qEnvironmentVariable("TAVIREL_HELPERS_DIR");

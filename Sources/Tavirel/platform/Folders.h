@@ -13,6 +13,9 @@ QString settingsFile();
 /// What ships with the program: Courses, Licenses, Maia, Sounds.
 QString resources();
 
+/// The parts of the program that are loaded on first use.
+QString modules();
+
 /// The folders searched for engines, in order, beginning with the program's own helpers.
 QStringList executables();
 

@@ -1,0 +1,237 @@
+#include "online/ChessComBridge.h"
+
+#include "platform/Servers.h"
+#include "platform/SystemLog.h"
+#include "platform/Tr.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr auto loadPatience = 20s;
+
+// The script's own waits add up to 20 s at most, so a page that takes this long hangs.
+constexpr auto answerPatience = 60s;
+
+constexpr auto reconnectDelay = 20s;
+
+constexpr auto homePath = "/play/computer";
+constexpr auto onlinePath = "/play/online";
+constexpr auto scriptObject = "__tavirel";
+
+QString pageScript()
+{
+    QFile file(":/online/ChessComScript.js");
+    return file.open(QFile::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QUrl address(const QUrl &site, const QString &path)
+{
+    return QUrl(site.toString() + path);
+}
+
+Result<QUrl> botPage(const QUrl &site, QString bot)
+{
+    const auto url = Servers::url(site, {"play", "computer", bot.replace(' ', '-')});
+    if (!url)
+        return url;
+    return QUrl::fromEncoded(url->toEncoded() + "-BOT");
+}
+
+QString actionName(ChessComBridge::Action kind)
+{
+    switch (kind) {
+    case ChessComBridge::Action::resign:
+        return "resign";
+    case ChessComBridge::Action::draw:
+        return "draw";
+    case ChessComBridge::Action::abort:
+        return "abort";
+    }
+    Q_UNREACHABLE();
+}
+
+Result<void> outcome(const Result<QJsonValue> &answer)
+{
+    if (!answer)
+        return answer.error();
+    const QString code = answer->toString("?");
+    return code == "ok" ? Result<void>() : Error{code};
+}
+
+} // namespace
+
+ChessComBridge::ChessComBridge(WebEngine &engine, Scheduler &scheduler)
+    : m_engine(engine)
+    , m_scheduler(scheduler)
+    , m_site(Servers::chessCom())
+{}
+
+std::optional<QUrl> ChessComBridge::pageAddress() const
+{
+    const QUrl url(m_state.url);
+    return Servers::sameOrigin(url, m_site) ? std::optional(url) : std::nullopt;
+}
+
+WebPage *ChessComBridge::page()
+{
+    if (m_page || !m_pageError.isEmpty())
+        return m_page.get();
+
+    auto opened = m_engine.openPage({
+        .userAgent = "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) "
+                     "Version/18.0 Safari/605.1.15",
+        .script = pageScript(),
+        .messageEvent = "tavirel",
+        .onMessage = [this](const QUrl &origin, const QString &text) { receive(origin, text); },
+        .onLoadEnded = [this] { loadEnded(); },
+    });
+    if (!opened) {
+        m_pageError = opened.error().message;
+        emit changed();
+        return nullptr;
+    }
+    m_page = std::move(*opened);
+    m_page->load(address(m_site, homePath));
+    return m_page.get();
+}
+
+void ChessComBridge::move(const QString &uci)
+{
+    const auto logFailure = [](Result<QJsonValue> answer) {
+        if (!answer)
+            systemLog("chess.com-Zug fehlgeschlagen: " + answer.error().message);
+    };
+    if (page())
+        m_moves.add(m_page->call(scriptObject, "move", {uci}, logFailure));
+    else
+        logFailure(Error{m_pageError});
+}
+
+Task ChessComBridge::startComputer(const QString &bot, Side side, Callback<void> done)
+{
+    const auto report = [bot, done = std::move(done)](Result<void> started) {
+        const QString text = Tr::tr("Partie gegen %1 konnte auf chess.com nicht gestartet werden (%2).");
+        done(started ? started : Error{text.arg(bot, started.error().message)});
+    };
+
+    const auto url = botPage(m_site, bot);
+    if (!url)
+        return m_scheduler.after(0ms, [report, error = url.error()] { report(error); });
+
+    const QJsonValue withoutClock;
+    return commandAt(*url, "startComputer", {static_cast<int>(side), withoutClock, 0}, report);
+}
+
+Task ChessComBridge::startOnline(int minutes, int increment, bool rated, Callback<void> done)
+{
+    const auto report = [done = std::move(done)](Result<void> started) {
+        const QString text = Tr::tr("Suche auf chess.com konnte nicht gestartet werden (%1).");
+        done(started ? started : Error{text.arg(started.error().message)});
+    };
+    return commandAt(address(m_site, onlinePath), "startOnline", {minutes, increment, rated}, report);
+}
+
+Task ChessComBridge::action(Action kind, Callback<void> done)
+{
+    return command("action", {actionName(kind)}, std::move(done));
+}
+
+void ChessComBridge::loadHome()
+{
+    load(address(m_site, homePath));
+}
+
+void ChessComBridge::offerLogin()
+{
+    m_loginOffered = true;
+    setShowPage(true);
+    load(address(m_site, "/login_and_go?returnUrl=" + address(m_site, homePath).toString()));
+}
+
+void ChessComBridge::closePage()
+{
+    setShowPage(false);
+    if (!m_state.loggedIn || !m_state.url.contains("/play/"))
+        loadHome();
+}
+
+void ChessComBridge::receive(const QUrl &origin, const QString &message)
+{
+    // The script runs wherever a link has led, and any other site could report a game of its own making.
+    if (!Servers::sameOrigin(origin, m_site))
+        return;
+    const auto snapshot = ChessComState::fromJson(message.toUtf8());
+    if (!snapshot)
+        return;
+
+    m_nextAttempt.cancel();
+    if (!std::exchange(m_ready, true))
+        emit changed();
+
+    const bool onLoginPage = snapshot->url.contains("/login");
+    if (snapshot->loggedIn && !m_state.loggedIn && !onLoginPage)
+        setShowPage(false);
+    if (!snapshot->loggedIn && !m_loginOffered && !onLoginPage && !snapshot->url.contains("/register"))
+        offerLogin();
+
+    if (*snapshot == m_state)
+        return;
+    m_state = *snapshot;
+    emit changed();
+    if (onState)
+        onState(*snapshot);
+}
+
+void ChessComBridge::setShowPage(bool show)
+{
+    if (std::exchange(m_showPage, show) != show)
+        emit changed();
+}
+
+void ChessComBridge::load(const QUrl &url)
+{
+    m_nextAttempt.cancel();
+    if (page())
+        m_page->load(url);
+}
+
+Task ChessComBridge::loadAndWait(const QUrl &url, std::function<void()> loaded)
+{
+    load(url);
+    const Completion<> waiter = m_loadWaiters.emplace_back(std::move(loaded));
+    const auto timeout = std::make_shared<Task>(m_scheduler.after(m_page ? loadPatience : 0s, waiter));
+    return waiter.task([timeout] { timeout->cancel(); });
+}
+
+void ChessComBridge::loadEnded()
+{
+    // Until a first snapshot every button is disabled, so nobody else would try again once the network is back.
+    if (!m_ready)
+        m_nextAttempt = m_scheduler.after(reconnectDelay, [this] { loadHome(); });
+
+    for (const Completion<> &waiter : std::exchange(m_loadWaiters, {}))
+        waiter();
+}
+
+Task ChessComBridge::command(const QString &function, const QJsonArray &arguments, Callback<void> done)
+{
+    if (!page())
+        return m_scheduler.after(0ms, [error = Error{m_pageError}, done = std::move(done)] { done(error); });
+
+    const Reply<void> reply(std::move(done));
+    const auto steps = std::make_shared<TaskGroup>();
+    steps->add(m_page->call(scriptObject, function, arguments,
+                            [reply](Result<QJsonValue> answer) { reply(outcome(answer)); }));
+    steps->add(m_scheduler.after(answerPatience, [reply] { reply(Error{Tr::tr("Die Seite antwortet nicht")}); }));
+    return reply.task([steps] { steps->cancel(); });
+}
+
+Task ChessComBridge::commandAt(const QUrl &url, const QString &function, const QJsonArray &arguments,
+                               Callback<void> done)
+{
+    const Reply<void> reply(std::move(done));
+    const auto step = std::make_shared<Task>();
+    *step = loadAndWait(url, [=, this, &step = *step] { step = command(function, arguments, reply); });
+    return reply.task([step] { step->cancel(); });
+}

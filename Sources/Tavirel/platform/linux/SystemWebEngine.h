@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Folders.h"
+#include "platform/WebPage.h"
+
+/// Qt WebEngine, from a module that is loaded with the first page: linked in, it would treble the time and the memory
+/// of every start. Its pages must be destroyed before the application object.
+class SystemWebEngine final : public WebEngine
+{
+public:
+    /// For main(), before the application object is made. Loads nothing.
+    static void prepareProcess();
+
+    /// Looks for the module in `moduleFolder`.
+    explicit SystemWebEngine(const QString &moduleFolder = Folders::modules());
+
+    Result<std::unique_ptr<WebPage>> openPage(WebPage::Setup setup) override;
+
+private:
+    QString m_moduleFile;
+};
