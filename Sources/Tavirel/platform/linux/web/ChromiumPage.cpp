@@ -126,8 +126,8 @@ void ChromiumPage::installScripts()
     m_channel.registerObject("relay", &m_relay);
     m_page->setWebChannel(&m_channel, QWebEngineScript::ApplicationWorld);
 
-    const QString relay
-        = resource(":/qtwebchannel/qwebchannel.js") + ';' + invocation(":/web/Relay.js", {m_setup.messageEvent});
+    const QString relay =
+        resource(":/qtwebchannel/qwebchannel.js") + ';' + invocation(":/web/Relay.js", {m_setup.messageEvent});
     m_page->scripts().insert(userScript(relay, QWebEngineScript::ApplicationWorld, QWebEngineScript::DocumentCreation));
     m_page->scripts().insert(userScript(m_setup.script, QWebEngineScript::MainWorld, QWebEngineScript::DocumentReady));
 }
