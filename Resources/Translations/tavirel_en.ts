@@ -52,6 +52,10 @@
         <translation>Best move</translation>
     </message>
     <message>
+        <source>Bewertungsverlauf</source>
+        <translation>Evaluation graph</translation>
+    </message>
+    <message>
         <source>Bitte warten</source>
         <translation>Please wait</translation>
     </message>
@@ -106,6 +110,10 @@
     <message>
         <source>Geschafft, mit %1 Fehlern. Noch einmal, bis es ohne Fehler klappt?</source>
         <translation>Done. Mistakes: %1. Once more, until you get it right?</translation>
+    </message>
+    <message>
+        <source>Gewinnchance von Weiß nach jedem Halbzug</source>
+        <translation>White&apos;s winning chance after each half-move</translation>
     </message>
     <message>
         <source>Gewonnen</source>
@@ -176,6 +184,10 @@
         <translation>Not connected</translation>
     </message>
     <message>
+        <source>Noch keine Züge</source>
+        <translation>No moves yet</translation>
+    </message>
+    <message>
         <source>Ohne Fehler, mit %1 Hinweisen. Die Variante kommt in die Wiederholung.</source>
         <translation>No mistakes. Hints used: %1. The line joins your reviews.</translation>
     </message>
@@ -212,12 +224,20 @@
         <translation>Correct! Set up the starting position for the next line.</translation>
     </message>
     <message>
+        <source>Schachbrett</source>
+        <translation>Chessboard</translation>
+    </message>
+    <message>
         <source>Schlüsselstellung erreicht. Die Pfeile zeigen die Ideen.</source>
         <translation>Key position reached. The arrows show the ideas.</translation>
     </message>
     <message>
         <source>Springer</source>
         <translation>Knight</translation>
+    </message>
+    <message>
+        <source>Stellung nach diesem Zug zeigen</source>
+        <translation>Show the position after this move</translation>
     </message>
     <message>
         <source>Stockfish (Analyse)</source>
@@ -296,8 +316,16 @@
         <translation>Resetting</translation>
     </message>
     <message>
+        <source>Zugliste</source>
+        <translation>Move list</translation>
+    </message>
+    <message>
         <source>Zurückgenommen.</source>
         <translation>Taken back.</translation>
+    </message>
+    <message>
+        <source>ZÜGE</source>
+        <translation>MOVES</translation>
     </message>
 </context>
 </TS>

@@ -61,7 +61,6 @@ void Label::setFill(Tint fill, qreal cornerRadius)
 void Label::setSelectable()
 {
     setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setCursor(Qt::IBeamCursor);
 }
 
@@ -99,7 +98,7 @@ void Label::paintEvent(QPaintEvent *event)
     fillRounded(painter, rect(), m_cornerRadius, m_fill.resolved());
 
     QRect area = contentsRect();
-    if (wordWrap() && !isSelectable())
+    if (wordWrap())
         area.setTop(area.top() + std::max(0, (height() - heightForWidth(width())) / 2));
     if (m_symbol) {
         const int firstLine = wordWrap() ? m_style.lineHeight() : area.height();

@@ -91,6 +91,13 @@ void paintFocusRing(QPainter &painter, const QRectF &rect, qreal radius)
     strokeRounded(painter, rect.adjusted(2, 2, -2, -2), radius - 2, colour(Colour::window, 0.9));
 }
 
+void paintSharp(QPainter &painter, QPointF centre, const QPixmap &pixmap)
+{
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QPoint corner = (centre * ratio - QRectF(pixmap.rect()).center()).toPoint();
+    painter.drawPixmap(QRectF(QPointF(corner) / ratio, QSizeF(pixmap.size()) / ratio), pixmap, pixmap.rect());
+}
+
 QRectF centredSquare(QPointF centre, qreal side)
 {
     return {centre.x() - side / 2, centre.y() - side / 2, side, side};

@@ -33,5 +33,8 @@ void paintPointerFeedback(QPainter &painter, const QRectF &rect, qreal radius, b
 bool showsFocus(const QWidget *widget);
 void paintFocusRing(QPainter &painter, const QRectF &rect, qreal radius);
 
+/// Draws each pixel of `pixmap` on exactly one pixel of the device.
+void paintSharp(QPainter &painter, QPointF centre, const QPixmap &pixmap);
+
 QRectF centredSquare(QPointF centre, qreal side);
 QPixmap transparentPixmap(QSize size, qreal devicePixelRatio);

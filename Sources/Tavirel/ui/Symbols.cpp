@@ -60,12 +60,8 @@ void paintSymbol(QPainter &painter, const QRectF &rect, Symbol symbol, const QCo
 {
     const qreal ratio = painter.device()->devicePixelRatioF();
     const int pixels = qRound(std::min(rect.width(), rect.height()) * ratio);
-    if (pixels <= 0)
-        return;
-
-    const QPixmap pixmap = tintedPixmap(symbol, pixels, colour);
-    const QPoint corner = (rect.center() * ratio - QPointF(pixels, pixels) / 2).toPoint();
-    painter.drawPixmap(QRectF(QPointF(corner) / ratio, QSizeF(pixels, pixels) / ratio), pixmap, pixmap.rect());
+    if (pixels > 0)
+        paintSharp(painter, rect.center(), tintedPixmap(symbol, pixels, colour));
 }
 
 QIcon symbolIcon(Symbol symbol, Tint tint)

@@ -1,0 +1,61 @@
+#include "ui/DropShadow.h"
+
+#include "ui/Painting.h"
+
+#include <QEvent>
+
+#include <qdrawutil.h>
+
+DropShadow::DropShadow(QWidget *caster, Look look) : m_caster(caster), m_look(look)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    caster->installEventFilter(this);
+    connect(caster, &QObject::destroyed, this, &QObject::deleteLater);
+    follow();
+}
+
+bool DropShadow::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ParentChange:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ZOrderChange:
+    case QEvent::Show:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        follow();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void DropShadow::paintEvent(QPaintEvent *)
+{
+    // Only the corners differ from place to place; the rest is stretched from one row and one column.
+    const int corner = 2 * m_look.blur + 2 * m_look.cornerRadius;
+    const QSize size = this->size().boundedTo({2 * corner + 1, 2 * corner + 1});
+    if (m_corners.size() != size) {
+        m_corners = transparentPixmap(size, 1);
+        QPainter painter(&m_corners);
+        paintShadow(painter, m_corners.rect() - (QMargins() + m_look.blur), m_look.cornerRadius, m_look.blur,
+                    colour(Colour::black, m_look.opacity));
+    }
+
+    const QSize half = (size - QSize(2, 2)) / 2;
+    QPainter painter(this);
+    qDrawBorderPixmap(&painter, rect(), {half.width(), half.height(), half.width(), half.height()}, m_corners);
+}
+
+void DropShadow::follow()
+{
+    if (parentWidget() != m_caster->parentWidget())
+        setParent(m_caster->parentWidget());
+    if (!parentWidget())
+        return;
+    setGeometry(m_caster->geometry().translated(0, m_look.drop) + (QMargins() + m_look.blur));
+    stackUnder(m_caster);
+    setVisible(!m_caster->isHidden());
+}

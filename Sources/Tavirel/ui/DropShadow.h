@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+/// The shadow of a rounded widget. It lies under that widget as its sibling and follows it for life, so the widget
+/// keeps its exact size; its parent needs margins for the shadow to show. `new DropShadow(this, {...})` is all it
+/// takes.
+class DropShadow : public QWidget
+{
+public:
+    struct Look
+    {
+        int cornerRadius;
+        int blur;
+        qreal opacity;
+        int drop = 0;
+    };
+
+    DropShadow(QWidget *caster, Look look);
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override;
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    void follow();
+
+    QWidget *m_caster;
+    Look m_look;
+    QPixmap m_corners;
+};

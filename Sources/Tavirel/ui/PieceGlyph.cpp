@@ -1,0 +1,91 @@
+#include "ui/PieceGlyph.h"
+
+#include "ui/Painting.h"
+
+#include <QPixmapCache>
+
+namespace {
+
+constexpr qreal fontSizePerSquare = 0.92;
+constexpr qreal baselinePerSquare = 0.835;
+constexpr qreal outlinePerSquare = 0.024;
+constexpr qreal contrastOffset = 0.8;
+
+QChar glyphOf(Piece piece)
+{
+    constexpr char16_t blackKing = 0x265a;
+    const auto index = std::string_view("kqrbnp").find(kindOf(piece));
+    return index == std::string_view::npos ? QChar(u'?') : QChar(char16_t(blackKing + index));
+}
+
+/// The shape with its holes closed. The holes are the piece's inner lines, which must not show the square.
+QPainterPath silhouetteOf(const QPainterPath &shape)
+{
+    QPainterPath silhouette;
+    silhouette.setFillRule(Qt::WindingFill);
+    constexpr qreal precision = 16;
+    for (const QPolygonF &contour : shape.toSubpathPolygons(QTransform::fromScale(precision, precision))) {
+        QPainterPath part;
+        part.addPolygon(contour);
+        silhouette |= part;
+    }
+    return QTransform::fromScale(1 / precision, 1 / precision).map(silhouette);
+}
+
+QPixmap renderPiece(Piece piece, int side, qreal ratio)
+{
+    const QColor ink(0x22, 0x1f, 0x1d);
+    const QPainterPath shape = pieceShape(piece, side * fontSizePerSquare);
+    const QPainterPath silhouette = silhouetteOf(shape);
+    const QPen outline(ink, 2 * std::max(side * outlinePerSquare, 0.8 * ratio), Qt::SolidLine, Qt::RoundCap,
+                       Qt::RoundJoin);
+    const QPointF offset = QPointF(contrastOffset, contrastOffset) * ratio;
+
+    QPixmap pixmap = transparentPixmap({side, side}, 1);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(side / 2.0, side * baselinePerSquare);
+    if (isWhite(piece)) {
+        painter.fillPath(silhouette.translated(offset), ink);
+        painter.strokePath(silhouette, outline);
+        painter.fillPath(silhouette, ink);
+        painter.fillPath(shape, Qt::white);
+    } else {
+        painter.fillPath(silhouette.translated(offset), colour(Colour::white, 0.6));
+        painter.fillPath(silhouette, QColor(0xd8, 0xd4, 0xce));
+        painter.strokePath(silhouette, QPen(ink, outline.widthF() / 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.fillPath(shape, ink);
+    }
+    return pixmap;
+}
+
+} // namespace
+
+QPainterPath pieceShape(Piece piece, qreal fontSize)
+{
+    // Taken at a large size and scaled down, so that hinting cannot bend it.
+    constexpr int designSize = 512;
+    QFont font("DejaVu Sans");
+    font.setPixelSize(designSize);
+
+    QPainterPath shape;
+    shape.addText(0, 0, font, glyphOf(piece));
+    shape.translate(-shape.boundingRect().center().x(), 0);
+    return QTransform::fromScale(fontSize / designSize, fontSize / designSize).map(shape);
+}
+
+void paintPiece(QPainter &painter, const QRectF &square, Piece piece)
+{
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const int side = qRound(square.width() * ratio);
+    if (side <= 0)
+        return;
+
+    const QString key = QString("piece %1 %2 %3").arg(int(piece)).arg(side).arg(ratio);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = renderPiece(piece, side, ratio);
+        QPixmapCache::insert(key, pixmap);
+    }
+    paintSharp(painter, square.center(), pixmap);
+}
