@@ -36,6 +36,10 @@
         <translation>. Checkmate.</translation>
     </message>
     <message>
+        <source>Aufgaben aus der Lichess-Aufgabendatenbank nach Thema und Schwierigkeit. Die App baut die Stellung per LED mit dir auf, du löst am Brett.</source>
+        <translation>Puzzles from the Lichess puzzle database by theme and difficulty. The LEDs help you set up the position, and you solve it on the board.</translation>
+    </message>
+    <message>
         <source>Ausgeschaltet</source>
         <translation>Off</translation>
     </message>
@@ -96,8 +100,20 @@
         <translation>On</translation>
     </message>
     <message>
+        <source>Endspiele</source>
+        <translation>Endgames</translation>
+    </message>
+    <message>
         <source>Engine wurde unerwartet beendet</source>
         <translation>The engine quit unexpectedly</translation>
+    </message>
+    <message>
+        <source>Eröffnungen</source>
+        <translation>Openings</translation>
+    </message>
+    <message>
+        <source>Experimentell: auf chess.com spielen, Züge kommen vom Brett.</source>
+        <translation>Experimental: play on chess.com, with your moves coming from the board.</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -108,8 +124,16 @@
         <translation>Flawless! The line joins your reviews.</translation>
     </message>
     <message>
+        <source>Freies Training</source>
+        <translation>Free Training</translation>
+    </message>
+    <message>
         <source>Geschafft, mit %1 Fehlern. Noch einmal, bis es ohne Fehler klappt?</source>
         <translation>Done. Mistakes: %1. Once more, until you get it right?</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Partien und Trainingseinheiten mit Genauigkeit, Fehlern und Fortschritt.</source>
+        <translation>Saved games and training sessions with accuracy, mistakes and progress.</translation>
     </message>
     <message>
         <source>Gewinnchance von Weiß nach jedem Halbzug</source>
@@ -132,6 +156,10 @@
         <translation>No permission (see the system&apos;s Bluetooth settings)</translation>
     </message>
     <message>
+        <source>Kurse für Einsteiger und Fortgeschrittene: Eröffnungen verstehen, Zug für Zug am Brett lernen, wiederholen und in Partien anwenden.</source>
+        <translation>Courses for beginners and advanced players: understand openings, learn them move by move on the board, review them and use them in games.</translation>
+    </message>
+    <message>
         <source>Kurze Rochade</source>
         <translation>Castles kingside</translation>
     </message>
@@ -148,8 +176,16 @@
         <translation>lc0 is missing – please reinstall the app</translation>
     </message>
     <message>
+        <source>Lichess</source>
+        <translation>Lichess</translation>
+    </message>
+    <message>
         <source>Lichess antwortet nicht.</source>
         <translation>Lichess is not responding.</translation>
+    </message>
+    <message>
+        <source>Lokal</source>
+        <translation>Local</translation>
     </message>
     <message>
         <source>Läufer</source>
@@ -166,6 +202,10 @@
     <message>
         <source>Maia-Netz %1 fehlt</source>
         <translation>Maia network %1 is missing</translation>
+    </message>
+    <message>
+        <source>Meine Partien</source>
+        <translation>My Games</translation>
     </message>
     <message>
         <source>Mit Fehlern – die Variante kommt bald wieder. Stell für die nächste Variante die Grundstellung auf.</source>
@@ -188,6 +228,10 @@
         <translation>No moves yet</translation>
     </message>
     <message>
+        <source>Normale Partie gegen eine Engine auf deinem Mac – ohne Internet, ohne Hilfen.</source>
+        <translation>A regular game against an engine on your computer – no internet, no assistance.</translation>
+    </message>
+    <message>
         <source>Ohne Fehler, mit %1 Hinweisen. Die Variante kommt in die Wiederholung.</source>
         <translation>No mistakes. Hints used: %1. The line joins your reviews.</translation>
     </message>
@@ -198,6 +242,14 @@
     <message>
         <source>Partie gegen %1 konnte auf chess.com nicht gestartet werden (%2).</source>
         <translation>The game against %1 could not be started on chess.com (%2).</translation>
+    </message>
+    <message>
+        <source>Partie gegen Maia oder Stockfish mit Coach, Zughinweisen und neuem Versuch nach Fehlern.</source>
+        <translation>A game against Maia or Stockfish with a coach, move hints and another try after mistakes.</translation>
+    </message>
+    <message>
+        <source>Partie über dein Lichess-Konto gegen Stockfish, Bots oder echte Gegner.</source>
+        <translation>A game on your Lichess account against Stockfish, bots or real opponents.</translation>
     </message>
     <message>
         <source>Patzer</source>
@@ -236,6 +288,10 @@
         <translation>Knight</translation>
     </message>
     <message>
+        <source>Standard-Endspiele wie König und Dame gegen König oder die Lucena-Stellung gegen Stockfish.</source>
+        <translation>Standard endgames such as king and queen against king or the Lucena position, played against Stockfish.</translation>
+    </message>
+    <message>
         <source>Stellung nach diesem Zug zeigen</source>
         <translation>Show the position after this move</translation>
     </message>
@@ -258,6 +314,10 @@
     <message>
         <source>Suche auf chess.com konnte nicht gestartet werden (%1).</source>
         <translation>The search on chess.com could not be started (%1).</translation>
+    </message>
+    <message>
+        <source>Taktik</source>
+        <translation>Tactics</translation>
     </message>
     <message>
         <source>Tipp: Diese Figur zieht – %1.</source>

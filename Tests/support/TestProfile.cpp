@@ -21,7 +21,10 @@ TestProfile::TestProfile()
     qputenv("DBUS_SESSION_BUS_ADDRESS", noBus);
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", noBus);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("SPEECHD_CMD", "false");
+    qputenv("PULSE_SERVER", "unix:" + m_home.filePath("no-audio").toUtf8());
     qputenv("LC_ALL", "C.UTF-8");
-    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR"})
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR",
+                                 "SESSION_MANAGER", "SPEECHD_ADDRESS"})
         qunsetenv(variable);
 }

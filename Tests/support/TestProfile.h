@@ -2,7 +2,7 @@
 
 #include <QTemporaryDir>
 
-/// Cuts this process and its children off from the user's files, display and buses.
+/// Cuts this process and its children off from the user's files, display, buses and loudspeakers.
 class TestProfile
 {
 public:

@@ -1,0 +1,69 @@
+#include "platform/linux/SingleInstance.h"
+
+#include "platform/Folders.h"
+#include "platform/SystemLog.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto retryInterval = 50ms;
+constexpr auto patience = 10s;
+
+QString socketPath()
+{
+    // A socket's path must be short, so the profile goes into it as a digest.
+    constexpr int digestBytes = 8;
+    const QByteArray digest = QCryptographicHash::hash(Folders::settingsFile().toUtf8(), QCryptographicHash::Sha256);
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/tavirel-"
+           + digest.first(digestBytes).toHex();
+}
+
+} // namespace
+
+SingleInstance::SingleInstance() : m_socketPath(socketPath()), m_lock(m_socketPath + ".lock")
+{
+    // The lock is stale when its process is gone, never by age.
+    m_lock.setStaleLockTime(0);
+    connect(&m_server, &QLocalServer::newConnection, this, [this] {
+        delete m_server.nextPendingConnection();
+        emit startedAgain();
+    });
+}
+
+bool SingleInstance::claim()
+{
+    const QDeadlineTimer deadline(patience);
+    while (!m_lock.tryLock(retryInterval)) {
+        // A folder that takes no lock file is no reason to keep the user from playing.
+        if (m_lock.error() != QLockFile::LockFailedError)
+            return true;
+        if (notifyOwner())
+            return false;
+        if (deadline.hasExpired()) {
+            systemLog("Das Programm läuft bereits, antwortet aber nicht.");
+            return false;
+        }
+    }
+    listen();
+    return true;
+}
+
+void SingleInstance::listen()
+{
+    QLocalServer::removeServer(m_socketPath); // left behind by a killed process
+    if (!m_server.listen(m_socketPath))
+        systemLog("Ein zweiter Start wird nicht bemerkt: " + m_server.errorString());
+}
+
+bool SingleInstance::notifyOwner() const
+{
+    QLocalSocket socket;
+    socket.connectToServer(m_socketPath);
+    return socket.waitForConnected(retryInterval.count());
+}

@@ -1,0 +1,230 @@
+#include "driver/Commands.h"
+
+#include "driver/Input.h"
+#include "driver/Targets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QJsonArray>
+#include <QPainter>
+#include <QScrollArea>
+#include <QTimer>
+
+namespace {
+
+QString nameIn(const QJsonObject &request)
+{
+    return request["name"].toString();
+}
+
+/// The popup or modal dialog that keeps the mouse from `window`, if any.
+const QWidget *blocker(const QWidget *window)
+{
+    const QWidget *front = QApplication::activePopupWidget();
+    if (!front)
+        front = QApplication::activeModalWidget();
+    return front == window ? nullptr : front;
+}
+
+QPoint scrollIntoView(const Target &target)
+{
+    const QPoint centre = target.reveal().center();
+    for (QWidget *outer = target.widget; !outer->isWindow(); outer = outer->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(outer->parentWidget()); area && outer == area->viewport()) {
+            const QPoint inContent = target.widget->mapTo(area->widget(), centre);
+            area->ensureVisible(inContent.x(), inContent.y());
+        }
+    }
+    return target.widget->mapTo(target.widget->window(), centre);
+}
+
+bool isHitAt(const QWidget *widget, QPoint point)
+{
+    const QWidget *window = widget->window();
+    const QWidget *hit = window->childAt(point);
+    if (!hit)
+        hit = window;
+    // What lets the mouse through, such as a label on a button, is hit where the widget around it is.
+    for (const QWidget *outer = widget; !outer->isWindow(); outer = outer->parentWidget()) {
+        if (outer->testAttribute(Qt::WA_TransparentForMouseEvents))
+            widget = outer->parentWidget();
+    }
+    return window->rect().contains(point) && widget->isAncestorOf(hit);
+}
+
+// A combo box ignores clicks for a moment after it has opened, and says so only through this timer.
+bool isStillOpening(const QWidget *window)
+{
+    const auto timers = window->findChildren<QTimer *>(Qt::FindDirectChildrenOnly);
+    return window->inherits("QComboBoxPrivateContainer") && std::ranges::any_of(timers, &QTimer::isActive);
+}
+
+Outcome clickOn(const Target &target)
+{
+    QWidget *window = target.widget->window();
+    if (!target.enabled)
+        return {.obstacle = "it is disabled"};
+    if (blocker(window))
+        return {.obstacle = "a popup or dialog is in front of it"};
+    if (isStillOpening(window))
+        return {.obstacle = "its popup is still opening"};
+    const QPoint point = scrollIntoView(target);
+    if (!isHitAt(target.widget, point))
+        return {.obstacle = "it is covered or cut off"};
+    return {.action = [window, point] { Input::click(window, point); }};
+}
+
+/// The target that a request means: behind a popup or dialog only if there is no other.
+std::optional<Target> targetOf(const QJsonObject &request)
+{
+    QList<Target> targets = targetsNamed(nameIn(request));
+    std::ranges::stable_partition(targets, [](const Target &target) { return !blocker(target.widget->window()); });
+    const int index = request["index"].toInt();
+    return index < targets.size() ? std::optional(targets[index]) : std::nullopt;
+}
+
+Outcome click(const QJsonObject &request)
+{
+    const std::optional<Target> target = targetOf(request);
+    return target ? clickOn(*target) : Outcome{.obstacle = "it is not shown"};
+}
+
+Outcome state(const QJsonObject &request)
+{
+    if (const std::optional<Target> target = targetOf(request))
+        return {.value = QJsonObject{
+                    {"enabled", target->enabled}, {"checked", target->checked}, {"toolTip", target->toolTip}}};
+    if (const QAction *item = menuItemNamed(nameIn(request)))
+        return {.value = QJsonObject{{"enabled", item->isEnabled()}, {"checked", item->isChecked()}}};
+    return {.obstacle = "it is not shown"};
+}
+
+Outcome texts(const QJsonObject &)
+{
+    QStringList all;
+    for (const Target &target : visibleTargets())
+        all << target.texts;
+    return {.value = QJsonArray::fromStringList(all)};
+}
+
+Outcome type(const QJsonObject &request)
+{
+    QWidget *field = QApplication::focusWidget();
+    if (!field)
+        return {.obstacle = "nothing has the focus"};
+    return {.action = [window = field->window(), text = request["text"].toString()] {
+        Input::press(window, Qt::CTRL | Qt::Key_A);
+        Input::press(window, Qt::Key_Backspace);
+        for (const QChar character : text)
+            Input::press(window, Qt::Key(character.toUpper().unicode()), character);
+    }};
+}
+
+Outcome triggerMenuItem(const QJsonObject &request)
+{
+    QAction *item = menuItemNamed(nameIn(request));
+    if (!item || !item->isEnabled())
+        return {.obstacle = item ? "it is disabled" : "no menu has it"};
+    return {.action = [item] { item->trigger(); }};
+}
+
+Outcome clipboard(const QJsonObject &)
+{
+    return {.value = QApplication::clipboard()->text()};
+}
+
+Outcome useDarkPalette(const QJsonObject &)
+{
+    const QColor text(0xee, 0xee, 0xec);
+    QPalette palette(QColor(0x3a, 0x3a, 0x3c), QColor(0x2a, 0x2a, 0x2c));
+    palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x20));
+    palette.setColor(QPalette::Highlight, QColor(0x35, 0x84, 0xe4));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, text);
+        palette.setColor(QPalette::Disabled, role, text.darker());
+    }
+    return {.action = [palette] { QApplication::setPalette(palette); }};
+}
+
+Outcome press(QWidget *window, const QJsonObject &request)
+{
+    const QKeyCombination keys = QKeySequence(request["keys"].toString())[0];
+    if (keys.key() == Qt::Key_unknown)
+        return {.obstacle = "there is no such key"};
+    return {.action = [window, keys] { Input::press(window, keys); }};
+}
+
+Outcome resize(QWidget *window, const QJsonObject &request)
+{
+    const QSize size(request["width"].toInt(), request["height"].toInt());
+    return {.action = [window, size] { window->resize(size); }};
+}
+
+Outcome size(QWidget *window, const QJsonObject &)
+{
+    return {.value = QJsonArray{window->width(), window->height()}};
+}
+
+Outcome close(QWidget *window, const QJsonObject &)
+{
+    return {.action = [window] { window->close(); }};
+}
+
+// A popup is shown where it lies on the window behind it.
+Outcome screenshot(QWidget *front, const QJsonObject &request)
+{
+    QWidget *window = front;
+    while (window->windowType() == Qt::Popup && window->parentWidget())
+        window = window->parentWidget()->window();
+
+    QPixmap picture = window->grab();
+    if (front != window)
+        QPainter(&picture).drawPixmap(window->mapFromGlobal(front->mapToGlobal(QPoint())), front->grab());
+    return {.obstacle = picture.save(request["path"].toString()) ? "" : "the file cannot be written"};
+}
+
+Outcome windowTitles(const QJsonObject &)
+{
+    QJsonArray titles;
+    for (const QWidget *window : windowsFrontToBack())
+        titles << window->windowTitle();
+    return {.value = titles};
+}
+
+/// Makes a command of something done to the front window, or to the one whose title holds the request's name.
+template <Outcome (*command)(QWidget *, const QJsonObject &)>
+Outcome onWindow(const QJsonObject &request)
+{
+    for (QWidget *window : windowsFrontToBack()) {
+        if (window->windowTitle().contains(nameIn(request)))
+            return command(window, request);
+    }
+    return {.obstacle = "no such window is shown"};
+}
+
+} // namespace
+
+Outcome prepare(const QJsonObject &request)
+{
+    static const QHash<QString, Outcome (*)(const QJsonObject &)> commands = {
+        {"click", click},
+        {"clipboard", clipboard},
+        {"close", onWindow<close>},
+        {"dark", useDarkPalette},
+        {"menu", triggerMenuItem},
+        {"press", onWindow<press>},
+        {"resize", onWindow<resize>},
+        {"screenshot", onWindow<screenshot>},
+        {"size", onWindow<size>},
+        {"state", state},
+        {"texts", texts},
+        {"type", type},
+        {"windows", windowTitles},
+    };
+    // Where things are is only known once the pending layouts are done, each of which may ask for its parent's.
+    constexpr int deepestNesting = 16;
+    for (int level = 0; level < deepestNesting; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    return commands.value(request["command"].toString())(request);
+}
