@@ -306,8 +306,10 @@ Result<QNetworkReply *> LichessClient::request(const Path &path, Method method, 
 
     if (method == Method::get)
         return m_network->get(request);
-    if (form.isEmpty())
+    if (form.isEmpty()) {
+        request.setHeader(QNetworkRequest::ContentLengthHeader, 0);
         return m_network->post(request, static_cast<QIODevice *>(nullptr));
+    }
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     return m_network->post(request, encoded(form));
 }
