@@ -22,3 +22,8 @@ QList<ChessPosition> positionsOf(const QStringList &moves, const ChessPosition &
         positions.append(played.after());
     return positions;
 }
+
+QString numberedMove(int ply, const QString &san)
+{
+    return QString::number((ply + 1) / 2) + (ply % 2 == 0 ? ". … " : ". ") + san;
+}

@@ -21,3 +21,6 @@ QList<PlayedMove> replay(const QStringList &moves, const ChessPosition &from = C
 
 /// `from`, and then the position after each move of replay().
 QList<ChessPosition> positionsOf(const QStringList &moves, const ChessPosition &from = ChessPosition::start());
+
+/// "12. Sf3" for White's move and "12. … Sf3" for Black's. Plies count from 1.
+QString numberedMove(int ply, const QString &san);

@@ -18,7 +18,7 @@ std::optional<PlayedMove> CourseUnit::move(int index) const
 QString CourseUnit::moveText(int index) const
 {
     const auto played = move(index);
-    return QString::number(index / 2 + 1) + (index % 2 == 0 ? ". " : ". … ") + (played ? played->san() : QString());
+    return numberedMove(index + 1, played ? played->san() : QString());
 }
 
 std::optional<QString> CourseUnit::explanation(int index) const

@@ -17,7 +17,6 @@ class Segment : public QRadioButton
 public:
     explicit Segment(const QString &text) : QRadioButton(text)
     {
-        setFocusPolicy(Qt::TabFocus);
         setAttribute(Qt::WA_Hover);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
@@ -37,6 +36,17 @@ protected:
             return true;
         }
         return QRadioButton::event(event);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const int step = int(event->key() == Qt::Key_Right) - int(event->key() == Qt::Key_Left);
+        if (step == 0) {
+            QRadioButton::keyPressEvent(event);
+        } else if (QAbstractButton *neighbour = group()->button(group()->id(this) + step)) {
+            neighbour->setFocus(Qt::OtherFocusReason);
+            neighbour->click();
+        }
     }
 
     void paintEvent(QPaintEvent *) override
@@ -70,15 +80,21 @@ Segmented::Segmented(const QString &name, const QStringList &texts)
     }
     setLayout(padded(trackInset, row(0, segments)));
     setCurrentIndex(0);
-    connect(&m_segments, &QButtonGroup::idClicked, this, &Segmented::activated);
+    connect(&m_segments, &QButtonGroup::idClicked, this, [this](int index) {
+        setCurrentIndex(index);
+        emit activated(index);
+    });
 }
 
 void Segmented::setCurrentIndex(int index)
 {
     // An exclusive group refuses to be left without a choice.
-    m_segments.setExclusive(false);
-    for (QAbstractButton *segment : m_segments.buttons())
+    m_segments.setExclusive(index >= 0);
+    for (QAbstractButton *segment : m_segments.buttons()) {
         segment->setChecked(m_segments.id(segment) == index);
+        // Tab stops once, on the choice; the arrow keys move on from there.
+        segment->setFocusPolicy(m_segments.id(segment) == std::max(index, 0) ? Qt::TabFocus : Qt::NoFocus);
+    }
     m_segments.setExclusive(true);
 }
 

@@ -45,7 +45,9 @@ void DropShadow::paintEvent(QPaintEvent *)
     }
 
     const QSize half = (size - QSize(2, 2)) / 2;
+    const QRect covered = m_caster->geometry().translated(-pos()) - (QMargins() + 2 * m_look.cornerRadius);
     QPainter painter(this);
+    painter.setClipRegion(QRegion(rect()) - covered);
     qDrawBorderPixmap(&painter, rect(), {half.width(), half.height(), half.width(), half.height()}, m_corners);
 }
 

@@ -54,13 +54,11 @@ QShortcut *Page::addKey(const QKeySequence &key, std::function<void()> action)
 
 void Page::paintEvent(QPaintEvent *)
 {
+    // Opaque colours, because blending the whole page would cost more than painting the board on it.
     QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
-    gradient.setColorAt(0, colour(Colour::accent, 0));
-    gradient.setColorAt(1, colour(Colour::accent, 0.07));
-
-    QPainter painter(this);
-    painter.fillRect(rect(), colour(Colour::window));
-    painter.fillRect(rect(), gradient);
+    gradient.setColorAt(0, colour(Colour::window));
+    gradient.setColorAt(1, mixed(colour(Colour::window), colour(Colour::accent), 0.07F));
+    QPainter(this).fillRect(rect(), gradient);
 }
 
 ScrollColumn::ScrollColumn(QLayout *content, Bar bar)

@@ -98,6 +98,12 @@ void paintSharp(QPainter &painter, QPointF centre, const QPixmap &pixmap)
     painter.drawPixmap(QRectF(QPointF(corner) / ratio, QSizeF(pixmap.size()) / ratio), pixmap, pixmap.rect());
 }
 
+QColor mixed(const QColor &from, const QColor &to, float share)
+{
+    return QColor::fromRgbF(std::lerp(from.redF(), to.redF(), share), std::lerp(from.greenF(), to.greenF(), share),
+                            std::lerp(from.blueF(), to.blueF(), share), std::lerp(from.alphaF(), to.alphaF(), share));
+}
+
 QRectF centredSquare(QPointF centre, qreal side)
 {
     return {centre.x() - side / 2, centre.y() - side / 2, side, side};

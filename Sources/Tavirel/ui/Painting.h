@@ -36,5 +36,8 @@ void paintFocusRing(QPainter &painter, const QRectF &rect, qreal radius);
 /// Draws each pixel of `pixmap` on exactly one pixel of the device.
 void paintSharp(QPainter &painter, QPointF centre, const QPixmap &pixmap);
 
+/// `from` at a share of 0, `to` at 1.
+QColor mixed(const QColor &from, const QColor &to, float share);
+
 QRectF centredSquare(QPointF centre, qreal side);
 QPixmap transparentPixmap(QSize size, qreal devicePixelRatio);

@@ -1,0 +1,111 @@
+#include "ui/BoardViews.h"
+
+#include "support/BoardRig.h"
+#include "support/ChessHelpers.h"
+#include "support/Testing.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int side = 400;
+
+struct LiveBoardTest : testing::Test
+{
+    VirtualScheduler scheduler;
+    BoardRig rig{scheduler};
+    BoardManager &board = rig.manager;
+};
+
+/// The names of the squares whose pixels differ, by their place on a board with White at the bottom.
+QString changedSquares(const QImage &before, const QImage &after)
+{
+    QStringList names;
+    for (Square square = 0; square < squareCount; ++square) {
+        const QRect rect(fileOf(square) * side / 8, rowOf(square) * side / 8, side / 8, side / 8);
+        if (before.copy(rect) != after.copy(rect))
+            names.append(ChessPosition::name(square));
+    }
+    return names.join(u' ');
+}
+
+QImage pictureOf(QWidget &view)
+{
+    QCoreApplication::processEvents();
+    return view.grab().toImage();
+}
+
+} // namespace
+
+TEST(BoardGeometry, PutsTheViewersSideAtTheBottom)
+{
+    const struct
+    {
+        bool flipped;
+        const char *square;
+        QPointF centre;
+    } cases[] = {
+        {false, "a8", {25, 25}}, {false, "h1", {375, 375}}, {false, "e2", {225, 325}},
+        {true, "h1", {25, 25}},  {true, "a1", {375, 25}},   {true, "e2", {175, 75}},
+    };
+    for (const auto &[flipped, square, centre] : cases) {
+        const BoardGeometry geometry{side, flipped};
+        EXPECT_EQ(geometry.centreOf(sq(square)), centre) << square;
+        EXPECT_EQ(geometry.squareUnder(centre + QPointF(24, -24)), sq(square)) << square;
+    }
+    for (const QPointF outside : {QPointF(-0.5, 10), QPointF(10, -0.5), QPointF(side, 10), QPointF(10, side)})
+        EXPECT_FALSE(BoardGeometry{side}.squareUnder(outside));
+}
+
+TEST_F(LiveBoardTest, EachPartOfTheOverlayMarksItsOwnSquares)
+{
+    const struct
+    {
+        BoardOverlay overlay;
+        const char *marked;
+    } cases[] = {
+        {{.lastMove = squares("e2 e4")}, "e2 e4"},
+        {{.pending = squares("g8 f6")}, "f6 g8"},
+        {{.hints = squares("a3 b7")}, "a3 b7"},
+        {{.bestArrow = ChessMove{sq("d2"), sq("d4")}}, "d2 d3 d4"},
+        {{.arrow = ChessMove{sq("a5"), sq("b5")}}, "a5 b5"},
+        {{.expected = positionAfter("b1c3").grid()}, "b1 c3"},
+        {{.expected = ChessPosition::start().grid()}, ""},
+    };
+    ChessBoardView view(board);
+    view.setSide(side);
+    const QImage plain = pictureOf(view);
+    for (const auto &[overlay, marked] : cases) {
+        board.overlay.set(overlay);
+        EXPECT_EQ(changedSquares(plain, pictureOf(view)), marked);
+    }
+}
+
+TEST_F(LiveBoardTest, FollowsThePiecesAndTurnsWithTheView)
+{
+    ChessBoardView view(board);
+    view.setSide(side);
+    board.viewFlipped.set(true);
+    rig.connect();
+    const QImage before = pictureOf(view);
+
+    rig.play(ChessPosition::start(), "a2a4");
+    EXPECT_EQ(changedSquares(before, pictureOf(view)), "h5 h7");
+}
+
+TEST_F(LiveBoardTest, TogglesTheLEDOfTheSquareThatIsDrawnThere)
+{
+    board.viewFlipped.set(true);
+    ChessBoardView passive(board);
+    ChessBoardView interactive(board, ChessBoardView::Clicks::toggleLEDs);
+    for (ChessBoardView *view : {&passive, &interactive}) {
+        view->setSide(side);
+        QTest::mouseClick(view, Qt::LeftButton, {}, {75, 25});
+    }
+    EXPECT_EQ(differingSquares(board.leds(), LEDGrid()), squares("g1"));
+
+    // The keyboard starts on a1, which is now in the top right corner.
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Space})
+        QTest::keyClick(&interactive, key);
+    EXPECT_EQ(differingSquares(board.leds(), LEDGrid()), squares("g1 b2"));
+}

@@ -1,0 +1,119 @@
+#include "support/Testing.h"
+#include "ui/Button.h"
+#include "ui/Choice.h"
+#include "ui/Label.h"
+#include "ui/Toggle.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTextDocument>
+
+namespace {
+
+int inkedPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += int(qAlpha(image.pixel(x, y)) > 127);
+    }
+    return count;
+}
+
+struct BoundControlsTest : testing::Test
+{
+    Observable owner;
+    int writes = 0;
+    Property<bool> flag{&owner, true, [this](bool) { ++writes; }};
+    Property<int> number{&owner, 20, [this](int) { ++writes; }};
+    const Options<int> options{{10, "zehn"}, {20, "zwanzig"}, {30, "dreißig"}};
+};
+
+} // namespace
+
+TEST(Theme, TakesOnlyLightOrDarkFromAPaletteThatIsSet)
+{
+    Theme::apply();
+    EXPECT_FALSE(Theme::isDark());
+
+    QApplication::setPalette(QPalette(QColor(60, 0, 0)));
+    EXPECT_TRUE(waitUntil([] { return QApplication::palette().color(QPalette::Window) == colour(Colour::window); }));
+    EXPECT_TRUE(Theme::isDark());
+    EXPECT_GT(colour(Colour::primary).lightness(), 200);
+
+    Theme::setAppearance(Theme::Appearance::system);
+    EXPECT_FALSE(Theme::isDark());
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), colour(Colour::window));
+}
+
+TEST(Symbols, EveryOneHasADrawing)
+{
+    for (int symbol = 0; symbol <= int(Symbol::warningFilled); ++symbol) {
+        const int inked = inkedPixels(symbolIcon(Symbol(symbol)).pixmap(32).toImage());
+        EXPECT_THAT(inked, testing::AllOf(testing::Gt(20), testing::Lt(1000))) << symbol;
+    }
+}
+
+TEST(Label, AVeryLongTextCannotForceItsWidth)
+{
+    const QString word(2000, u'W');
+    EXPECT_LT(Label(word).minimumSizeHint().width(), 40);
+
+    const std::unique_ptr<Label> wrapping(paragraph(word));
+    EXPECT_LT(wrapping->minimumSizeHint().width(), 40);
+    EXPECT_GT(wrapping->heightForWidth(300), 50 * Text::callout.lineHeight());
+}
+
+TEST(HoverHelp, ShowsMarkupAsItIsWritten)
+{
+    for (const QString &text : {QString("<b>fett</b> &amp; <img src=x>"), QString(200, u'a') + " <i>b</i>"}) {
+        QTextDocument shown;
+        shown.setHtml(plainToolTip(text));
+        EXPECT_EQ(shown.toPlainText(), text);
+    }
+    EXPECT_EQ(plainToolTip("Zug vor (→)"), "Zug vor (→)");
+}
+
+TEST_F(BoundControlsTest, FollowTheValueWithoutWritingItBack)
+{
+    const Toggle toggle("An", flag);
+    const std::unique_ptr<Segmented> segments(segmented("Zahl", number, options));
+    const std::unique_ptr<Picker> list(picker("Zahl", number, options));
+    EXPECT_TRUE(toggle.isChecked());
+    EXPECT_EQ(segments->currentIndex(), 1);
+    EXPECT_EQ(list->currentText(), "zwanzig");
+
+    flag.set(false);
+    number.set(99);
+    ASSERT_TRUE(waitUntil([&] { return !toggle.isChecked() && list->currentIndex() == -1; }));
+    EXPECT_EQ(segments->currentIndex(), -1);
+    EXPECT_EQ(writes, 2);
+}
+
+TEST_F(BoundControlsTest, WorkByKeyboardAlone)
+{
+    bool pressed = false;
+    const std::unique_ptr<QWidget> window(box(column(8, {
+                                                            new Toggle("An", flag),
+                                                            segmented("Zahl", number, options),
+                                                            picker("Zahl", number, options),
+                                                            symbolButton(Symbol::flag, "Los", [&] { pressed = true; }),
+                                                        })));
+    window->show();
+    ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow() && QApplication::focusWidget(); }));
+    const auto press = [](std::initializer_list<Qt::Key> keys) {
+        for (const Qt::Key key : keys) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCoreApplication::processEvents();
+        }
+    };
+
+    press({Qt::Key_Space});
+    EXPECT_FALSE(flag());
+    press({Qt::Key_Tab, Qt::Key_Right});
+    EXPECT_EQ(number(), 30);
+    press({Qt::Key_Tab, Qt::Key_Up, Qt::Key_Up});
+    EXPECT_EQ(number(), 10);
+    press({Qt::Key_Tab, Qt::Key_Return});
+    EXPECT_TRUE(pressed);
+}
