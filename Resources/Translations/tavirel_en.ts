@@ -36,6 +36,14 @@
         <translation>. Checkmate.</translation>
     </message>
     <message>
+        <source>Angemeldet</source>
+        <translation>Logged in</translation>
+    </message>
+    <message>
+        <source>Anmelden</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
         <source>Aufgaben aus der Lichess-Aufgabendatenbank nach Thema und Schwierigkeit. Die App baut die Stellung per LED mit dir auf, du löst am Brett.</source>
         <translation>Puzzles from the Lichess puzzle database by theme and difficulty. The LEDs help you set up the position, and you solve it on the board.</translation>
     </message>
@@ -50,6 +58,10 @@
     <message>
         <source>Bauer</source>
         <translation>Pawn</translation>
+    </message>
+    <message>
+        <source>Bei chess.com anmelden</source>
+        <translation>Log in to chess.com</translation>
     </message>
     <message>
         <source>Bester Zug</source>
@@ -156,6 +168,10 @@
         <translation>No permission (see the system&apos;s Bluetooth settings)</translation>
     </message>
     <message>
+        <source>Konto</source>
+        <translation>Account</translation>
+    </message>
+    <message>
         <source>Kurse für Einsteiger und Fortgeschrittene: Eröffnungen verstehen, Zug für Zug am Brett lernen, wiederholen und in Partien anwenden.</source>
         <translation>Courses for beginners and advanced players: understand openings, learn them move by move on the board, review them and use them in games.</translation>
     </message>
@@ -208,8 +224,16 @@
         <translation>My Games</translation>
     </message>
     <message>
+        <source>Melde dich mit Benutzername und Passwort an. Die App sieht dein Passwort nicht; danach verschwindet die Seite wieder.</source>
+        <translation>Log in with your username and password. The app does not see your password; the page disappears again afterwards.</translation>
+    </message>
+    <message>
         <source>Mit Fehlern – die Variante kommt bald wieder. Stell für die nächste Variante die Grundstellung auf.</source>
         <translation>Not quite – this line will be back soon. Set up the starting position for the next line.</translation>
+    </message>
+    <message>
+        <source>Nicht angemeldet</source>
+        <translation>Not logged in</translation>
     </message>
     <message>
         <source>Nicht beendet</source>
@@ -278,6 +302,10 @@
     <message>
         <source>Schachbrett</source>
         <translation>Chessboard</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Schlüsselstellung erreicht. Die Pfeile zeigen die Ideen.</source>
@@ -354,6 +382,10 @@
     <message>
         <source>Variante vorgezeigt. Jetzt selbst spielen?</source>
         <translation>That was the line. Ready to play it yourself?</translation>
+    </message>
+    <message>
+        <source>Verbinde mit chess.com …</source>
+        <translation>Connecting to chess.com …</translation>
     </message>
     <message>
         <source>Verbinde …</source>

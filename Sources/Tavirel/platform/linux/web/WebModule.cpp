@@ -1,5 +1,6 @@
 #include "ChromiumPage.h"
 
+#include <QLoggingCategory>
 #include <QQuickWindow>
 
 /// The entry of the module that SystemWebEngine loads.
@@ -10,8 +11,14 @@ class WebModule final : public QObject, public WebEngine
     Q_INTERFACES(WebEngine)
 
 public:
-    // A view drawn with OpenGL makes Qt destroy and re-create the window it moves into. A login form needs no GPU.
-    WebModule() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+    WebModule()
+    {
+        // A view drawn with OpenGL makes Qt destroy and re-create the window it moves into. A login needs no GPU.
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+        // Otherwise the engine prints its whole configuration at every start.
+        QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
+    }
 
     Result<std::unique_ptr<WebPage>> openPage(WebPage::Setup setup) override
     {
