@@ -217,8 +217,7 @@ void BoardLink::onConnectFailed(const std::optional<Error> &error)
 
 void BoardLink::onDisconnected(const std::optional<Error> &error)
 {
-    m_writeMode.reset();
-    linkLost();
+    dropLink();
     setConnection({ConnectionState::idle});
     logInfo(error ? "Getrennt: " + error->message : "Getrennt");
     if (m_wanted && autoConnect())
@@ -278,9 +277,17 @@ void BoardLink::onWriteFailed(const QUuid &characteristic, const Error &error)
 
 void BoardLink::requestLink(const BluetoothPeripheral &peripheral, const QString &name)
 {
+    // The request ends a standing link without a signal.
+    dropLink();
     m_wanted = peripheral;
     m_central.connectTo(peripheral);
     setConnection({ConnectionState::connecting, name});
+}
+
+void BoardLink::dropLink()
+{
+    m_writeMode.reset();
+    linkLost();
 }
 
 void BoardLink::setConnection(ConnectionState connection)

@@ -93,6 +93,7 @@ private:
     void onWriteFailed(const QUuid &characteristic, const Error &error);
 
     void requestLink(const BluetoothPeripheral &peripheral, const QString &name);
+    void dropLink();
     void setConnection(ConnectionState connection);
     QString rememberedName(const BluetoothPeripheral &peripheral) const;
     void logInfo(const QString &text);

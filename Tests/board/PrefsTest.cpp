@@ -1,0 +1,90 @@
+#include "board/Prefs.h"
+
+#include "platform/Files.h"
+#include "support/Testing.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+struct PrefsTest : testing::Test
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("Tavirel/Tavirel.conf");
+
+    /// Settings on one file share a cache, so only a copy shows what the next run would find.
+    QString copyOfFile() const
+    {
+        QString copy = folder.filePath("copy.conf");
+        EXPECT_TRUE(QFile::copy(file, copy));
+        return copy;
+    }
+};
+
+} // namespace
+
+TEST_F(PrefsTest, EveryChangeIsOnDiskAtOnce)
+{
+    Prefs prefs(file);
+    prefs.set("flag", false);
+    prefs.set("number", 3);
+    prefs.set("name", "@Brett, \"Küche\"");
+    prefs.set("languages", QStringList{"en"});
+    prefs.set("gone", true);
+    prefs.set("gone", {});
+
+    const Prefs nextRun(copyOfFile());
+    EXPECT_FALSE(nextRun.boolean("flag", true));
+    EXPECT_EQ(nextRun.text("number"), "3");
+    EXPECT_EQ(nextRun.text("name"), "@Brett, \"Küche\"");
+    EXPECT_EQ(nextRun.text("languages"), "en");
+    EXPECT_EQ(nextRun.text("gone"), std::nullopt);
+}
+
+TEST_F(PrefsTest, AnythingButABooleanGivesTheDefault)
+{
+    ASSERT_TRUE(Files::write(file, "[General]\nword=yes\nnumber=0\nempty=\nlist=true, true\n"));
+    const Prefs prefs(file);
+    for (const char *key : {"word", "number", "empty", "list", "absent"}) {
+        EXPECT_TRUE(prefs.boolean(key, true)) << key;
+        EXPECT_FALSE(prefs.boolean(key, false)) << key;
+    }
+}
+
+TEST_F(PrefsTest, AGarbledFileGivesTheDefaultsAndCanBeWritten)
+{
+    ASSERT_TRUE(Files::write(file, QByteArray::fromHex("ff fe 00 5b 80 0a 22 5c 00 0a 5b")));
+    Prefs prefs(file);
+    EXPECT_TRUE(prefs.boolean("flag", true));
+
+    prefs.set("flag", false);
+    EXPECT_FALSE(Prefs(copyOfFile()).boolean("flag", true));
+}
+
+TEST_F(PrefsTest, WithoutAUsableFileSettingsLastForTheRun)
+{
+    ASSERT_TRUE(QDir().mkpath(file));
+    Prefs prefs(file);
+    EXPECT_TRUE(prefs.boolean("flag", true));
+
+    prefs.set("flag", false);
+    EXPECT_FALSE(prefs.boolean("flag", true));
+}
+
+TEST_F(PrefsTest, PropertiesStartStoredAndStoreEveryAssignment)
+{
+    Prefs prefs(file);
+    prefs.set("side", "black");
+    Observable owner;
+    std::optional<QString> storedBeforeEffect;
+    Property<bool> flag = prefs.flag(&owner, "flag", true, [&](bool) { storedBeforeEffect = prefs.text("flag"); });
+    Property<QString> side = prefs.textProperty(&owner, "side", "white");
+    EXPECT_EQ(side(), "black");
+    EXPECT_EQ(prefs.text("flag"), std::nullopt);
+
+    flag.set(true);
+    side.set("random");
+    EXPECT_EQ(storedBeforeEffect, "true");
+    EXPECT_EQ(prefs.text("side"), "random");
+}
