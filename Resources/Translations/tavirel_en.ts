@@ -80,12 +80,28 @@
         <translation>Bluetooth off</translation>
     </message>
     <message>
+        <source>Bluetooth ist nicht mehr verfügbar</source>
+        <translation>Bluetooth is no longer available</translation>
+    </message>
+    <message>
         <source>Brett</source>
         <translation>Board</translation>
     </message>
     <message>
         <source>Dame</source>
         <translation>Queen</translation>
+    </message>
+    <message>
+        <source>Das Gerät bietet diese Funktion nicht an</source>
+        <translation>The device does not offer this function</translation>
+    </message>
+    <message>
+        <source>Das Gerät hat die Anfrage nicht angenommen</source>
+        <translation>The device did not accept the request</translation>
+    </message>
+    <message>
+        <source>Das Gerät ist nicht mehr erreichbar</source>
+        <translation>The device is out of reach</translation>
     </message>
     <message>
         <source>Das Web-Modul konnte nicht geladen werden: %1</source>

@@ -40,7 +40,8 @@ public:
     /// `unknown` until the first stateChanged(), which always comes.
     virtual State state() const = 0;
 
-    /// Looks for all peripherals and reports each once per scan. A scan ends when the power goes.
+    /// Looks for all peripherals and reports each once per scan, and again if its name changes. A scan ends when the
+    /// power goes.
     virtual void startScan() = 0;
     virtual void stopScan() = 0;
 

@@ -1,0 +1,238 @@
+#include "support/SimulatedTable.h"
+
+#include "simulator/Control.h"
+#include "support/Testing.h"
+
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+
+#include <sys/prctl.h>
+
+#include <csignal>
+
+namespace {
+
+constexpr int patienceMs = 60'000;
+
+void startTied(QProcess &process, const QString &program, const QStringList &arguments)
+{
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForStarted(patienceMs)) << qPrintable(program + ": " + process.errorString());
+}
+
+void end(QProcess &process)
+{
+    process.kill();
+    process.waitForFinished(patienceMs);
+}
+
+} // namespace
+
+SimulatedTable::SimulatedTable()
+{
+    startTied(m_daemon, "dbus-daemon", {"--config-file=" BUS_CONFIGURATION, "--print-address", "--address=" + m_address});
+    EXPECT_TRUE(m_daemon.waitForReadyRead(patienceMs)) << m_daemon.readAllStandardError().constData();
+    m_bus = QDBusConnection::connectToBus(m_address, m_address);
+
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.insert(environment());
+    m_simulator.setProcessEnvironment(variables);
+    m_simulator.setProcessChannelMode(QProcess::ForwardedChannels);
+    restartSimulator();
+}
+
+SimulatedTable::~SimulatedTable()
+{
+    QDBusConnection::disconnectFromBus(m_address);
+    end(m_simulator);
+    end(m_daemon);
+}
+
+QProcessEnvironment SimulatedTable::environment() const
+{
+    QProcessEnvironment variables;
+    variables.insert("DBUS_SYSTEM_BUS_ADDRESS", m_address);
+    // Otherwise Qt would run the program behind org.bluez to ask for its version.
+    variables.insert("BLUETOOTH_FORCE_DBUS_LE_VERSION", "5.66");
+    return variables;
+}
+
+QUuid SimulatedTable::boardID()
+{
+    return QUuid::fromString("00000000-0000-0000-0000-" + QString(Control::boardAddress).remove(':'));
+}
+
+QString SimulatedTable::boardName()
+{
+    return Control::boardName;
+}
+
+void SimulatedTable::lift(Square square)
+{
+    m_hand = m_grid[square];
+    EXPECT_NE(m_hand, noPiece) << "nothing to lift on " << qPrintable(ChessPosition::name(square));
+    remove(square);
+}
+
+void SimulatedTable::put(Square square)
+{
+    EXPECT_NE(m_hand, noPiece) << "nothing in the hand to put on " << qPrintable(ChessPosition::name(square));
+    place(square, std::exchange(m_hand, noPiece));
+}
+
+void SimulatedTable::remove(Square square)
+{
+    place(square, noPiece);
+}
+
+void SimulatedTable::place(Square square, Piece piece)
+{
+    BoardGrid grid = m_grid;
+    grid[square] = piece;
+    setUp(grid);
+}
+
+void SimulatedTable::setUp(const BoardGrid &grid)
+{
+    m_grid = grid;
+    call("setPieces", {Control::lettersOf(grid)});
+}
+
+void SimulatedTable::play(const ChessPosition &position, const QString &uci)
+{
+    const auto move = position.moveFromUCI(uci);
+    if (!move) {
+        ADD_FAILURE() << qPrintable(uci + " is not legal in " + position.fen());
+        return;
+    }
+    const Squares others = position.touchedSquares(*move).mid(2);
+    const bool enPassant = others.size() == 1;
+    const bool castling = others.size() == 2;
+
+    if (const Square captured = enPassant ? others[0] : move->to; m_grid[captured] != noPiece)
+        remove(captured);
+    lift(move->from);
+    m_hand = position.applying(*move).grid()[move->to];
+    put(move->to);
+    if (castling) {
+        lift(others[0]);
+        put(others[1]);
+    }
+}
+
+BoardGrid SimulatedTable::grid() const
+{
+    return Control::gridOf(call("pieces").toByteArray());
+}
+
+void SimulatedTable::setBoardPower(bool on)
+{
+    m_boardOn = on;
+    call("setBoardPower", {on});
+}
+
+bool SimulatedTable::boardConnected() const
+{
+    return call("boardConnected").toBool();
+}
+
+bool SimulatedTable::boardReporting() const
+{
+    return call("boardReporting").toBool();
+}
+
+Squares SimulatedTable::lit() const
+{
+    return qdbus_cast<Squares>(call("lit"));
+}
+
+void SimulatedTable::notifyFromBoard(const QByteArray &frame)
+{
+    call("notifyFromBoard", {frame});
+}
+
+void SimulatedTable::setClockPower(bool on)
+{
+    m_clockOn = on;
+    call("setClockPower", {on});
+}
+
+bool SimulatedTable::clockConnected() const
+{
+    return call("clockConnected").toBool();
+}
+
+void SimulatedTable::pressLever(Side side)
+{
+    call("pressLever", {static_cast<int>(side)});
+}
+
+SimulatedTable::ClockDisplay SimulatedTable::clockDisplay() const
+{
+    const auto numbers = qdbus_cast<QList<int>>(call("clockDisplay"));
+    return {{numbers.value(0), static_cast<Counting>(numbers.value(1))},
+            {numbers.value(2), static_cast<Counting>(numbers.value(3))}};
+}
+
+void SimulatedTable::notifyFromClock(const QByteArray &message)
+{
+    call("notifyFromClock", {message});
+}
+
+void SimulatedTable::setAdapterPlugged(bool plugged)
+{
+    call("setAdapterPlugged", {plugged});
+}
+
+void SimulatedTable::setAdapterPower(bool on)
+{
+    call("setAdapterPower", {on});
+}
+
+bool SimulatedTable::scanning() const
+{
+    return call("scanning").toBool();
+}
+
+void SimulatedTable::killSimulator()
+{
+    end(m_simulator);
+    waitForSimulator(false);
+}
+
+void SimulatedTable::restartSimulator()
+{
+    killSimulator();
+    startTied(m_simulator, SIMULATOR_PROGRAM, {"--headless"});
+    waitForSimulator(true);
+    setUp(m_grid);
+    setBoardPower(m_boardOn);
+    setClockPower(m_clockOn);
+}
+
+void SimulatedTable::setFrozen(bool frozen)
+{
+    if (const auto pid = static_cast<pid_t>(m_simulator.processId()); pid > 0)
+        kill(pid, frozen ? SIGSTOP : SIGCONT);
+}
+
+QVariant SimulatedTable::call(const QString &method, const QVariantList &arguments) const
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(Control::service, Control::path, {}, method);
+    message.setArguments(arguments);
+    const QDBusMessage reply = m_bus.call(message, QDBus::Block, patienceMs);
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return reply.arguments().value(0);
+    ADD_FAILURE() << qPrintable(method + ": " + reply.errorMessage());
+    return {};
+}
+
+void SimulatedTable::waitForSimulator(bool present) const
+{
+    ASSERT_TRUE(m_bus.isConnected());
+    EXPECT_TRUE(waitUntil([&] {
+        return m_bus.interface()->isServiceRegistered(Control::service) == present
+               && m_bus.interface()->isServiceRegistered("org.bluez") == present;
+    }));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "BlueZDevice.h"
+
+#include <QTimer>
+
+#include <list>
+
+/// Plays BlueZ with one adapter, as far as Qt Bluetooth looks. The adapter is plugged in and powered at first.
+class BlueZAdapter
+{
+public:
+    BlueZAdapter(const QDBusConnection &bus, const QList<Peripheral *> &inReach);
+
+    void setPlugged(bool plugged);
+    void setPowered(bool powered);
+    bool discovering() const;
+
+private:
+    void listen();
+    QString startDiscovery();
+    QString stopDiscovery();
+
+    ObjectTree m_tree;
+    std::list<BlueZDevice> m_devices;
+    QTimer m_advertisements;
+};
