@@ -31,7 +31,8 @@ void end(QProcess &process)
 
 SimulatedTable::SimulatedTable()
 {
-    startTied(m_daemon, "dbus-daemon", {"--config-file=" BUS_CONFIGURATION, "--print-address", "--address=" + m_address});
+    startTied(m_daemon, "dbus-daemon",
+              {"--config-file=" BUS_CONFIGURATION, "--print-address", "--address=" + m_address});
     EXPECT_TRUE(m_daemon.waitForReadyRead(patienceMs)) << m_daemon.readAllStandardError().constData();
     m_bus = QDBusConnection::connectToBus(m_address, m_address);
 
