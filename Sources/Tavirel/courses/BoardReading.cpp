@@ -16,7 +16,7 @@ std::optional<int> plyShown(const CourseUnit &unit, const BoardGrid &board, int 
 
 } // namespace
 
-BoardReading::Reading BoardReading::read(const CourseUnit &unit, const BoardGrid &board)
+BoardReading::Reading BoardReading::read(const CourseUnit &unit, const BoardGrid &board, bool wasExpected, std::optional<Square> alreadyLifted)
 {
     if (board == unit.expected().grid())
         return Expected{};
@@ -30,8 +30,8 @@ BoardReading::Reading BoardReading::read(const CourseUnit &unit, const BoardGrid
         return Disorder{};
     if (const auto move = moveLeadingTo(unit.expected(), board))
         return WrongMove{*move};
-    if (const auto square = liftedSquare(unit.expected().grid(), board))
-        return PieceMissing{*square};
+    if (const auto square = liftedSquare(unit.expected().grid(), board); square && (wasExpected || square == alreadyLifted))
+        return Lifted{*square};
     return Disorder{};
 }
 
@@ -42,6 +42,9 @@ std::optional<int> BoardReading::joiningPly(const CourseUnit &unit, const BoardG
 
 int BoardReading::nearestPly(const CourseUnit &unit, const BoardGrid &board)
 {
+    if (const auto ply = plyShown(unit, board, unit.moveCount()))
+        return *ply;
+
     const auto distance = [&](int ply) { return differingSquares(unit.position(ply).grid(), board).size(); };
     int nearest = 0;
     for (int ply = 1; ply <= unit.legalCount(); ++ply) {

@@ -28,8 +28,8 @@ struct WrongMove
     ChessMove move;
 };
 
-/// The expected position, less one piece.
-struct PieceMissing
+/// One piece has been taken from the expected position into the hand.
+struct Lifted
 {
     Square square;
 };
@@ -38,16 +38,17 @@ struct Disorder
 {
 };
 
-using Reading = std::variant<Expected, NextMove, Takeback, WrongMove, PieceMissing, Disorder>;
+using Reading = std::variant<Expected, NextMove, Takeback, WrongMove, Lifted, Disorder>;
 
-/// For a unit that is past its set-up.
-Reading read(const CourseUnit &unit, const BoardGrid &board);
+/// For a unit that is past its set-up. A missing piece counts as lifted only if the board `wasExpected` until now, or
+/// if it is the one `alreadyLifted`; otherwise it is just the last one left to put back.
+Reading read(const CourseUnit &unit, const BoardGrid &board, bool wasExpected, std::optional<Square> alreadyLifted);
 
 /// The latest ply that the board shows and at which the unit may be joined. Lines played from memory cannot be joined
 /// at their end: that is what the board shows after a demonstration, with nothing remembered yet.
 std::optional<int> joiningPly(const CourseUnit &unit, const BoardGrid &board);
 
-/// The first of the plies whose position takes the fewest changes to set up.
+/// The latest ply that the board shows, or else the first of those that take the fewest changes to set up.
 int nearestPly(const CourseUnit &unit, const BoardGrid &board);
 
 } // namespace BoardReading

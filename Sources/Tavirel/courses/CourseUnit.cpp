@@ -45,6 +45,16 @@ std::optional<PlayedMove> CourseUnit::shownMove() const
     return finished || setupNeeded || asksForMove() ? std::nullopt : move(ply);
 }
 
+void CourseUnit::arriveAt(int newPly)
+{
+    ply = newPly;
+    setupNeeded = false;
+    finished = false;
+    mismatch.clear();
+    awaitingTakeback.reset();
+    clearHints();
+}
+
 void CourseUnit::clearHints()
 {
     hintSquares.clear();

@@ -80,6 +80,8 @@ public:
     std::optional<PlayedMove> lastMove() const { return move(ply - 1); }
     std::optional<QString> lastExplanation() const { return explanation(ply - 1); }
 
+    /// The board shows the position after `newPly` moves, and whatever was amiss or hinted before is over.
+    void arriveAt(int newPly);
     void clearHints();
 
 private:
