@@ -16,7 +16,8 @@ std::optional<int> plyShown(const CourseUnit &unit, const BoardGrid &board, int 
 
 } // namespace
 
-BoardReading::Reading BoardReading::read(const CourseUnit &unit, const BoardGrid &board, bool wasExpected, std::optional<Square> alreadyLifted)
+BoardReading::Reading BoardReading::read(const CourseUnit &unit, const BoardGrid &board, bool wasExpected,
+                                         std::optional<Square> alreadyLifted)
 {
     if (board == unit.expected().grid())
         return Expected{};
@@ -30,7 +31,8 @@ BoardReading::Reading BoardReading::read(const CourseUnit &unit, const BoardGrid
         return Disorder{};
     if (const auto move = moveLeadingTo(unit.expected(), board))
         return WrongMove{*move};
-    if (const auto square = liftedSquare(unit.expected().grid(), board); square && (wasExpected || square == alreadyLifted))
+    if (const auto square = liftedSquare(unit.expected().grid(), board);
+        square && (wasExpected || square == alreadyLifted))
         return Lifted{*square};
     return Disorder{};
 }

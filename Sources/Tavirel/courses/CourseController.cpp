@@ -51,7 +51,8 @@ void CourseController::begin(const Course &course, const CourseMode &mode, const
 {
     CourseUnit unit(course, mode, moves); // before stop(): the arguments may be the running unit's
     stop();
-    m_board.showLEDs({});
+    if (m_board.leds() != LEDGrid())
+        m_board.showLEDs({}); // whoever lit them
     m_board.viewFlipped.set(!unit.course().isForWhite());
     enter(std::move(unit), continueFromBoard);
     publish();

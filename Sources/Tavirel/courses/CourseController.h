@@ -11,8 +11,8 @@ class Speech;
 /// A review of several lines, one after the other.
 struct CourseDrill
 {
-    QStringList queue; ///< line ids
-    int index = 0;     ///< of the line under review
+    QStringList queue;           ///< line ids
+    int index = 0;               ///< of the line under review
     QMap<QString, bool> results; ///< true for a line without mistakes
 };
 
