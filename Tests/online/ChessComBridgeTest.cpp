@@ -193,6 +193,22 @@ TEST_F(ChessComBridgeTest, triesAgainUntilTheSiteHasAnsweredOnce)
     EXPECT_FALSE(scheduler.hasPendingWork());
 }
 
+TEST_F(ChessComBridgeTest, findsBackToTheGameFromAnotherSiteButLeavesALoginAlone)
+{
+    const QString game = "https://www.chess.com/game/1";
+    page().post({.url = game, .loggedIn = true});
+    for (int second = 0; second < 20; ++second) {
+        page().setup.onMessage(QUrl("https://example.org"), "{}");
+        scheduler.advance(1s);
+    }
+    EXPECT_THAT(page().loads, ElementsAre(home, game));
+
+    bridge.offerLogin();
+    page().setup.onMessage(QUrl("https://example.org"), "{}");
+    scheduler.advance(1min);
+    EXPECT_EQ(page().loads.last(), login);
+}
+
 TEST_F(ChessComBridgeTest, withoutAnEngineEveryCommandSaysWhy)
 {
     engine.failure = "kein Modul";

@@ -7,6 +7,7 @@
 #include "support/ChessComSite.h"
 #include "support/ChessHelpers.h"
 #include "support/Testing.h"
+#include "support/VirtualScheduler.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -185,14 +186,19 @@ TEST_F(ChessComPage, aCommandEndsWhenItsDocumentGoes)
     EXPECT_EQ(answer.error(), "Die Seite hat gewechselt");
 }
 
-TEST_F(ChessComPage, aStartFailsWhileTheSiteIsDown)
+TEST_F(ChessComPage, comesBackFromAnErrorPage)
 {
-    qputenv("TAVIREL_CHESSCOM_URL", "http://127.0.0.1:1");
-    bridge = std::make_unique<ChessComBridge>(engine, scheduler);
+    VirtualScheduler time;
+    bridge = std::make_unique<ChessComBridge>(engine, time);
+    ASSERT_TRUE(open());
 
-    EXPECT_THAT(errorOf(&ChessComBridge::startComputer, "Laura", Side::random).toStdString(),
-                testing::StartsWith("Partie gegen Laura konnte auf chess.com nicht gestartet werden ("));
-    EXPECT_FALSE(bridge->ready());
+    bridge->page()->load(QUrl("http://127.0.0.1:1/"));
+    ASSERT_TRUE(waitUntil([&] { return time.hasPendingWork(); }));
+    EXPECT_TRUE(state().lobby);
+
+    site.needsLogin = true;
+    time.advance(20s);
+    EXPECT_TRUE(waitUntil([&] { return !state().loggedIn; }));
 }
 
 TEST_F(ChessComPage, followsANewWindowButTakesNoSnapshotFromAnotherSite)

@@ -111,8 +111,7 @@ void ChessComBridge::move(const QString &uci)
 Task ChessComBridge::startComputer(const QString &bot, Side side, Callback<void> done)
 {
     const auto report = [bot, done = std::move(done)](Result<void> started) {
-        const QString text = Tr::tr("Partie gegen %1 konnte auf chess.com nicht gestartet werden (%2).");
-        done(started ? started : Error{text.arg(bot, started.error().message)});
+        done(started ? started : Error{startFailure(bot, started.error().message)});
     };
 
     const auto url = botPage(m_site, bot);
@@ -121,6 +120,11 @@ Task ChessComBridge::startComputer(const QString &bot, Side side, Callback<void>
 
     const QJsonValue withoutClock;
     return commandAt(*url, "startComputer", {static_cast<int>(side), withoutClock, 0}, report);
+}
+
+QString ChessComBridge::startFailure(const QString &bot, const QString &reason)
+{
+    return Tr::tr("Partie gegen %1 konnte auf chess.com nicht gestartet werden (%2).").arg(bot, reason);
 }
 
 Task ChessComBridge::startOnline(int minutes, int increment, bool rated, Callback<void> done)
@@ -160,12 +164,12 @@ void ChessComBridge::receive(const QUrl &origin, const QString &message)
 {
     // The script runs wherever a link has led, and any other site could report a game of its own making.
     if (!Servers::sameOrigin(origin, m_site))
-        return;
+        return reconnectLater();
     const auto snapshot = ChessComState::fromJson(message.toUtf8());
     if (!snapshot)
         return;
 
-    m_nextAttempt.cancel();
+    m_reconnection.cancel();
     if (!std::exchange(m_ready, true))
         emit changed();
 
@@ -191,7 +195,7 @@ void ChessComBridge::setShowPage(bool show)
 
 void ChessComBridge::load(const QUrl &url)
 {
-    m_nextAttempt.cancel();
+    m_reconnection.cancel();
     if (page())
         m_page->load(url);
 }
@@ -206,12 +210,22 @@ Task ChessComBridge::loadAndWait(const QUrl &url, std::function<void()> loaded)
 
 void ChessComBridge::loadEnded()
 {
-    // Until a first snapshot every button is disabled, so nobody else would try again once the network is back.
     if (!m_ready)
-        m_nextAttempt = m_scheduler.after(reconnectDelay, [this] { loadHome(); });
+        reconnectLater();
 
     for (const Completion<> &waiter : std::exchange(m_loadWaiters, {}))
         waiter();
+}
+
+// Nobody can lead a hidden page back from an error page or another site. A login may well pass through one.
+void ChessComBridge::reconnectLater()
+{
+    if (m_reconnection.isPending())
+        return;
+    m_reconnection = m_scheduler.after(reconnectDelay, [this] {
+        if (!m_showPage)
+            load(pageAddress().value_or(address(m_site, homePath)));
+    });
 }
 
 Task ChessComBridge::command(const QString &function, const QJsonArray &arguments, Callback<void> done)

@@ -41,6 +41,7 @@ public:
     void move(const QString &uci);
 
     Task startComputer(const QString &bot, Side side, Callback<void> done);
+    static QString startFailure(const QString &bot, const QString &reason);
 
     /// Succeeds once the search runs; the game shows up in a later snapshot.
     Task startOnline(int minutes, int increment, bool rated, Callback<void> done);
@@ -60,6 +61,7 @@ private:
     void load(const QUrl &url);
     Task loadAndWait(const QUrl &url, std::function<void()> loaded);
     void loadEnded();
+    void reconnectLater();
     Task command(const QString &function, const QJsonArray &arguments, Callback<void> done);
     Task commandAt(const QUrl &url, const QString &function, const QJsonArray &arguments, Callback<void> done);
 
@@ -75,6 +77,6 @@ private:
 
     std::unique_ptr<WebPage> m_page;
     std::vector<Completion<>> m_loadWaiters;
-    Task m_nextAttempt;
+    Task m_reconnection;
     TaskGroup m_moves;
 };
