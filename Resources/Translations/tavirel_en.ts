@@ -4,6 +4,10 @@
 <context>
     <name>Tr</name>
     <message>
+        <source> oder </source>
+        <translation> or </translation>
+    </message>
+    <message>
         <source>%1 %2 nach %3</source>
         <translation>%1 %2 to %3</translation>
     </message>
@@ -12,12 +16,32 @@
         <translation>%1 %2 takes on %3</translation>
     </message>
     <message>
+        <source>%1 auf chess.com nicht möglich – Knopf auf der Seite nicht gefunden.</source>
+        <translation>%1 is not possible on chess.com – the button was not found on the page.</translation>
+    </message>
+    <message>
+        <source>%1 fehlgeschlagen: %2</source>
+        <translation>%1 failed: %2</translation>
+    </message>
+    <message>
+        <source>%1 hat abgelehnt</source>
+        <translation>%1 declined</translation>
+    </message>
+    <message>
         <source>%1 ist nicht der gezeigte Zug. Zieh die Figur bitte zurück.</source>
         <translation>%1 is not the move shown. Please take it back.</translation>
     </message>
     <message>
         <source>%1 ist nicht der Kurszug. Zieh die Figur zurück, dann zeige ich dir den richtigen Zug.</source>
         <translation>%1 is not the course move. Take it back and I will show you the right one.</translation>
+    </message>
+    <message>
+        <source>%1. Besser war %2.</source>
+        <translation>%1. Better was %2.</translation>
+    </message>
+    <message>
+        <source>%1. Nimm den Zug zurück und versuch es nochmal.</source>
+        <translation>%1. Take the move back and try again.</translation>
     </message>
     <message>
         <source>(ohne Namen)</source>
@@ -36,6 +60,15 @@
         <translation>. Checkmate.</translation>
     </message>
     <message>
+        <source>Abbrechen</source>
+        <comment>end a game that has hardly begun</comment>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Abweichung vom Kurs: Hier folgt im Kurs %1. Spiel einfach weiter – nach der Partie siehst du alles im Verlauf.</source>
+        <translation>You have left the course, which continues here with %1. Just play on – you can review everything in the history after the game.</translation>
+    </message>
+    <message>
         <source>Angemeldet</source>
         <translation>Logged in</translation>
     </message>
@@ -44,8 +77,20 @@
         <translation>Log in</translation>
     </message>
     <message>
+        <source>Anmeldung fehlgeschlagen: %1</source>
+        <translation>Login failed: %1</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>resignation</translation>
+    </message>
+    <message>
         <source>Aufgaben aus der Lichess-Aufgabendatenbank nach Thema und Schwierigkeit. Die App baut die Stellung per LED mit dir auf, du löst am Brett.</source>
         <translation>Puzzles from the Lichess puzzle database by theme and difficulty. The LEDs help you set up the position, and you solve it on the board.</translation>
+    </message>
+    <message>
+        <source>Aufgeben</source>
+        <translation>Resign</translation>
     </message>
     <message>
         <source>Ausgeschaltet</source>
@@ -64,8 +109,20 @@
         <translation>Log in to chess.com</translation>
     </message>
     <message>
+        <source>Besser war %1.</source>
+        <translation>Better was %1.</translation>
+    </message>
+    <message>
         <source>Bester Zug</source>
         <translation>Best move</translation>
+    </message>
+    <message>
+        <source>Bester Zug dieser Figur: %1</source>
+        <translation>Best move for this piece: %1</translation>
+    </message>
+    <message>
+        <source>Bester Zug: %1</source>
+        <translation>Best move: %1</translation>
     </message>
     <message>
         <source>Bewertungsverlauf</source>
@@ -84,8 +141,20 @@
         <translation>Bluetooth is no longer available</translation>
     </message>
     <message>
+        <source>Bots (z. B. Maia)</source>
+        <translation>Bots (e.g. Maia)</translation>
+    </message>
+    <message>
         <source>Brett</source>
         <translation>Board</translation>
+    </message>
+    <message>
+        <source>chess.com hat den Zug nicht übernommen – stell ihn zurück und zieh noch einmal</source>
+        <translation>chess.com did not take the move – put the piece back and play it again</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Dame</source>
@@ -124,16 +193,36 @@
         <translation>The course does not move this piece now.</translation>
     </message>
     <message>
+        <source>Du</source>
+        <translation>You</translation>
+    </message>
+    <message>
         <source>Eingeschaltet</source>
         <translation>On</translation>
+    </message>
+    <message>
+        <source>Einigung</source>
+        <translation>by agreement</translation>
+    </message>
+    <message>
+        <source>Ende der Kursvariante – gut gemacht! Ab jetzt spielt die Engine frei.</source>
+        <translation>End of the course line – well done! From here on the engine plays freely.</translation>
     </message>
     <message>
         <source>Endspiele</source>
         <translation>Endgames</translation>
     </message>
     <message>
+        <source>Engine konnte nicht gestartet werden: %1</source>
+        <translation>The engine could not be started: %1</translation>
+    </message>
+    <message>
         <source>Engine wurde unerwartet beendet</source>
         <translation>The engine quit unexpectedly</translation>
+    </message>
+    <message>
+        <source>Engine-Fehler: %1</source>
+        <translation>Engine error: %1</translation>
     </message>
     <message>
         <source>Eröffnungen</source>
@@ -174,6 +263,14 @@
     <message>
         <source>Guter Zug</source>
         <translation>Good move</translation>
+    </message>
+    <message>
+        <source>Herausforderung an %1 fehlgeschlagen: %2</source>
+        <translation>The challenge to %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>Herausforderung an %1 wurde beendet</source>
+        <translation>The challenge to %1 was cancelled</translation>
     </message>
     <message>
         <source>In der Wiederholung gibt es keine Hinweise.</source>
@@ -236,6 +333,10 @@
         <translation>Maia network %1 is missing</translation>
     </message>
     <message>
+        <source>Matt</source>
+        <translation>checkmate</translation>
+    </message>
+    <message>
         <source>Meine Partien</source>
         <translation>My Games</translation>
     </message>
@@ -256,12 +357,20 @@
         <translation>Unfinished</translation>
     </message>
     <message>
+        <source>nicht begonnen</source>
+        <translation>not started</translation>
+    </message>
+    <message>
         <source>Nicht unterstützt</source>
         <translation>Not supported</translation>
     </message>
     <message>
         <source>Nicht verbunden</source>
         <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>Noch im Kurs.</source>
+        <translation>Still in the course.</translation>
     </message>
     <message>
         <source>Noch keine Züge</source>
@@ -276,8 +385,24 @@
         <translation>No mistakes. Hints used: %1. The line joins your reviews.</translation>
     </message>
     <message>
+        <source>Ohne Uhr</source>
+        <translation>No clock</translation>
+    </message>
+    <message>
+        <source>Online-Gegner</source>
+        <translation>Online opponent</translation>
+    </message>
+    <message>
         <source>Partie</source>
         <translation>Game</translation>
+    </message>
+    <message>
+        <source>Partie abgebrochen</source>
+        <translation>Game aborted</translation>
+    </message>
+    <message>
+        <source>Partie beendet</source>
+        <translation>Game ended</translation>
     </message>
     <message>
         <source>Partie gegen %1 konnte auf chess.com nicht gestartet werden (%2).</source>
@@ -288,8 +413,16 @@
         <translation>A game against Maia or Stockfish with a coach, move hints and another try after mistakes.</translation>
     </message>
     <message>
+        <source>Partie konnte nicht erstellt werden: %1</source>
+        <translation>The game could not be created: %1</translation>
+    </message>
+    <message>
         <source>Partie über dein Lichess-Konto gegen Stockfish, Bots oder echte Gegner.</source>
         <translation>A game on your Lichess account against Stockfish, bots or real opponents.</translation>
+    </message>
+    <message>
+        <source>Patt</source>
+        <translation>stalemate</translation>
     </message>
     <message>
         <source>Patzer</source>
@@ -298,6 +431,14 @@
     <message>
         <source>Remis</source>
         <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Remis ablehnen</source>
+        <translation>Decline draw</translation>
+    </message>
+    <message>
+        <source>Remis anbieten</source>
+        <translation>Offer draw</translation>
     </message>
     <message>
         <source>Richtig ist %1. %2</source>
@@ -328,12 +469,24 @@
         <translation>Key position reached. The arrows show the ideas.</translation>
     </message>
     <message>
+        <source>Schwarz gewinnt</source>
+        <translation>Black wins</translation>
+    </message>
+    <message>
+        <source>Spiel die Eröffnung wie im Kurs. %1 folgt zunächst den Kursvarianten.</source>
+        <translation>Play the opening as in the course. %1 will follow the course lines at first.</translation>
+    </message>
+    <message>
         <source>Springer</source>
         <translation>Knight</translation>
     </message>
     <message>
         <source>Standard-Endspiele wie König und Dame gegen König oder die Lucena-Stellung gegen Stockfish.</source>
         <translation>Standard endgames such as king and queen against king or the Lucena position, played against Stockfish.</translation>
+    </message>
+    <message>
+        <source>Stell die Stellung auf dem Brett auf. Die Lichter zeigen, welche Felder noch nicht stimmen.</source>
+        <translation>Set up the position on the board. The lights show which squares are still wrong.</translation>
     </message>
     <message>
         <source>Stellung nach diesem Zug zeigen</source>
@@ -358,6 +511,14 @@
     <message>
         <source>Suche auf chess.com konnte nicht gestartet werden (%1).</source>
         <translation>The search on chess.com could not be started (%1).</translation>
+    </message>
+    <message>
+        <source>Suche besten Zug …</source>
+        <translation>Looking for the best move …</translation>
+    </message>
+    <message>
+        <source>Suche fehlgeschlagen: %1</source>
+        <translation>The search failed: %1</translation>
     </message>
     <message>
         <source>Taktik</source>
@@ -388,6 +549,10 @@
         <translation>Inaccuracy</translation>
     </message>
     <message>
+        <source>ungenügendes Material</source>
+        <translation>insufficient material</translation>
+    </message>
+    <message>
         <source>Ungültige Antwort: %1</source>
         <translation>Invalid reply: %1</translation>
     </message>
@@ -416,6 +581,10 @@
         <translation>Lost</translation>
     </message>
     <message>
+        <source>Weiß gewinnt</source>
+        <translation>White wins</translation>
+    </message>
+    <message>
         <source>Wiederholung beendet: %1 von %2 Varianten ohne Fehler.</source>
         <translation>Review finished: %1 of %2 lines without a mistake.</translation>
     </message>
@@ -424,12 +593,28 @@
         <translation>Resetting</translation>
     </message>
     <message>
+        <source>Zeit abgelaufen</source>
+        <translation>out of time</translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung</source>
+        <translation>timeout</translation>
+    </message>
+    <message>
+        <source>Zug %1 abgelehnt: %2</source>
+        <translation>Move %1 was refused: %2</translation>
+    </message>
+    <message>
         <source>Zugliste</source>
         <translation>Move list</translation>
     </message>
     <message>
         <source>Zurückgenommen.</source>
         <translation>Taken back.</translation>
+    </message>
+    <message>
+        <source>Zurücknehmen erkannt …</source>
+        <translation>Takeback detected …</translation>
     </message>
     <message>
         <source>ZÜGE</source>

@@ -1,0 +1,108 @@
+#include "session/Coach.h"
+
+#include "session/SessionLog.h"
+
+namespace {
+
+QString numberedMove(const PlayedMove &played, int ply)
+{
+    return QString(played.before.whiteToMove ? "%1. %2" : "%1. … %2").arg((ply + 1) / 2).arg(played.san());
+}
+
+} // namespace
+
+Coach::Coach(const GameProgress &game, PositionAnalyser &analyser, const SessionLog &log)
+    : m_game(game)
+    , m_analyser(analyser)
+    , m_log(log)
+{}
+
+void Coach::requestEval()
+{
+    const ChessPosition position = m_game.position;
+    m_evaluations.add(m_analyser.analyze(position, [this, position, ply = m_game.ply()](Result<PositionEval> eval) {
+        // After a takeback the ply may be gone, or hold another position by now.
+        if (!eval || m_game.positionAtPly(ply) != position)
+            return;
+        if (m_notes.evalHistory.size() <= ply)
+            m_notes.evalHistory.resize(ply + 1);
+        m_notes.evalHistory[ply] = *eval;
+        if (ply == m_game.ply()) {
+            m_notes.evalWhiteShare = eval->whiteShare;
+            m_notes.evalLabel = eval->label;
+        }
+        emit changed();
+    }));
+}
+
+void Coach::review(std::function<void(const std::optional<CoachFeedback> &)> done)
+{
+    m_notes.busy = true;
+    emit changed();
+
+    m_review =
+        m_analyser.analyze(m_game.played.last().before, [this, done = std::move(done)](Result<PositionEval> before) {
+            m_review = m_analyser.analyze(m_game.position, [this, done, before](Result<PositionEval> after) {
+                m_notes.busy = false;
+                const auto feedback = before && after ? std::optional(grade(*before, *after)) : std::nullopt;
+                emit changed();
+                done(feedback);
+            });
+        });
+}
+
+CoachFeedback Coach::grade(const PositionEval &before, const PositionEval &after)
+{
+    const PlayedMove &played = m_game.played.last();
+    const double loss = winningChanceLoss(before.whiteShare, after.whiteShare, played.before.whiteToMove);
+
+    CoachFeedback feedback{
+        .ply = m_game.ply(),
+        .moveText = numberedMove(played, m_game.ply()),
+        .grade = gradeMove(loss, before.best == played.move.uci()),
+        .evalText = after.label,
+    };
+    const auto better = played.before.moveFromUCI(before.best.value_or(QString()));
+    if (better && feedback.grade >= MoveGrade::inaccuracy) {
+        feedback.better = played.before.san(*better);
+        feedback.betterSpoken = played.before.spoken(*better);
+    }
+
+    m_notes.grades[feedback.ply] = feedback.grade;
+    m_notes.feedback = feedback;
+    m_log.info(QString("Coach: %1 – %2 (−%3 %)")
+                   .arg(feedback.moveText, label(feedback.grade), QString::number(std::max(0.0, loss), 'f', 1)));
+    return feedback;
+}
+
+void Coach::follow()
+{
+    const int ply = m_game.ply();
+    m_review.cancel();
+    m_notes.busy = false;
+    m_notes.grades.removeIf([ply](QMap<int, MoveGrade>::iterator graded) { return graded.key() > ply; });
+    if (m_notes.evalHistory.size() > ply + 1)
+        m_notes.evalHistory.resize(ply + 1);
+    requestEval();
+    emit changed();
+}
+
+void Coach::setAwaitingRetry(bool awaiting)
+{
+    if (m_notes.feedback)
+        m_notes.feedback->awaitingRetry = awaiting;
+    emit changed();
+}
+
+void Coach::noteRetry()
+{
+    if (m_notes.feedback)
+        m_notes.feedback->tookBack = true;
+    emit changed();
+}
+
+void Coach::dismissFeedback()
+{
+    m_notes.feedback.reset();
+    emit changed();
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "session/GameContext.h"
+#include "session/GameProgress.h"
+#include "session/GameState.h"
+
+#include <QUrl>
+
+/// One game on the physical board, from its first position until it is cleared away. Its timers, requests and engines
+/// are its members, so nothing of it can touch the next game.
+///
+/// This class does what is the same on every platform. A game state comes in through handleState(), the board through
+/// evaluate(), and a move recognised on the board goes out through send(), to whoever keeps the game: that keeper
+/// answers with the next game state.
+class Game : public Observable
+{
+    Q_OBJECT
+
+public:
+    const GameProgress &progress() const { return m_progress; }
+
+    /// Takes over the board. Until then the game has no effect on anything.
+    virtual void begin();
+
+    /// Gives back the LEDs, the overlay and the DGT clock.
+    void leave();
+
+    /// Decides what the pieces on the physical board mean for the game.
+    void evaluate(const BoardGrid &physical);
+
+    void handleLever(DGTClock::Side pressed);
+    void handleClockLinkChange();
+    void syncClock(bool force);
+
+    /// Shows the position after `ply` on the screen; none, or the last ply, is the live position.
+    void setPreviewPly(std::optional<int> ply);
+
+    virtual void abort() = 0;
+    virtual void resign() = 0;
+    virtual void offerDraw() = 0;
+    virtual void declineDraw() {}
+
+    /// Where the game can be seen in a browser.
+    virtual std::optional<QUrl> webAddress() const { return std::nullopt; }
+
+signals:
+    /// Something the user asked for went wrong; the game goes on.
+    void failed(const QString &message);
+
+protected:
+    /// Whether the last move of a state is news, or has been on the board before.
+    enum class LastMove { fresh, known };
+
+    Game(const GameContext &context, GamePlatform platform, const QString &id, bool myWhite);
+
+    void handleState(const GameState &state, LastMove lastMove = LastMove::fresh);
+
+    /// Hands a move recognised on the board to the keeper of the game.
+    virtual void send(ChessMove move) = 0;
+
+    /// Overrides look for the gestures of their kind of game first.
+    virtual void readBoard(const BoardGrid &physical);
+
+    virtual void movesChanged() {}
+    virtual void gameEnded() {}
+    virtual BoardOverlay overlay() const;
+    virtual bool usesDGTClock() const { return true; }
+    virtual bool lightsMismatches() const { return m_context.settings.showMismatchLEDs(); }
+
+    /// Runs `action` unless the board changes within the time a move needs to settle.
+    void whenBoardIsStill(std::function<void()> action);
+
+    /// An online move counts only when it comes back in a game state. Until then no other is read from the board.
+    void awaitConfirmation(const QString &moveText);
+    void moveWasRefused();
+    bool isMoveUnderWay() const { return m_moveUnderWay; }
+
+    /// The record of the game so far, for the subclass to complete and store.
+    GameRecord makeRecord(GameRecord::Kind kind, LocalEngine engine) const;
+    void store(const GameRecord &record);
+
+    /// Brings overlay and views up to date.
+    void publish();
+
+    const GameContext m_context;
+    GameProgress m_progress;
+
+private:
+    void noteLastMove(LastMove lastMove);
+    void finish();
+
+    void acceptAgreement();
+    void offerOwnMove(ChessMove move);
+    void showMismatch(const BoardGrid &physical);
+    std::optional<ChessMove> ownMoveOn(const BoardGrid &physical) const;
+    bool isClockGame() const { return usesDGTClock() && m_context.clockMirror.isConnected(); }
+
+    const QUuid m_recordID = QUuid::createUuid();
+    QDateTime m_recordDate;
+    bool m_moveUnderWay = false;
+    Task m_debounce;
+};

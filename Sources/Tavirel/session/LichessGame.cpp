@@ -1,0 +1,153 @@
+#include "session/LichessGame.h"
+
+#include "platform/Servers.h"
+#include "platform/Tr.h"
+
+#include <QJsonObject>
+
+namespace {
+
+constexpr auto reopenDelay = 2s;
+
+std::optional<int> integerOf(const QJsonValue &value)
+{
+    const int integer = value.toInt();
+    return value.isDouble() && value.toDouble() == integer ? std::optional(integer) : std::nullopt;
+}
+
+QString playerName(const QJsonValue &player)
+{
+    if (const auto level = integerOf(player["aiLevel"]))
+        return LocalEngine::stockfishLevel(*level).label();
+    const QString name = player["name"].toString("?");
+    const auto rating = integerOf(player["rating"]);
+    return rating ? QString("%1 (%2)").arg(name, QString::number(*rating)) : name;
+}
+
+} // namespace
+
+LocalEngine practiceEngine(std::optional<int> rating, std::optional<int> aiLevel)
+{
+    if (aiLevel) {
+        constexpr int firstEloLevel = 5;
+        constexpr std::array elos{1500, 1800, 2200, 2800};
+        if (*aiLevel < firstEloLevel)
+            return LocalEngine::stockfishLevel(*aiLevel);
+        const int index = *aiLevel - firstEloLevel;
+        return LocalEngine::stockfish(index < std::ssize(elos) ? elos[index] : 2000);
+    }
+    const int strength = rating.value_or(1500);
+    if (strength < 1300)
+        return LocalEngine::maia(1100);
+    return LocalEngine::maia(strength < 1700 ? 1500 : 1900);
+}
+
+LichessGame::LichessGame(const GameContext &context, LichessClient client, const QString &id, bool myWhite)
+    : Game(context, GamePlatform::lichess, id, myWhite)
+    , m_client(std::move(client))
+    , m_id(id)
+    , m_practiceEngine(practiceEngine({}, {}))
+{}
+
+void LichessGame::begin()
+{
+    Game::begin();
+    openStream();
+}
+
+// Every connection begins with the whole game, so nothing is lost while there is none.
+void LichessGame::openStream()
+{
+    m_stream = m_client.streamGame(m_id, std::bind_front(&LichessGame::handleGame, this), [this](Result<void> ended) {
+        if (!ended)
+            m_context.log.error("Partie-Stream unterbrochen: " + ended.error().message);
+        if (!m_progress.finished)
+            m_stream = m_context.scheduler.after(reopenDelay, [this] { openStream(); });
+    });
+}
+
+void LichessGame::handleGame(const QJsonObject &object)
+{
+    const QString type = object["type"].toString();
+    if (type == "gameFull")
+        handleGameFull(object);
+    else if (type == "gameState")
+        handleState(GameState::fromLichess(object));
+    else if (type == "opponentGone" && object["gone"].toBool())
+        m_context.log.info("Gegner hat die Partie verlassen");
+}
+
+void LichessGame::handleGameFull(const QJsonObject &object)
+{
+    m_progress.whiteName = playerName(object["white"]);
+    m_progress.blackName = playerName(object["black"]);
+    if (const QJsonValue opponent = object[sideName(!m_progress.myWhite)]; opponent.isObject())
+        m_practiceEngine = practiceEngine(integerOf(opponent["rating"]), integerOf(opponent["aiLevel"]));
+
+    // "startpos" is no FEN either.
+    m_progress.initial = ChessPosition::fromFEN(object["initialFen"].toString()).value_or(ChessPosition::start());
+    if (object["state"].isObject())
+        handleState(GameState::fromLichess(object["state"].toObject()));
+    publish();
+}
+
+void LichessGame::send(ChessMove move)
+{
+    const QString uci = move.uci();
+    m_context.log.info("Sende Zug " + uci);
+    awaitConfirmation(uci);
+    m_requests.add(m_client.move(m_id, uci, [this, uci](Result<void> taken) {
+        if (taken)
+            return;
+        emit failed(Tr::tr("Zug %1 abgelehnt: %2").arg(uci, taken.error().message));
+        moveWasRefused();
+    }));
+}
+
+void LichessGame::gameEnded()
+{
+    // A record always starts from the standard position.
+    if (m_progress.moves.isEmpty() || m_progress.status == "aborted" || m_progress.status == "noStart"
+        || m_progress.initial != ChessPosition::start()) {
+        return;
+    }
+    GameRecord record = makeRecord(GameRecord::Kind::lichess, m_practiceEngine);
+    record.lichessID = m_id;
+    store(record);
+}
+
+void LichessGame::abort()
+{
+    action(Tr::tr("Abbrechen", "end a game that has hardly begun"), &LichessClient::abort);
+}
+
+void LichessGame::resign()
+{
+    action(Tr::tr("Aufgeben"), &LichessClient::resign);
+}
+
+void LichessGame::offerDraw()
+{
+    action(Tr::tr("Remis anbieten"), &LichessClient::offerDraw);
+}
+
+void LichessGame::declineDraw()
+{
+    action(Tr::tr("Remis ablehnen"), &LichessClient::declineDraw);
+}
+
+void LichessGame::action(const QString &label, Request request)
+{
+    m_requests.add((m_client.*request)(m_id, [this, label](Result<void> done) {
+        if (done)
+            m_context.log.info(label);
+        else
+            emit failed(Tr::tr("%1 fehlgeschlagen: %2").arg(label, done.error().message));
+    }));
+}
+
+std::optional<QUrl> LichessGame::webAddress() const
+{
+    const Result<QUrl> page = Servers::url(Servers::lichess(), {m_id});
+    return page ? std::optional(*page) : std::nullopt;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "online/LichessClient.h"
+#include "session/Game.h"
+
+/// A game that the Lichess server keeps. Nothing changes here until its game stream says so.
+class LichessGame final : public Game
+{
+public:
+    LichessGame(const GameContext &context, LichessClient client, const QString &id, bool myWhite);
+
+    void begin() override;
+    void abort() override;
+    void resign() override;
+    void offerDraw() override;
+    void declineDraw() override;
+    std::optional<QUrl> webAddress() const override;
+
+private:
+    using Request = Task (LichessClient::*)(const QString &game, Callback<void> done) const;
+
+    void send(ChessMove move) override;
+    void gameEnded() override;
+
+    void openStream();
+    void handleGame(const QJsonObject &object);
+    void handleGameFull(const QJsonObject &object);
+    void action(const QString &label, Request request);
+
+    const LichessClient m_client;
+    const QString m_id;
+    LocalEngine m_practiceEngine;
+    Task m_stream;
+    TaskGroup m_requests;
+};
+
+/// The local engine closest in strength to a Lichess opponent, for practising the game later.
+LocalEngine practiceEngine(std::optional<int> rating, std::optional<int> aiLevel);

@@ -1,0 +1,182 @@
+#include "session/LocalGame.h"
+
+#include "platform/Tr.h"
+#include "session/ThinkTime.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+constexpr auto flagWatchInterval = 250ms;
+
+bool hasBareKings(const ChessPosition &position)
+{
+    return std::ranges::all_of(position.squares, [](Piece piece) { return !piece || kindOf(piece) == 'k'; });
+}
+
+} // namespace
+
+LocalGame::LocalGame(const GameContext &context, LocalEngine opponent, bool myWhite, TimeControl time)
+    : Game(context, GamePlatform::local, "offline", myWhite)
+    , m_opponent(opponent)
+    , m_increment(std::chrono::seconds(time.increment))
+    , m_engine(std::make_unique<UCIEngine>(opponent, context.launcher, context.scheduler))
+{
+    m_progress.setOpponentName(opponent.label());
+    m_progress.clock.wtime = m_progress.clock.btime = std::chrono::minutes(time.minutes);
+}
+
+void LocalGame::begin()
+{
+    Game::begin();
+    m_context.log.info(QString("Offline-Partie gegen %1, du spielst %2")
+                           .arg(m_opponent.label(), SessionLog::colour(m_progress.myWhite)));
+    handleState({.moves = m_preMoves, .status = "started"}, LastMove::known);
+    if (m_progress.clock.hasTime())
+        watchFlag();
+    if (!m_progress.isMyTurn())
+        engineTurn();
+}
+
+void LocalGame::abort()
+{
+    finishLocal("aborted");
+}
+
+void LocalGame::resign()
+{
+    finishLocal("resign", sideName(!m_progress.myWhite));
+}
+
+void LocalGame::offerDraw()
+{
+    m_context.log.info(m_opponent.label() + " lehnt das Remis ab");
+}
+
+void LocalGame::saveRecord()
+{
+    if (!m_progress.moves.isEmpty())
+        store(record());
+}
+
+GameRecord LocalGame::record() const
+{
+    GameRecord record = makeRecord(GameRecord::Kind::game, m_opponent);
+    record.evals.resize(m_progress.ply() + 1);
+    record.takebacks = m_takebacks;
+    return record;
+}
+
+void LocalGame::readBoard(const BoardGrid &physical)
+{
+    const auto ply = m_progress.takebackPly(physical, int(m_preMoves.size()));
+    if (!ply)
+        return Game::readBoard(physical);
+    m_progress.sync = {BoardSync::Kind::hint, Tr::tr("Zurücknehmen erkannt …")};
+    whenBoardIsStill([this, ply = *ply] { undo(ply); });
+}
+
+void LocalGame::undo(int ply)
+{
+    const int count = m_progress.ply() - ply;
+    ++m_takebacks;
+    rewind(ply);
+    m_context.log.info(QString("%1 Halbzüge zurückgenommen").arg(count));
+    m_context.announcer.play(Sound::pop);
+}
+
+void LocalGame::rewind(int ply)
+{
+    m_progress.clock.charge(m_context.scheduler.now());
+    handleState({.moves = m_progress.moves.first(ply), .status = "started"}, LastMove::known);
+}
+
+void LocalGame::send(ChessMove move)
+{
+    play(move);
+    afterOwnMove();
+}
+
+void LocalGame::afterOwnMove()
+{
+    if (!m_progress.finished)
+        engineTurn();
+}
+
+void LocalGame::play(ChessMove move)
+{
+    m_progress.clock.charge(m_context.scheduler.now(), m_increment);
+    handleState({.moves = m_progress.moves + QStringList(move.uci()), .status = "started"});
+    finishIfDecided();
+}
+
+void LocalGame::engineTurn()
+{
+    m_reply = m_engine->bestMove(
+        std::nullopt, m_progress.moves, {},
+        [this, askedAt = m_context.scheduler.now()](Result<QString> reply) { handleEngineReply(reply, askedAt); });
+}
+
+void LocalGame::handleEngineReply(const Result<QString> &reply, Scheduler::TimePoint askedAt)
+{
+    const auto move = reply ? m_progress.position.moveFromUCI(*reply) : std::nullopt;
+    if (!move) {
+        const QString reason = reply ? Tr::tr("Ungültige Antwort: %1").arg(*reply) : reply.error().message;
+        emit failed(Tr::tr("Engine-Fehler: %1").arg(reason));
+        return;
+    }
+
+    const auto now = m_context.scheduler.now();
+    const auto thinkTime = engineThinkTime(m_progress, *move, m_increment, now, m_context.random.generateDouble());
+    replyAfter(thinkTime - (now - askedAt), [this, move = *move] { play(move); });
+}
+
+void LocalGame::replyAfter(Scheduler::Duration delay, std::function<void()> reply)
+{
+    m_reply = m_context.scheduler.after(delay, std::move(reply));
+}
+
+void LocalGame::movesChanged()
+{
+    m_reply.cancel();
+}
+
+void LocalGame::finishIfDecided()
+{
+    const ChessPosition &position = m_progress.position;
+    if (!position.legalMoves().isEmpty()) {
+        if (hasBareKings(position))
+            finishLocal("insufficientMaterialClaim");
+    } else if (position.inCheck()) {
+        finishLocal("mate", sideName(!position.whiteToMove));
+    } else {
+        finishLocal("stalemate");
+    }
+}
+
+void LocalGame::finishLocal(const QString &status, const std::optional<QString> &winner)
+{
+    if (m_progress.finished)
+        return;
+    m_progress.clock.charge(m_context.scheduler.now());
+    handleState({.moves = m_progress.moves, .status = status, .winner = winner});
+}
+
+void LocalGame::gameEnded()
+{
+    m_reply.cancel();
+    m_flagWatch.cancel();
+    m_engine.reset();
+    saveRecord();
+}
+
+void LocalGame::watchFlag()
+{
+    m_flagWatch = m_context.scheduler.after(flagWatchInterval, [this] {
+        const GameClock &clock = m_progress.clock;
+        if (!clock.running || clock.timeLeft(clock.whiteToMove, m_context.scheduler.now()) > 0ms)
+            return watchFlag();
+        m_context.log.info("Zeit abgelaufen");
+        finishLocal("outoftime", sideName(!clock.whiteToMove));
+    });
+}
