@@ -69,6 +69,18 @@
         <translation>You have left the course, which continues here with %1. Just play on – you can review everything in the history after the game.</translation>
     </message>
     <message>
+        <source>Akkustand lesen</source>
+        <translation>Read battery level</translation>
+    </message>
+    <message>
+        <source>Alle an</source>
+        <translation>All on</translation>
+    </message>
+    <message>
+        <source>Alle aus</source>
+        <translation>All off</translation>
+    </message>
+    <message>
         <source>Angemeldet</source>
         <translation>Logged in</translation>
     </message>
@@ -79,6 +91,10 @@
     <message>
         <source>Anmeldung fehlgeschlagen: %1</source>
         <translation>Login failed: %1</translation>
+    </message>
+    <message>
+        <source>Auf 34 Byte mit Nullen auffüllen</source>
+        <translation>Pad with zeros to 34 bytes</translation>
     </message>
     <message>
         <source>Aufgabe</source>
@@ -105,8 +121,28 @@
         <translation>Pawn</translation>
     </message>
     <message>
+        <source>Befehle</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Begrüßung jetzt zeigen</source>
+        <translation>Show greeting now</translation>
+    </message>
+    <message>
         <source>Bei chess.com anmelden</source>
         <translation>Log in to chess.com</translation>
+    </message>
+    <message>
+        <source>Beim Klick aufs Brett sofort senden</source>
+        <translation>Send at once when the board is clicked</translation>
+    </message>
+    <message>
+        <source>Beim Verbinden ein Herz zeigen</source>
+        <translation>Show a heart on connecting</translation>
+    </message>
+    <message>
+        <source>Belegte Felder</source>
+        <translation>Occupied squares</translation>
     </message>
     <message>
         <source>Besser war %1.</source>
@@ -129,6 +165,10 @@
         <translation>Evaluation graph</translation>
     </message>
     <message>
+        <source>Bit-Reihenfolge spiegeln (falls a/h vertauscht leuchten)</source>
+        <translation>Mirror the bit order (if the a- and h-files are swapped)</translation>
+    </message>
+    <message>
         <source>Bitte warten</source>
         <translation>Please wait</translation>
     </message>
@@ -147,6 +187,10 @@
     <message>
         <source>Brett</source>
         <translation>Board</translation>
+    </message>
+    <message>
+        <source>Brett &amp; LEDs</source>
+        <translation>Board &amp; LEDs</translation>
     </message>
     <message>
         <source>chess.com hat den Zug nicht übernommen – stell ihn zurück und zieh noch einmal</source>
@@ -191,6 +235,10 @@
     <message>
         <source>Diese Figur ist im Kurs jetzt nicht dran.</source>
         <translation>The course does not move this piece now.</translation>
+    </message>
+    <message>
+        <source>Dokumentierte Befehle</source>
+        <translation>Documented commands</translation>
     </message>
     <message>
         <source>Du</source>
@@ -241,6 +289,18 @@
         <translation>Flawless! The line joins your reviews.</translation>
     </message>
     <message>
+        <source>FEN</source>
+        <translation>FEN</translation>
+    </message>
+    <message>
+        <source>FEN kopieren</source>
+        <translation>Copy FEN</translation>
+    </message>
+    <message>
+        <source>FEN-Änderungen loggen</source>
+        <translation>Log FEN changes</translation>
+    </message>
+    <message>
         <source>Freies Training</source>
         <translation>Free Training</translation>
     </message>
@@ -281,6 +341,10 @@
         <translation>No permission (see the system&apos;s Bluetooth settings)</translation>
     </message>
     <message>
+        <source>Klick auf ein Feld schaltet dessen LED um.</source>
+        <translation>Click a square to switch its LED.</translation>
+    </message>
+    <message>
         <source>Konto</source>
         <translation>Account</translation>
     </message>
@@ -305,12 +369,36 @@
         <translation>lc0 is missing – please reinstall the app</translation>
     </message>
     <message>
+        <source>LED-Daten um 180° drehen (falls a1 ↔ h8 vertauscht leuchten)</source>
+        <translation>Turn the LED data by 180° (if a1 ↔ h8 are swapped)</translation>
+    </message>
+    <message>
+        <source>LEDs  (0A 08 + 8 Byte)</source>
+        <translation>LEDs  (0A 08 + 8 bytes)</translation>
+    </message>
+    <message>
+        <source>LEDs senden</source>
+        <translation>Send LEDs</translation>
+    </message>
+    <message>
         <source>Lichess</source>
         <translation>Lichess</translation>
     </message>
     <message>
         <source>Lichess antwortet nicht.</source>
         <translation>Lichess is not responding.</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Log kopieren</source>
+        <translation>Copy log</translation>
+    </message>
+    <message>
+        <source>Log leeren</source>
+        <translation>Clear log</translation>
     </message>
     <message>
         <source>Lokal</source>
@@ -429,6 +517,14 @@
         <translation>Blunder</translation>
     </message>
     <message>
+        <source>Realtime-FEN aktivieren</source>
+        <translation>Enable real-time FEN</translation>
+    </message>
+    <message>
+        <source>Realtime-FEN nach dem Verbinden automatisch aktivieren</source>
+        <translation>Enable real-time FEN automatically after connecting</translation>
+    </message>
+    <message>
         <source>Remis</source>
         <translation>Draw</translation>
     </message>
@@ -457,6 +553,10 @@
         <translation>Correct! Set up the starting position for the next line.</translation>
     </message>
     <message>
+        <source>Roh-Befehl (Hex) an Write-Characteristic</source>
+        <translation>Raw command (hex) to the write characteristic</translation>
+    </message>
+    <message>
         <source>Schachbrett</source>
         <translation>Chessboard</translation>
     </message>
@@ -471,6 +571,10 @@
     <message>
         <source>Schwarz gewinnt</source>
         <translation>Black wins</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Send</translation>
     </message>
     <message>
         <source>Spiel die Eröffnung wie im Kurs. %1 folgt zunächst den Kursvarianten.</source>
@@ -557,6 +661,10 @@
         <translation>Invalid reply: %1</translation>
     </message>
     <message>
+        <source>Ungültige Hex-Eingabe</source>
+        <translation>Invalid hex input</translation>
+    </message>
+    <message>
         <source>Ungültiger Name: „%1“</source>
         <translation>Invalid name: “%1”</translation>
     </message>
@@ -593,6 +701,10 @@
         <translation>Resetting</translation>
     </message>
     <message>
+        <source>z. B. 21 01 00 oder 0x29,0x01,0x00</source>
+        <translation>e.g. 21 01 00 or 0x29,0x01,0x00</translation>
+    </message>
+    <message>
         <source>Zeit abgelaufen</source>
         <translation>out of time</translation>
     </message>
@@ -619,6 +731,10 @@
     <message>
         <source>ZÜGE</source>
         <translation>MOVES</translation>
+    </message>
+    <message>
+        <source>– noch keine Daten –</source>
+        <translation>– no data yet –</translation>
     </message>
 </context>
 </TS>
