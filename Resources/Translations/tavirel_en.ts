@@ -24,6 +24,14 @@
         <translation>%1 failed: %2</translation>
     </message>
     <message>
+        <source>%1 Figuren geschlagen</source>
+        <translation>%1 pieces captured</translation>
+    </message>
+    <message>
+        <source>%1 Figuren geschlagen, %2 Punkte Vorsprung</source>
+        <translation>%1 pieces captured, %2 points ahead</translation>
+    </message>
+    <message>
         <source>%1 hat abgelehnt</source>
         <translation>%1 declined</translation>
     </message>
@@ -60,17 +68,45 @@
         <translation>. Checkmate.</translation>
     </message>
     <message>
+        <source>1. Persönliches API-Token auf %1 erstellen (Rechte „board:play“ und „challenge:write“ sind vorausgewählt).</source>
+        <translation>1. Create a personal API token on %1 (the scopes “board:play” and “challenge:write” are preselected).</translation>
+    </message>
+    <message>
+        <source>2. Token hier einfügen. Es wird im macOS-Schlüsselbund gespeichert.</source>
+        <translation>2. Paste the token here. It is kept in the system keychain.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>Abbrechen</source>
         <comment>end a game that has hardly begun</comment>
         <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Ablehnen</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <source>Abmelden</source>
+        <translation>Log out</translation>
     </message>
     <message>
         <source>Abweichung vom Kurs: Hier folgt im Kurs %1. Spiel einfach weiter – nach der Partie siehst du alles im Verlauf.</source>
         <translation>You have left the course, which continues here with %1. Just play on – you can review everything in the history after the game.</translation>
     </message>
     <message>
+        <source>Abweichungen per LED zeigen</source>
+        <translation>Show mismatches with the LEDs</translation>
+    </message>
+    <message>
         <source>Akkustand lesen</source>
         <translation>Read battery level</translation>
+    </message>
+    <message>
+        <source>Aktuelle Stellung zeigen (Esc)</source>
+        <translation>Show the current position (Esc)</translation>
     </message>
     <message>
         <source>Alle an</source>
@@ -79,6 +115,10 @@
     <message>
         <source>Alle aus</source>
         <translation>All off</translation>
+    </message>
+    <message>
+        <source>am Zug</source>
+        <translation>to move</translation>
     </message>
     <message>
         <source>Angemeldet</source>
@@ -91,6 +131,26 @@
     <message>
         <source>Anmeldung fehlgeschlagen: %1</source>
         <translation>Login failed: %1</translation>
+    </message>
+    <message>
+        <source>Annehmen</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Ansicht drehen</source>
+        <translation>Flip board</translation>
+    </message>
+    <message>
+        <source>Ansicht drehen (%1)</source>
+        <translation>Flip board (%1)</translation>
+    </message>
+    <message>
+        <source>API-Token</source>
+        <translation>API token</translation>
+    </message>
+    <message>
+        <source>Auf %1 öffnen</source>
+        <translation>Open on %1</translation>
     </message>
     <message>
         <source>Auf 34 Byte mit Nullen auffüllen</source>
@@ -109,6 +169,10 @@
         <translation>Resign</translation>
     </message>
     <message>
+        <source>Ausgangsstellung</source>
+        <translation>Starting position</translation>
+    </message>
+    <message>
         <source>Ausgeschaltet</source>
         <translation>Off</translation>
     </message>
@@ -121,12 +185,20 @@
         <translation>Pawn</translation>
     </message>
     <message>
+        <source>Bedenkzeit</source>
+        <translation>Time control</translation>
+    </message>
+    <message>
         <source>Befehle</source>
         <translation>Commands</translation>
     </message>
     <message>
         <source>Begrüßung jetzt zeigen</source>
         <translation>Show greeting now</translation>
+    </message>
+    <message>
+        <source>Behalten: die gezogene Figur kurz anheben.</source>
+        <translation>To keep it, briefly lift the piece you moved.</translation>
     </message>
     <message>
         <source>Bei chess.com anmelden</source>
@@ -149,16 +221,36 @@
         <translation>Better was %1.</translation>
     </message>
     <message>
+        <source>Besser: %1</source>
+        <translation>Better: %1</translation>
+    </message>
+    <message>
         <source>Bester Zug</source>
         <translation>Best move</translation>
+    </message>
+    <message>
+        <source>bester Zug dieser Figur blinkt</source>
+        <translation>that piece&apos;s best move blinks</translation>
     </message>
     <message>
         <source>Bester Zug dieser Figur: %1</source>
         <translation>Best move for this piece: %1</translation>
     </message>
     <message>
+        <source>bester Zug insgesamt blinkt</source>
+        <translation>the best move overall blinks</translation>
+    </message>
+    <message>
         <source>Bester Zug: %1</source>
         <translation>Best move: %1</translation>
+    </message>
+    <message>
+        <source>Bewertung %1</source>
+        <translation>Evaluation %1</translation>
+    </message>
+    <message>
+        <source>Bewertungsbalken</source>
+        <translation>Evaluation bar</translation>
     </message>
     <message>
         <source>Bewertungsverlauf</source>
@@ -181,6 +273,10 @@
         <translation>Bluetooth is no longer available</translation>
     </message>
     <message>
+        <source>Bot</source>
+        <translation>Bot</translation>
+    </message>
+    <message>
         <source>Bots (z. B. Maia)</source>
         <translation>Bots (e.g. Maia)</translation>
     </message>
@@ -193,8 +289,32 @@
         <translation>Board &amp; LEDs</translation>
     </message>
     <message>
+        <source>Brett weicht ab: %1</source>
+        <translation>Board differs: %1</translation>
+    </message>
+    <message>
         <source>chess.com hat den Zug nicht übernommen – stell ihn zurück und zieh noch einmal</source>
         <translation>chess.com did not take the move – put the piece back and play it again</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Coach</translation>
+    </message>
+    <message>
+        <source>Coach &amp; Hilfen</source>
+        <translation>Coach &amp; aids</translation>
+    </message>
+    <message>
+        <source>Coach bewertet jeden Zug</source>
+        <translation>Coach grades every move</translation>
+    </message>
+    <message>
+        <source>Coach prüft deinen Zug …</source>
+        <translation>Coach is checking your move …</translation>
+    </message>
+    <message>
+        <source>Coach, Hinweise und neuer Versuch nach Fehlern</source>
+        <translation>Coach, hints and another try after mistakes</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -221,6 +341,14 @@
         <translation>The web module could not be loaded: %1</translation>
     </message>
     <message>
+        <source>Deine Farbe</source>
+        <translation>Your colour</translation>
+    </message>
+    <message>
+        <source>Der Coach ist ausgeschaltet.</source>
+        <translation>The coach is switched off.</translation>
+    </message>
+    <message>
         <source>Die Seite antwortet nicht</source>
         <translation>The page is not responding</translation>
     </message>
@@ -245,6 +373,18 @@
         <translation>You</translation>
     </message>
     <message>
+        <source>Du bist am Zug</source>
+        <translation>Your move</translation>
+    </message>
+    <message>
+        <source>Eigene Figur kurz anheben</source>
+        <translation>Briefly lift one of your pieces</translation>
+    </message>
+    <message>
+        <source>Eigene Figur länger als 1 s anheben</source>
+        <translation>Lift one of your pieces for more than 1 s</translation>
+    </message>
+    <message>
         <source>Eingeschaltet</source>
         <translation>On</translation>
     </message>
@@ -263,6 +403,10 @@
     <message>
         <source>Engine konnte nicht gestartet werden: %1</source>
         <translation>The engine could not be started: %1</translation>
+    </message>
+    <message>
+        <source>Engine wird gestartet …</source>
+        <translation>Starting the engine …</translation>
     </message>
     <message>
         <source>Engine wurde unerwartet beendet</source>
@@ -285,6 +429,10 @@
         <translation>Mistake</translation>
     </message>
     <message>
+        <source>Fehler nachspielen – %1 – %2</source>
+        <translation>Practising a mistake – %1 – %2</translation>
+    </message>
+    <message>
         <source>Fehlerfrei! Die Variante kommt in die Wiederholung.</source>
         <translation>Flawless! The line joins your reviews.</translation>
     </message>
@@ -305,12 +453,40 @@
         <translation>Free Training</translation>
     </message>
     <message>
+        <source>Gegner</source>
+        <translation>Opponent</translation>
+    </message>
+    <message>
+        <source>Gegner bietet Remis an</source>
+        <translation>Opponent offers a draw</translation>
+    </message>
+    <message>
+        <source>Gegner zieht %1 – bitte nachziehen</source>
+        <translation>Opponent plays %1 – make the move on the board</translation>
+    </message>
+    <message>
+        <source>Gegner überlegt …</source>
+        <translation>Opponent is thinking …</translation>
+    </message>
+    <message>
+        <source>Gegnerische Figur anheben</source>
+        <translation>Lift an opponent&apos;s piece</translation>
+    </message>
+    <message>
+        <source>Gegnerzüge ansagen</source>
+        <translation>Announce opponent&apos;s moves</translation>
+    </message>
+    <message>
         <source>Geschafft, mit %1 Fehlern. Noch einmal, bis es ohne Fehler klappt?</source>
         <translation>Done. Mistakes: %1. Once more, until you get it right?</translation>
     </message>
     <message>
         <source>Gespeicherte Partien und Trainingseinheiten mit Genauigkeit, Fehlern und Fortschritt.</source>
         <translation>Saved games and training sessions with accuracy, mistakes and progress.</translation>
+    </message>
+    <message>
+        <source>Gewertet</source>
+        <translation>Rated</translation>
     </message>
     <message>
         <source>Gewinnchance von Weiß nach jedem Halbzug</source>
@@ -333,8 +509,20 @@
         <translation>The challenge to %1 was cancelled</translation>
     </message>
     <message>
+        <source>Höhere Stufe</source>
+        <translation>Higher level</translation>
+    </message>
+    <message>
         <source>In der Wiederholung gibt es keine Hinweise.</source>
         <translation>There are no hints in a review.</translation>
+    </message>
+    <message>
+        <source>Kein Brett verbunden</source>
+        <translation>No board connected</translation>
+    </message>
+    <message>
+        <source>Kein Brett verbunden – Züge werden erst erkannt, wenn das Brett verbunden ist.</source>
+        <translation>No board connected – moves are only detected once the board is connected.</translation>
     </message>
     <message>
         <source>Keine Berechtigung (Systemeinstellungen › Datenschutz › Bluetooth)</source>
@@ -343,6 +531,10 @@
     <message>
         <source>Klick auf ein Feld schaltet dessen LED um.</source>
         <translation>Click a square to switch its LED.</translation>
+    </message>
+    <message>
+        <source>Kommt in einer der nächsten Versionen.</source>
+        <translation>Coming in a future version.</translation>
     </message>
     <message>
         <source>Konto</source>
@@ -389,6 +581,14 @@
         <translation>Lichess is not responding.</translation>
     </message>
     <message>
+        <source>Lichess verbinden</source>
+        <translation>Connect Lichess</translation>
+    </message>
+    <message>
+        <source>Live-Ansicht deines Bretts</source>
+        <translation>Live view of your board</translation>
+    </message>
+    <message>
         <source>Log</source>
         <translation>Log</translation>
     </message>
@@ -407,6 +607,14 @@
     <message>
         <source>Läufer</source>
         <translation>Bishop</translation>
+    </message>
+    <message>
+        <source>Mach deinen Zug – der Coach bewertet ihn.</source>
+        <translation>Make your move – the coach will grade it.</translation>
+    </message>
+    <message>
+        <source>Maia 1100, wählt aber nicht immer den typischsten Zug – lockerer, mit mehr Fehlern. Gut für den Einstieg.</source>
+        <translation>Maia 1100, but it does not always pick the most typical move – looser, with more mistakes. Good for getting started.</translation>
     </message>
     <message>
         <source>Maia Anfänger</source>
@@ -437,6 +645,22 @@
         <translation>Not quite – this line will be back soon. Set up the starting position for the next line.</translation>
     </message>
     <message>
+        <source>Nach Fehlern Zug zurücknehmen lassen</source>
+        <translation>Take the move back after mistakes</translation>
+    </message>
+    <message>
+        <source>Nach Fehlern zurücknehmen lassen</source>
+        <translation>Take back after mistakes</translation>
+    </message>
+    <message>
+        <source>Neue Partie</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Neuer Versuch ab</source>
+        <translation>Try again from</translation>
+    </message>
+    <message>
         <source>Nicht angemeldet</source>
         <translation>Not logged in</translation>
     </message>
@@ -457,6 +681,18 @@
         <translation>Not connected</translation>
     </message>
     <message>
+        <source>Niedrigere Stufe</source>
+        <translation>Lower level</translation>
+    </message>
+    <message>
+        <source>Nimm %1 zurück</source>
+        <translation>Take back %1</translation>
+    </message>
+    <message>
+        <source>Nimm den Zug auf dem Brett zurück und versuche es nochmal.</source>
+        <translation>Take the move back on the board and try again.</translation>
+    </message>
+    <message>
         <source>Noch im Kurs.</source>
         <translation>Still in the course.</translation>
     </message>
@@ -467,6 +703,10 @@
     <message>
         <source>Normale Partie gegen eine Engine auf deinem Mac – ohne Internet, ohne Hilfen.</source>
         <translation>A regular game against an engine on your computer – no internet, no assistance.</translation>
+    </message>
+    <message>
+        <source>oder anderer Bot/Spieler (Lichess-Name)</source>
+        <translation>or another bot/player (Lichess name)</translation>
     </message>
     <message>
         <source>Ohne Fehler, mit %1 Hinweisen. Die Variante kommt in die Wiederholung.</source>
@@ -481,12 +721,20 @@
         <translation>Online opponent</translation>
     </message>
     <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
         <source>Partie</source>
         <translation>Game</translation>
     </message>
     <message>
         <source>Partie abgebrochen</source>
         <translation>Game aborted</translation>
+    </message>
+    <message>
+        <source>Partie beenden</source>
+        <translation>End game</translation>
     </message>
     <message>
         <source>Partie beendet</source>
@@ -501,8 +749,28 @@
         <translation>A game against Maia or Stockfish with a coach, move hints and another try after mistakes.</translation>
     </message>
     <message>
+        <source>Partie geht dorthin zurück</source>
+        <translation>the game goes back to that position</translation>
+    </message>
+    <message>
         <source>Partie konnte nicht erstellt werden: %1</source>
         <translation>The game could not be created: %1</translation>
+    </message>
+    <message>
+        <source>Partie ohne Ergebnis beenden (%1) – im Verlauf als „nicht beendet“</source>
+        <translation>End the game without a result (%1) – kept in the history as “unfinished”</translation>
+    </message>
+    <message>
+        <source>Partie starten</source>
+        <translation>Start game</translation>
+    </message>
+    <message>
+        <source>Partie startet …</source>
+        <translation>Game is starting …</translation>
+    </message>
+    <message>
+        <source>Partie wird erstellt …</source>
+        <translation>Creating the game …</translation>
     </message>
     <message>
         <source>Partie über dein Lichess-Konto gegen Stockfish, Bots oder echte Gegner.</source>
@@ -515,6 +783,18 @@
     <message>
         <source>Patzer</source>
         <translation>Blunder</translation>
+    </message>
+    <message>
+        <source>PGN</source>
+        <translation>PGN</translation>
+    </message>
+    <message>
+        <source>PGN kopieren</source>
+        <translation>Copy PGN</translation>
+    </message>
+    <message>
+        <source>PGN kopieren (%1)</source>
+        <translation>Copy PGN (%1)</translation>
     </message>
     <message>
         <source>Realtime-FEN aktivieren</source>
@@ -561,6 +841,10 @@
         <translation>Chessboard</translation>
     </message>
     <message>
+        <source>Schachuhr verbunden: Die Wippe bestätigt deinen Zug. Drück sie auch nach dem Gegnerzug.</source>
+        <translation>Chess clock connected: the lever confirms your move. Press it after your opponent&apos;s move too.</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
@@ -569,16 +853,36 @@
         <translation>Key position reached. The arrows show the ideas.</translation>
     </message>
     <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
         <source>Schwarz gewinnt</source>
         <translation>Black wins</translation>
+    </message>
+    <message>
+        <source>Sende %1 …</source>
+        <translation>Sending %1 …</translation>
     </message>
     <message>
         <source>Senden</source>
         <translation>Send</translation>
     </message>
     <message>
+        <source>So steuerst du am Brett</source>
+        <translation>Gestures on the board</translation>
+    </message>
+    <message>
         <source>Spiel die Eröffnung wie im Kurs. %1 folgt zunächst den Kursvarianten.</source>
         <translation>Play the opening as in the course. %1 will follow the course lines at first.</translation>
+    </message>
+    <message>
+        <source>Spielstärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Spielt wie ein Mensch dieser Spielstärke – inklusive typischer Fehler.</source>
+        <translation>Plays like a human of this strength – typical mistakes included.</translation>
     </message>
     <message>
         <source>Springer</source>
@@ -593,16 +897,40 @@
         <translation>Set up the position on the board. The lights show which squares are still wrong.</translation>
     </message>
     <message>
+        <source>Stelle die Grundstellung auf dem Brett auf. Züge der Engine leuchten per LED; ziehe sie auf dem Brett nach. Bei der Rochade zuerst den König, dann den Turm ziehen.</source>
+        <translation>Set up the starting position on the board. The LEDs show the engine&apos;s moves; make them on the board. To castle, move the king first, then the rook.</translation>
+    </message>
+    <message>
+        <source>Stellung nach %1</source>
+        <translation>Position after %1</translation>
+    </message>
+    <message>
         <source>Stellung nach diesem Zug zeigen</source>
         <translation>Show the position after this move</translation>
+    </message>
+    <message>
+        <source>Stellungsbewertung</source>
+        <translation>Position evaluation</translation>
     </message>
     <message>
         <source>Stockfish (Analyse)</source>
         <translation>Stockfish (analysis)</translation>
     </message>
     <message>
+        <source>Stockfish auf den Servern von Lichess.</source>
+        <translation>Stockfish on the Lichess servers.</translation>
+    </message>
+    <message>
         <source>Stockfish fehlt – bitte die App neu installieren</source>
         <translation>Stockfish is missing – please reinstall the app</translation>
+    </message>
+    <message>
+        <source>Stockfish mit begrenzter Spielstärke.</source>
+        <translation>Stockfish with limited strength.</translation>
+    </message>
+    <message>
+        <source>Stockfish mit sehr geringer Rechentiefe – deutlich schwächer als 1320 Elo, spielt aber eher zufällig als menschlich.</source>
+        <translation>Stockfish at a very low depth – much weaker than 1320 Elo, but its play is more random than human.</translation>
     </message>
     <message>
         <source>Stockfish Stufe %1</source>
@@ -611,6 +939,10 @@
     <message>
         <source>Stufe %1 (sehr leicht)</source>
         <translation>Level %1 (very easy)</translation>
+    </message>
+    <message>
+        <source>Stufe: %1 von 8</source>
+        <translation>Level: %1 of 8</translation>
     </message>
     <message>
         <source>Suche auf chess.com konnte nicht gestartet werden (%1).</source>
@@ -625,6 +957,10 @@
         <translation>The search failed: %1</translation>
     </message>
     <message>
+        <source>Suche Gegner …</source>
+        <translation>Looking for an opponent …</translation>
+    </message>
+    <message>
         <source>Taktik</source>
         <translation>Tactics</translation>
     </message>
@@ -637,8 +973,16 @@
         <translation>Hint: the course continues with %1.</translation>
     </message>
     <message>
+        <source>Token auf %1 erstellen …</source>
+        <translation>Create a token on %1 …</translation>
+    </message>
+    <message>
         <source>Training</source>
         <translation>Training</translation>
+    </message>
+    <message>
+        <source>Training starten</source>
+        <translation>Start training</translation>
     </message>
     <message>
         <source>Turm</source>
@@ -681,12 +1025,32 @@
         <translation>Connecting …</translation>
     </message>
     <message>
+        <source>Verbinden</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
         <source>Verbunden</source>
         <translation>Connected</translation>
     </message>
     <message>
         <source>Verloren</source>
         <translation>Lost</translation>
+    </message>
+    <message>
+        <source>Warte auf chess.com …</source>
+        <translation>Waiting for chess.com …</translation>
+    </message>
+    <message>
+        <source>Warte auf Lichess …</source>
+        <translation>Waiting for Lichess …</translation>
+    </message>
+    <message>
+        <source>Warte, bis %1 annimmt …</source>
+        <translation>Waiting for %1 to accept …</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>White</translation>
     </message>
     <message>
         <source>Weiß gewinnt</source>
@@ -705,6 +1069,10 @@
         <translation>e.g. 21 01 00 or 0x29,0x01,0x00</translation>
     </message>
     <message>
+        <source>zeigt die möglichen Züge</source>
+        <translation>shows its legal moves</translation>
+    </message>
+    <message>
         <source>Zeit abgelaufen</source>
         <translation>out of time</translation>
     </message>
@@ -713,12 +1081,52 @@
         <translation>timeout</translation>
     </message>
     <message>
+        <source>Zufall</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>Zufälliger Gegner. Über die Board-API sind nur Schnellschach und langsamer erlaubt.</source>
+        <translation>A random opponent. The Board API allows only rapid and slower games.</translation>
+    </message>
+    <message>
         <source>Zug %1 abgelehnt: %2</source>
         <translation>Move %1 was refused: %2</translation>
     </message>
     <message>
+        <source>Zug behalten</source>
+        <translation>Keep move</translation>
+    </message>
+    <message>
+        <source>Zug erkannt: %1</source>
+        <translation>Move detected: %1</translation>
+    </message>
+    <message>
+        <source>Zug erkannt: %1 – Uhr drücken</source>
+        <translation>Move detected: %1 – press the clock</translation>
+    </message>
+    <message>
+        <source>Zug vor (→)</source>
+        <translation>Next move (→)</translation>
+    </message>
+    <message>
+        <source>Zug zurück (←)</source>
+        <translation>Previous move (←)</translation>
+    </message>
+    <message>
+        <source>Zughinweise beim Anheben</source>
+        <translation>Move hints when lifting a piece</translation>
+    </message>
+    <message>
         <source>Zugliste</source>
         <translation>Move list</translation>
+    </message>
+    <message>
+        <source>Zurück zur Partie</source>
+        <translation>Back to the game</translation>
+    </message>
+    <message>
+        <source>Zurückgenommen – finde einen besseren Zug.</source>
+        <translation>Taken back – find a better move.</translation>
     </message>
     <message>
         <source>Zurückgenommen.</source>
@@ -729,8 +1137,16 @@
         <translation>Takeback detected …</translation>
     </message>
     <message>
+        <source>Zurückziehen</source>
+        <translation>Withdraw</translation>
+    </message>
+    <message>
         <source>ZÜGE</source>
         <translation>MOVES</translation>
+    </message>
+    <message>
+        <source>Züge auf dem Brett zurückziehen</source>
+        <translation>Take moves back on the board</translation>
     </message>
     <message>
         <source>– noch keine Daten –</source>

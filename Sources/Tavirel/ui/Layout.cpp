@@ -87,6 +87,16 @@ QWidget *box(QLayout *layout)
     return widget;
 }
 
+QWidget *shownWhile(const Observable &source, std::function<bool()> condition, QWidget *widget)
+{
+    observe(widget, {&source}, [widget, condition = std::move(condition)] {
+        // Showing a widget that is not in a layout yet would open it as a window.
+        if (const bool shown = condition(); !shown || widget->parentWidget())
+            widget->setVisible(shown);
+    });
+    return widget;
+}
+
 void clearLayout(QLayout *layout)
 {
     while (QLayoutItem *item = layout->takeAt(0)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Observable.h"
+
 #include <QBoxLayout>
 #include <QWidget>
 
@@ -41,6 +43,9 @@ QLayout *padded(QMargins margins, QLayout *layout);
 
 /// A bare widget around a layout, to hide, disable or size its items as one.
 QWidget *box(QLayout *layout);
+
+/// Returns `widget`, which from now on is visible only while `condition` holds for the state that `source` publishes.
+QWidget *shownWhile(const Observable &source, std::function<bool()> condition, QWidget *widget);
 
 /// Removes all items and deletes their widgets, at the next turn of the event loop.
 void clearLayout(QLayout *layout);

@@ -1,0 +1,66 @@
+#include "app/play/SidePanel.h"
+
+#include "app/play/GamePanel.h"
+#include "app/play/LichessSetup.h"
+#include "app/play/LocalSetup.h"
+#include "app/play/LoginView.h"
+#include "platform/Tr.h"
+#include "session/LichessController.h"
+#include "ui/Card.h"
+#include "ui/Label.h"
+#include "ui/Page.h"
+
+namespace {
+
+constexpr int spacing = 12;
+
+/// An error may quote a whole page from a server, which must not push the game off the screen.
+constexpr int longestErrorShown = 320;
+
+LayoutItems setupOf(AppSection section, LichessController &session, Desktop &desktop)
+{
+    if (section != AppSection::lichess)
+        return {new LocalSetup(session, section == AppSection::training)};
+
+    const auto isLoggedIn = [&session] { return session.hasToken(); };
+    auto *login = new Card(Tr::tr("Lichess verbinden"), {new LoginView(session, desktop)});
+    return {shownWhile(session, isLoggedIn, new LichessSetup(session)),
+            shownWhile(session, std::not_fn(isLoggedIn), login)};
+}
+
+QWidget *setupView(AppSection section, LichessController &session, Desktop &desktop)
+{
+    QLayout *header = column(4, {new Label(sectionTitle(section), Text::title.bold()),
+                                 paragraph(sectionSummary(section), Text::callout, Colour::secondary)});
+    const LayoutItems items = LayoutItems{padded({4, 0, 4, 0}, header)} + setupOf(section, session, desktop);
+    return new ScrollColumn(column(spacing, items), ScrollColumn::Bar::hidden);
+}
+
+QWidget *errorLine(LichessController &session)
+{
+    Label *line = paragraph(Symbol::crossOctagonFilled, {}, Text::callout, Colour::red);
+    line->setSelectable();
+    observe(line, {&session}, [line, &session] {
+        const QString error = session.lastError().value_or(QString()).simplified();
+        line->setText(error.size() > longestErrorShown ? error.left(longestErrorShown) + "…" : error);
+    });
+    return shownWhile(session, [&session] { return session.lastError().has_value(); }, line);
+}
+
+} // namespace
+
+SidePanel::SidePanel(BoardManager &board, LichessController &session, Desktop &desktop, AppSection section)
+{
+    const auto lacksBoard = [&board] { return !board.isConnected(); };
+    const auto isInGame = [&session] { return session.isInGame(); };
+    Panel *warning =
+        warningCard(Tr::tr("Kein Brett verbunden – Züge werden erst erkannt, wenn das Brett verbunden ist."));
+
+    const LayoutItems items{
+        shownWhile(board, lacksBoard, warning),
+        grow(shownWhile(session, isInGame, new GamePanel(session))),
+        grow(shownWhile(session, std::not_fn(isInGame), setupView(section, session, desktop))),
+        errorLine(session),
+    };
+    setLayout(column(spacing, items));
+}

@@ -1,0 +1,78 @@
+#include "ui/SetupControls.h"
+
+#include "platform/Tr.h"
+#include "session/LichessController.h"
+#include "ui/Button.h"
+#include "ui/Indicators.h"
+#include "ui/Label.h"
+
+namespace {
+
+struct Wait
+{
+    QString status;
+    QString wayOut; ///< empty if the wait cannot be called off
+};
+
+std::optional<Wait> waitOf(const LichessController &session)
+{
+    if (session.phase() == GamePhase::seeking)
+        return Wait{Tr::tr("Suche Gegner …"), Tr::tr("Abbrechen")};
+    if (session.phase() != GamePhase::starting)
+        return {};
+    if (const std::optional<QString> opponent = session.challengeTarget())
+        return Wait{Tr::tr("Warte, bis %1 annimmt …").arg(*opponent), Tr::tr("Zurückziehen")};
+    if (session.settings.platform() == GamePlatform::local)
+        return Wait{Tr::tr("Engine wird gestartet …")};
+    return Wait{Tr::tr("Partie wird erstellt …")};
+}
+
+} // namespace
+
+SideChoice::SideChoice(LichessController &session) : Card(Tr::tr("Deine Farbe"))
+{
+    const Options<QString> sides{{"white", Tr::tr("Weiß")}, {"black", Tr::tr("Schwarz")}, {"random", Tr::tr("Zufall")}};
+    add({segmented(Tr::tr("Deine Farbe"), session.settings.colorChoice, sides)});
+}
+
+Picker *timeControlPicker(Property<TimeControl> &value, std::span<const TimeControl> offered)
+{
+    return picker(Tr::tr("Bedenkzeit"), value, optionsOf(offered, &TimeControl::label));
+}
+
+StartButton::StartButton(LichessController &session, const QString &title)
+    : m_session(session)
+    , m_start(button(title, Symbol::playFilled, [&session] { session.startGame(); }))
+    , m_status(new Label)
+    , m_callOff(button({}, [this] { callOff(); }))
+    , m_waiting(new Panel(12, padded(12, row({new Spinner, m_status, stretch(), m_callOff}))))
+{
+    m_start->prominent()->large()->fillingWidth()->setFixedHeight(40);
+    setLayout(column(0, {m_start, m_waiting}));
+    observe(this, {&session}, [this] { refresh(); });
+}
+
+void StartButton::setStartable(bool startable)
+{
+    m_start->setEnabled(startable);
+}
+
+void StartButton::refresh()
+{
+    const std::optional<Wait> wait = waitOf(m_session);
+    m_start->setVisible(!wait);
+    m_waiting->setVisible(wait.has_value());
+    if (wait) {
+        m_status->setText(wait->status);
+        m_callOff->setText(wait->wayOut);
+        m_callOff->setVisible(!wait->wayOut.isEmpty());
+    }
+}
+
+void StartButton::callOff()
+{
+    if (m_session.phase() == GamePhase::seeking)
+        m_session.cancelSeek();
+    else
+        m_session.cancelChallenge();
+}
