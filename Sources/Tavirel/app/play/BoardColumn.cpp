@@ -67,7 +67,8 @@ BoardColumn::BoardColumn(BoardManager &board, LichessController &session)
                                      m_linkLine, m_curve})
         part->setParent(this);
 
-    m_curve->setHoverText([&session](int ply) { return curveHoverText(session.game().sanMoves, session.coach(), ply); });
+    m_curve->setHoverText(
+        [&session](int ply) { return curveHoverText(session.game().sanMoves, session.coach(), ply); });
     connect(m_curve, &EvalChart::plyClicked, this, [&session](int ply) { session.setPreviewPly(ply); });
     observe(this, {&board, &session}, [this] { refresh(); });
 }
@@ -137,5 +138,6 @@ void BoardColumn::arrange()
 
     const QRect inside = places.board - (QMargins() + previewBarInset);
     const QSize barSize = m_previewBar->sizeHint().boundedTo(inside.size());
-    m_previewBar->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignHCenter | Qt::AlignBottom, barSize, inside));
+    m_previewBar->setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignHCenter | Qt::AlignBottom, barSize, inside));
 }

@@ -42,7 +42,8 @@ CoachCard::CoachCard(LichessController &session)
     m_grade->setContentsMargins(0, QFontMetrics(m_move->font()).capHeight() - QFontMetrics(m_grade->font()).capHeight(),
                                 0, 0);
 
-    auto *heading = new Label(Symbol::graduationCapFilled, Tr::tr("Coach"), Text::caption.semibold(), Colour::secondary);
+    auto *heading =
+        new Label(Symbol::graduationCapFilled, Tr::tr("Coach"), Text::caption.semibold(), Colour::secondary);
     setLayout(padded(Card::padding, column(spacing, {row({heading, stretch(), m_spinner}), m_notice, m_verdict})));
     observe(this, {&session}, [this] { refresh(); });
 }

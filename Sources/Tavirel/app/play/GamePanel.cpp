@@ -72,7 +72,8 @@ void fillOptions(QMenu &menu, LichessController &session)
     menu.addSeparator();
     menu.addAction(Tr::tr("PGN kopieren"), &session, &LichessController::copyPGN);
     if (!session.game().isLocal()) {
-        const QString site = session.game().platform == GamePlatform::chesscom ? "chess.com" : Servers::lichess().host();
+        const QString site =
+            session.game().platform == GamePlatform::chesscom ? "chess.com" : Servers::lichess().host();
         menu.addAction(Tr::tr("Auf %1 öffnen").arg(site), &session, &LichessController::openInBrowser);
     }
 }

@@ -33,8 +33,8 @@ GameScreen::GameScreen(BoardManager &board, LichessController &session, Desktop 
 {
     Button *flip =
         symbolButton(Symbol::flip, Tr::tr("Ansicht drehen"), [&board] { board.viewFlipped.set(!board.viewFlipped()); });
-    addTool(flip->borderless()->withHelp(
-        Tr::tr("Ansicht drehen (%1)").arg(GameShortcuts::text(GameShortcuts::flipView))));
+    addTool(
+        flip->borderless()->withHelp(Tr::tr("Ansicht drehen (%1)").arg(GameShortcuts::text(GameShortcuts::flipView))));
 
     auto *boardColumn = new BoardColumn(board, session);
     auto *sidePanel = new SidePanel(board, session, desktop, section);

@@ -30,8 +30,8 @@ QString explanationOf(LocalEngine engine)
 
 QWidget *timeCard(LichessController &session)
 {
-    Label *hint = footnote(
-        Tr::tr("Schachuhr verbunden: Die Wippe bestätigt deinen Zug. Drück sie auch nach dem Gegnerzug."));
+    Label *hint =
+        footnote(Tr::tr("Schachuhr verbunden: Die Wippe bestätigt deinen Zug. Drück sie auch nach dem Gegnerzug."));
     hint->setSymbol(Symbol::timer);
     const auto isConnected = [&session] { return session.clock.isConnected(); };
     return new Card(Tr::tr("Bedenkzeit"), {timeControlPicker(session.settings.localTime, Presets::aiTimeControls),

@@ -44,7 +44,8 @@ QWidget *errorLine(LichessController &session)
         const QString error = session.lastError().value_or(QString()).simplified();
         line->setText(error.size() > longestErrorShown ? error.left(longestErrorShown) + "…" : error);
     });
-    return shownWhile(session, [&session] { return session.lastError().has_value(); }, line);
+    return shownWhile(
+        session, [&session] { return session.lastError().has_value(); }, line);
 }
 
 } // namespace
