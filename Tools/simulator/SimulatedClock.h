@@ -20,6 +20,7 @@ public:
 
     std::chrono::seconds shown(Side side) const;
     Mode mode(Side side) const { return m_faces[side].mode; }
+    bool running(Side side) const { return mode(side) != stopped; }
 
     std::optional<Side> leverDown() const { return m_leverDown; }
     void pressLever(Side side);

@@ -3,6 +3,8 @@
 #include "RemoteControl.h"
 #include "SimulatedBoard.h"
 #include "SimulatedClock.h"
+#include "TableWindow.h"
+#include "ui/Theme.h"
 
 #include <QApplication>
 
@@ -14,6 +16,27 @@ int fail(const char *reason)
 {
     std::fprintf(stderr, "tavirel-simulator: %s\n", reason);
     return EXIT_FAILURE;
+}
+
+/// Both devices stay off until the test has set its scene.
+int serveTests(const QString &address, BlueZAdapter &adapter, SimulatedBoard &board, SimulatedClock &clock)
+{
+    // A connection of its own, because BlueZ takes up every path of the first.
+    QDBusConnection bus = QDBusConnection::connectToBus(address, "control");
+    RemoteControl control(adapter, board, clock);
+    bus.registerObject(Control::path, &control, QDBusConnection::ExportAllSlots);
+    bus.registerService(Control::service);
+    return QCoreApplication::exec();
+}
+
+/// The clock is off at first: with it on, moves wait for its lever.
+int showTable(SimulatedBoard &board, SimulatedClock &clock)
+{
+    board.setPowered(true);
+    Theme::apply();
+    TableWindow window(board, clock);
+    window.show();
+    return QApplication::exec();
 }
 
 } // namespace
@@ -39,10 +62,5 @@ int main(int argc, char **argv)
     if (!bus.registerService("org.bluez"))
         return fail("the bus cannot be reached, or already has a BlueZ");
 
-    // A connection of its own, because BlueZ takes up every path of the first.
-    QDBusConnection controlBus = QDBusConnection::connectToBus(address, "control");
-    RemoteControl control(adapter, board, clock);
-    controlBus.registerObject(Control::path, &control, QDBusConnection::ExportAllSlots);
-    controlBus.registerService(Control::service);
-    return QCoreApplication::exec();
+    return headless ? serveTests(address, adapter, board, clock) : showTable(board, clock);
 }
