@@ -23,6 +23,17 @@ void ChessComGame::begin()
                            .arg(SessionLog::colour(m_progress.myWhite), m_progress.opponentName()));
 }
 
+void ChessComGame::follow(const GameState &state)
+{
+    if (state.moves != m_progress.moves || state.status != m_progress.status)
+        return handleState(state);
+
+    // In time trouble the page's clock ticks faster than a move settles, so a tick must not read the board afresh.
+    takeClocks(state);
+    syncClock(false);
+    publish();
+}
+
 void ChessComGame::send(ChessMove move)
 {
     const QString san = m_progress.position.san(move);

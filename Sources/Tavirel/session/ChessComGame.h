@@ -9,7 +9,8 @@ class ChessComGame final : public Game
 public:
     ChessComGame(const GameContext &context, ChessComBridge &bridge, bool myWhite, const QString &opponent);
 
-    using Game::handleState;
+    /// Takes over what a snapshot says of this game.
+    void follow(const GameState &state);
 
     void begin() override;
     void abort() override;

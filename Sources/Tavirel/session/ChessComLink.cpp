@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr auto botGamePatience = 10s;
+
 ChessComBridge::Side sideFor(const QString &colorChoice)
 {
     if (colorChoice == "white")
@@ -57,12 +59,23 @@ void ChessComLink::startComputer()
     const QString bot = m_context.settings.chessComBot();
     m_table.waitFor(GamePhase::starting);
     m_context.log.info("chess.com: starte Partie gegen " + bot);
-    m_launch = m_bridge.startComputer(bot, sideFor(m_context.settings.colorChoice()), [this](Result<void> started) {
+    const ChessComBridge::Side side = sideFor(m_context.settings.colorChoice());
+    m_launch = m_bridge.startComputer(bot, side, [this, bot](Result<void> started) {
         if (started)
-            handleChessCom(m_bridge.state());
+            awaitBotGame(bot);
         else
             m_table.fail(started.error().message);
     });
+}
+
+// A start cannot be called off, so it must not wait for ever for a game that the page claims but does not show.
+void ChessComLink::awaitBotGame(const QString &bot)
+{
+    handleChessCom(m_bridge.state());
+    if (m_table.phase() != GamePhase::starting)
+        return;
+    const auto giveUp = [this, bot] { m_table.fail(ChessComBridge::startFailure(bot, "nostart")); };
+    m_table.waitFor(GamePhase::starting, m_context.scheduler.after(botGamePatience, giveUp));
 }
 
 void ChessComLink::handleChessCom(const ChessComState &page)
@@ -98,5 +111,5 @@ void ChessComLink::handleChessCom(const ChessComState &page)
         m_table.begin(std::make_unique<ChessComGame>(m_context, m_bridge, myWhite, playerName(page, !myWhite)));
     }
     if (auto *game = m_table.game<ChessComGame>(); game && !game->progress().finished)
-        game->handleState(*state);
+        game->follow(*state);
 }

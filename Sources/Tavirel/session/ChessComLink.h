@@ -16,6 +16,7 @@ public:
 private:
     void startOnline();
     void startComputer();
+    void awaitBotGame(const QString &bot);
     void handleChessCom(const ChessComState &page);
 
     Table &m_table;

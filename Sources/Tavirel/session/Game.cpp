@@ -62,18 +62,24 @@ void Game::handleState(const GameState &state, LastMove lastMove)
         movesChanged();
     }
 
-    game.clock.wtime = state.wtime.value_or(game.clock.wtime);
-    game.clock.btime = state.btime.value_or(game.clock.btime);
-    game.clock.stamp = m_context.scheduler.now();
-    // An engine can wait while the user makes its move on the board; a server does not.
-    game.clock.running =
-        game.status == "started" && game.ply() >= firstTimedPly && !(game.isLocal() && game.pendingOpponent);
+    takeClocks(state);
 
     if (game.status != "started" && game.status != "created")
         finish();
     syncClock(false);
     evaluate(m_context.board.board());
     publish();
+}
+
+void Game::takeClocks(const GameState &state)
+{
+    GameProgress &game = m_progress;
+    game.clock.wtime = state.wtime.value_or(game.clock.wtime);
+    game.clock.btime = state.btime.value_or(game.clock.btime);
+    game.clock.stamp = m_context.scheduler.now();
+    // An engine can wait while the user makes its move on the board; a server does not.
+    game.clock.running =
+        game.status == "started" && game.ply() >= firstTimedPly && !(game.isLocal() && game.pendingOpponent);
 }
 
 void Game::noteLastMove(LastMove lastMove)

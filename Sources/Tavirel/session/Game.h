@@ -54,6 +54,7 @@ protected:
     Game(const GameContext &context, GamePlatform platform, const QString &id, bool myWhite);
 
     void handleState(const GameState &state, LastMove lastMove = LastMove::fresh);
+    void takeClocks(const GameState &state);
 
     /// Hands a move recognised on the board to the keeper of the game.
     virtual void send(ChessMove move) = 0;
