@@ -10,8 +10,9 @@ TEST(ChessComSnapshot, findsAMoveHoweverThePageMarksIt)
 {
     const ChessPosition position = ChessPosition::fromFEN("1n2k3/P7/8/8/8/2N3N1/8/R3K2R w KQ - 0 1").value();
     const std::pair<const char *, const char *> moves[] = {
-        {"O-O", "e1g1"}, {"0-0+", "e1g1"}, {"O-O-O!", "e1c1"}, {"0-0-0", "e1c1"}, {"Nce4?!", "c3e4"},
-        {"axb8=Q", "a7b8q"}, {"a8=N#", "a7a8n"}, {"Ne4", ""}, {"Sce4", ""}, {"a8", ""}, {"", ""},
+        {"O-O", "e1g1"},    {"0-0+", "e1g1"},    {"O-O-O!", "e1c1"}, {"0-0-0", "e1c1"},
+        {"Nce4?!", "c3e4"}, {"axb8=Q", "a7b8q"}, {"a8=N#", "a7a8n"}, {"Ne4", ""},
+        {"Sce4", ""},       {"a8", ""},          {"", ""},
     };
     for (const auto &[san, uci] : moves) {
         const auto move = moveFromSAN(san, position);
