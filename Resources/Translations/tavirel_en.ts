@@ -76,6 +76,10 @@
         <translation>2. Paste the token here. It is kept in the system keychain.</translation>
     </message>
     <message>
+        <source>a1 leuchten lassen</source>
+        <translation>Light up a1</translation>
+    </message>
+    <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -101,6 +105,22 @@
         <translation>Show mismatches with the LEDs</translation>
     </message>
     <message>
+        <source>Abweichungen zwischen Brett und Partie per LED zeigen</source>
+        <translation>Light up squares where board and game differ</translation>
+    </message>
+    <message>
+        <source>Akku %1 %</source>
+        <translation>Battery %1%</translation>
+    </message>
+    <message>
+        <source>Akku %1 % · lädt</source>
+        <translation>Battery %1% · charging</translation>
+    </message>
+    <message>
+        <source>Akkustand abfragen</source>
+        <translation>Check battery level</translation>
+    </message>
+    <message>
         <source>Akkustand lesen</source>
         <translation>Read battery level</translation>
     </message>
@@ -117,12 +137,24 @@
         <translation>All off</translation>
     </message>
     <message>
+        <source>Alle Bluetooth-Geräte zeigen</source>
+        <translation>Show all Bluetooth devices</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
         <source>am Zug</source>
         <translation>to move</translation>
     </message>
     <message>
         <source>Angemeldet</source>
         <translation>Logged in</translation>
+    </message>
+    <message>
+        <source>Angemeldet als</source>
+        <translation>Signed in as</translation>
     </message>
     <message>
         <source>Anmelden</source>
@@ -177,6 +209,10 @@
         <translation>Off</translation>
     </message>
     <message>
+        <source>Ausrichtung</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
         <source>bald</source>
         <translation>soon</translation>
     </message>
@@ -217,6 +253,10 @@
         <translation>Occupied squares</translation>
     </message>
     <message>
+        <source>Bereiche</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
         <source>Besser war %1.</source>
         <translation>Better was %1.</translation>
     </message>
@@ -253,6 +293,10 @@
         <translation>Evaluation bar</translation>
     </message>
     <message>
+        <source>Bewertungsbalken neben dem Brett</source>
+        <translation>Evaluation bar beside the board</translation>
+    </message>
+    <message>
         <source>Bewertungsverlauf</source>
         <translation>Evaluation graph</translation>
     </message>
@@ -273,6 +317,10 @@
         <translation>Bluetooth is no longer available</translation>
     </message>
     <message>
+        <source>Bluetooth: %1</source>
+        <translation>Bluetooth: %1</translation>
+    </message>
+    <message>
         <source>Bot</source>
         <translation>Bot</translation>
     </message>
@@ -289,8 +337,24 @@
         <translation>Board &amp; LEDs</translation>
     </message>
     <message>
+        <source>Brett suchen …</source>
+        <translation>Find board…</translation>
+    </message>
+    <message>
         <source>Brett weicht ab: %1</source>
         <translation>Board differs: %1</translation>
+    </message>
+    <message>
+        <source>Brett-Menü</source>
+        <translation>Board menu</translation>
+    </message>
+    <message>
+        <source>Brettdaten um 180° drehen</source>
+        <translation>Rotate board data by 180°</translation>
+    </message>
+    <message>
+        <source>Bretter in der Nähe</source>
+        <translation>Nearby boards</translation>
     </message>
     <message>
         <source>chess.com hat den Zug nicht übernommen – stell ihn zurück und zieh noch einmal</source>
@@ -341,6 +405,10 @@
         <translation>The web module could not be loaded: %1</translation>
     </message>
     <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
         <source>Deine Farbe</source>
         <translation>Your colour</translation>
     </message>
@@ -377,6 +445,10 @@
         <translation>Your move</translation>
     </message>
     <message>
+        <source>Echtzeit-Stellung nach dem Verbinden aktivieren</source>
+        <translation>Turn on live position after connecting</translation>
+    </message>
+    <message>
         <source>Eigene Figur kurz anheben</source>
         <translation>Briefly lift one of your pieces</translation>
     </message>
@@ -385,12 +457,24 @@
         <translation>Lift one of your pieces for more than 1 s</translation>
     </message>
     <message>
+        <source>Eine DGT 3000 mit Bluetooth-Gateway verbindet sich von selbst. In Partien (nicht im Training) bestätigt die Wippe deinen Zug, und die Uhr zeigt die Zeit – online die Zeit des Servers. Drück die Wippe auch nach dem Gegnerzug, sobald du ihn auf dem Brett ausgeführt hast.</source>
+        <translation>A DGT 3000 with a Bluetooth gateway connects by itself. In games (not in training) the lever confirms your move, and the clock shows the time – online, the server&apos;s time. Press the lever after your opponent&apos;s move too, once you have made it on the board.</translation>
+    </message>
+    <message>
         <source>Eingeschaltet</source>
         <translation>On</translation>
     </message>
     <message>
         <source>Einigung</source>
         <translation>by agreement</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Einstellungen …</source>
+        <translation>Settings…</translation>
     </message>
     <message>
         <source>Ende der Kursvariante – gut gemacht! Ab jetzt spielt die Engine frei.</source>
@@ -417,6 +501,26 @@
         <translation>Engine error: %1</translation>
     </message>
     <message>
+        <source>Engines</source>
+        <translation>Engines</translation>
+    </message>
+    <message>
+        <source>Enthält Stockfish 19, lc0 0.32.1 und die Maia-Netze (Maia Chess). Sie sind freie Software unter der GNU General Public License v3.</source>
+        <translation>Includes Stockfish 19, lc0 0.32.1 and the Maia networks (Maia Chess). They are free software under the GNU General Public License v3.</translation>
+    </message>
+    <message>
+        <source>Entwickelt vom Tavirel-Projekt</source>
+        <translation>Developed by the Tavirel project</translation>
+    </message>
+    <message>
+        <source>Entwicklerkonsole</source>
+        <translation>Developer console</translation>
+    </message>
+    <message>
+        <source>Erst die laufende Partie beenden</source>
+        <translation>End the current game first</translation>
+    </message>
+    <message>
         <source>Eröffnungen</source>
         <translation>Openings</translation>
     </message>
@@ -437,6 +541,14 @@
         <translation>Flawless! The line joins your reviews.</translation>
     </message>
     <message>
+        <source>Fehlerhaften Zug behalten</source>
+        <translation>Keep the move anyway</translation>
+    </message>
+    <message>
+        <source>fehlt</source>
+        <translation>missing</translation>
+    </message>
+    <message>
         <source>FEN</source>
         <translation>FEN</translation>
     </message>
@@ -449,8 +561,16 @@
         <translation>Log FEN changes</translation>
     </message>
     <message>
+        <source>Fenster schließen</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
         <source>Freies Training</source>
-        <translation>Free Training</translation>
+        <translation>Free training</translation>
+    </message>
+    <message>
+        <source>Für das Chessnut Air+ sind beide Drehungen an. Andere Modelle brauchen eventuell andere Werte.</source>
+        <translation>The Chessnut Air+ needs both rotations on. Other models may need other values.</translation>
     </message>
     <message>
         <source>Gegner</source>
@@ -477,12 +597,28 @@
         <translation>Announce opponent&apos;s moves</translation>
     </message>
     <message>
+        <source>Gegnerzüge und Coach ansagen (Sprache und Ton)</source>
+        <translation>Announce opponent&apos;s moves and coach (speech and sound)</translation>
+    </message>
+    <message>
         <source>Geschafft, mit %1 Fehlern. Noch einmal, bis es ohne Fehler klappt?</source>
         <translation>Done. Mistakes: %1. Once more, until you get it right?</translation>
     </message>
     <message>
         <source>Gespeicherte Partien und Trainingseinheiten mit Genauigkeit, Fehlern und Fortschritt.</source>
         <translation>Saved games and training sessions with accuracy, mistakes and progress.</translation>
+    </message>
+    <message>
+        <source>Gespeichertes Brett</source>
+        <translation>Saved board</translation>
+    </message>
+    <message>
+        <source>Gespeichertes Brett automatisch verbinden</source>
+        <translation>Connect to the saved board automatically</translation>
+    </message>
+    <message>
+        <source>Gespeichertes Brett vergessen</source>
+        <translation>Forget saved board</translation>
     </message>
     <message>
         <source>Gewertet</source>
@@ -509,12 +645,20 @@
         <translation>The challenge to %1 was cancelled</translation>
     </message>
     <message>
+        <source>Herz zeigen</source>
+        <translation>Show heart</translation>
+    </message>
+    <message>
         <source>Höhere Stufe</source>
         <translation>Higher level</translation>
     </message>
     <message>
         <source>In der Wiederholung gibt es keine Hinweise.</source>
         <translation>There are no hints in a review.</translation>
+    </message>
+    <message>
+        <source>Jetzt zeigen</source>
+        <translation>Show now</translation>
     </message>
     <message>
         <source>Kein Brett verbunden</source>
@@ -557,8 +701,24 @@
         <translation>Castles queenside</translation>
     </message>
     <message>
+        <source>lc0 (für Maia)</source>
+        <translation>lc0 (for Maia)</translation>
+    </message>
+    <message>
         <source>lc0 fehlt – bitte die App neu installieren</source>
         <translation>lc0 is missing – please reinstall the app</translation>
+    </message>
+    <message>
+        <source>LED-Befehl auf 34 Byte auffüllen</source>
+        <translation>Pad LED command to 34 bytes</translation>
+    </message>
+    <message>
+        <source>LED-Bitreihenfolge spiegeln</source>
+        <translation>Mirror LED bit order</translation>
+    </message>
+    <message>
+        <source>LED-Daten um 180° drehen</source>
+        <translation>Rotate LED data by 180°</translation>
     </message>
     <message>
         <source>LED-Daten um 180° drehen (falls a1 ↔ h8 vertauscht leuchten)</source>
@@ -589,6 +749,10 @@
         <translation>Live view of your board</translation>
     </message>
     <message>
+        <source>Lizenztexte</source>
+        <translation>Licenses</translation>
+    </message>
+    <message>
         <source>Log</source>
         <translation>Log</translation>
     </message>
@@ -613,6 +777,10 @@
         <translation>Make your move – the coach will grade it.</translation>
     </message>
     <message>
+        <source>Maia %1</source>
+        <translation>Maia %1</translation>
+    </message>
+    <message>
         <source>Maia 1100, wählt aber nicht immer den typischsten Zug – lockerer, mit mehr Fehlern. Gut für den Einstieg.</source>
         <translation>Maia 1100, but it does not always pick the most typical move – looser, with more mistakes. Good for getting started.</translation>
     </message>
@@ -634,15 +802,23 @@
     </message>
     <message>
         <source>Meine Partien</source>
-        <translation>My Games</translation>
+        <translation>My games</translation>
     </message>
     <message>
         <source>Melde dich mit Benutzername und Passwort an. Die App sieht dein Passwort nicht; danach verschwindet die Seite wieder.</source>
         <translation>Log in with your username and password. The app does not see your password; the page disappears again afterwards.</translation>
     </message>
     <message>
+        <source>Mit %1 verbinden</source>
+        <translation>Connect to %1</translation>
+    </message>
+    <message>
         <source>Mit Fehlern – die Variante kommt bald wieder. Stell für die nächste Variante die Grundstellung auf.</source>
         <translation>Not quite – this line will be back soon. Set up the starting position for the next line.</translation>
+    </message>
+    <message>
+        <source>Mit gespeichertem Brett verbinden</source>
+        <translation>Connect to saved board</translation>
     </message>
     <message>
         <source>Nach Fehlern Zug zurücknehmen lassen</source>
@@ -703,6 +879,10 @@
     <message>
         <source>Normale Partie gegen eine Engine auf deinem Mac – ohne Internet, ohne Hilfen.</source>
         <translation>A regular game against an engine on your computer – no internet, no assistance.</translation>
+    </message>
+    <message>
+        <source>Nutzt Stockfish, lc0 und die Maia-Netze (Maia Chess), soweit sie installiert sind. Sie sind freie Software unter der GNU General Public License v3.</source>
+        <translation>Uses Stockfish, lc0 and the Maia networks (Maia Chess) where they are installed. They are free software under the GNU General Public License v3.</translation>
     </message>
     <message>
         <source>oder anderer Bot/Spieler (Lichess-Name)</source>
@@ -797,6 +977,14 @@
         <translation>Copy PGN (%1)</translation>
     </message>
     <message>
+        <source>Prüfen: Leuchtet das Feld a1 (links unten aus Sicht von Weiß)?</source>
+        <translation>Check: does a1 light up (bottom left from White&apos;s side)?</translation>
+    </message>
+    <message>
+        <source>Quellcode:</source>
+        <translation>Source code:</translation>
+    </message>
+    <message>
         <source>Realtime-FEN aktivieren</source>
         <translation>Enable real-time FEN</translation>
     </message>
@@ -841,8 +1029,16 @@
         <translation>Chessboard</translation>
     </message>
     <message>
+        <source>Schachuhr</source>
+        <translation>Chess clock</translation>
+    </message>
+    <message>
         <source>Schachuhr verbunden: Die Wippe bestätigt deinen Zug. Drück sie auch nach dem Gegnerzug.</source>
         <translation>Chess clock connected: the lever confirms your move. Press it after your opponent&apos;s move too.</translation>
+    </message>
+    <message>
+        <source>Schalte dein Brett ein und halte es in die Nähe des Macs.</source>
+        <translation>Switch on your board and keep it close to the computer.</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -869,6 +1065,14 @@
         <translation>Send</translation>
     </message>
     <message>
+        <source>Sie stehen unter der GNU General Public License v3; Lizenztexte und Quellcode findest du unter „Über Tavirel“.</source>
+        <translation>They are under the GNU General Public License v3; see “About Tavirel” for licenses and source code.</translation>
+    </message>
+    <message>
+        <source>Signal %1 dBm</source>
+        <translation>Signal %1 dBm</translation>
+    </message>
+    <message>
         <source>So steuerst du am Brett</source>
         <translation>Gestures on the board</translation>
     </message>
@@ -877,12 +1081,20 @@
         <translation>Play the opening as in the course. %1 will follow the course lines at first.</translation>
     </message>
     <message>
+        <source>Spielen</source>
+        <translation>Play</translation>
+    </message>
+    <message>
         <source>Spielstärke</source>
         <translation>Strength</translation>
     </message>
     <message>
         <source>Spielt wie ein Mensch dieser Spielstärke – inklusive typischer Fehler.</source>
         <translation>Plays like a human of this strength – typical mistakes included.</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Springer</source>
@@ -937,6 +1149,14 @@
         <translation>Stockfish level %1</translation>
     </message>
     <message>
+        <source>Stockfish, lc0 und die Maia-Netze sind in der App enthalten.</source>
+        <translation>Stockfish, lc0 and the Maia networks are included with the app.</translation>
+    </message>
+    <message>
+        <source>Stockfish, lc0 und die Maia-Netze werden getrennt von der App installiert.</source>
+        <translation>Stockfish, lc0 and the Maia networks are installed separately from the app.</translation>
+    </message>
+    <message>
         <source>Stufe %1 (sehr leicht)</source>
         <translation>Level %1 (very easy)</translation>
     </message>
@@ -961,8 +1181,16 @@
         <translation>Looking for an opponent …</translation>
     </message>
     <message>
+        <source>Suche …</source>
+        <translation>Searching…</translation>
+    </message>
+    <message>
         <source>Taktik</source>
         <translation>Tactics</translation>
+    </message>
+    <message>
+        <source>Tavirel beenden</source>
+        <translation>Quit Tavirel</translation>
     </message>
     <message>
         <source>Tipp: Diese Figur zieht – %1.</source>
@@ -983,6 +1211,10 @@
     <message>
         <source>Training starten</source>
         <translation>Start training</translation>
+    </message>
+    <message>
+        <source>Trennen</source>
+        <translation>Disconnect</translation>
     </message>
     <message>
         <source>Turm</source>
@@ -1029,12 +1261,32 @@
         <translation>Connect</translation>
     </message>
     <message>
+        <source>Verbindung</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
         <source>Verbunden</source>
         <translation>Connected</translation>
     </message>
     <message>
+        <source>Vergessen</source>
+        <translation>Forget</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>History</translation>
+    </message>
+    <message>
         <source>Verloren</source>
         <translation>Lost</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Vorhanden</source>
+        <translation>Available</translation>
     </message>
     <message>
         <source>Warte auf chess.com …</source>
@@ -1049,6 +1301,14 @@
         <translation>Waiting for %1 to accept …</translation>
     </message>
     <message>
+        <source>Warten abbrechen</source>
+        <translation>Stop waiting</translation>
+    </message>
+    <message>
+        <source>Wartet – Brett einschalten</source>
+        <translation>Waiting – switch it on</translation>
+    </message>
+    <message>
         <source>Weiß</source>
         <translation>White</translation>
     </message>
@@ -1057,12 +1317,20 @@
         <translation>White wins</translation>
     </message>
     <message>
+        <source>Wie System</source>
+        <translation>System default</translation>
+    </message>
+    <message>
         <source>Wiederholung beendet: %1 von %2 Varianten ohne Fehler.</source>
         <translation>Review finished: %1 of %2 lines without a mistake.</translation>
     </message>
     <message>
         <source>Wird zurückgesetzt</source>
         <translation>Resetting</translation>
+    </message>
+    <message>
+        <source>Wirkt nach einem Neustart der App.</source>
+        <translation>Takes effect when the app is started again.</translation>
     </message>
     <message>
         <source>z. B. 21 01 00 oder 0x29,0x01,0x00</source>
@@ -1117,6 +1385,10 @@
         <translation>Move hints when lifting a piece</translation>
     </message>
     <message>
+        <source>Zughinweise beim Anheben und Zurückstellen</source>
+        <translation>Move hints when a piece is lifted and put back</translation>
+    </message>
+    <message>
         <source>Zugliste</source>
         <translation>Move list</translation>
     </message>
@@ -1147,6 +1419,10 @@
     <message>
         <source>Züge auf dem Brett zurückziehen</source>
         <translation>Take moves back on the board</translation>
+    </message>
+    <message>
+        <source>Über Tavirel</source>
+        <translation>About Tavirel</translation>
     </message>
     <message>
         <source>– noch keine Daten –</source>

@@ -20,6 +20,11 @@ std::optional<QString> Prefs::text(const QString &key) const
     return stored.toString();
 }
 
+QStringList Prefs::list(const QString &key) const
+{
+    return m_settings.value(key).toStringList();
+}
+
 void Prefs::set(const QString &key, const QVariant &value)
 {
     if (value.isValid())

@@ -18,6 +18,9 @@ public:
     /// The file keeps no types, so a number or a list of one element reads as a text too.
     std::optional<QString> text(const QString &key) const;
 
+    /// Empty when there is none.
+    QStringList list(const QString &key) const;
+
     /// An invalid `value` removes the key.
     void set(const QString &key, const QVariant &value);
 

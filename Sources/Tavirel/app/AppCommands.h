@@ -1,0 +1,45 @@
+#pragma once
+
+#include "session/SessionTypes.h"
+
+#include <QMenu>
+
+class BoardManager;
+class LichessController;
+class QMenuBar;
+class Windows;
+
+/// Which of the game commands can be chosen.
+struct GameCommands
+{
+    bool newGame = false;
+    bool abort = false;
+    bool offerDraw = false;
+    bool resign = false;
+
+    bool operator==(const GameCommands &) const = default;
+};
+
+GameCommands enabledGameCommands(GamePhase phase, bool isLocal, int halfMoves);
+
+/// The menus. They belong to the program rather than to a window, so their shortcuts work in every window.
+class AppCommands
+{
+public:
+    AppCommands(BoardManager &board, LichessController &session, Windows &windows);
+
+    QMenuBar *createMenuBar();
+    /// The commands that have a shortcut, for a window to add to its own.
+    QList<QAction *> shortcuts() const;
+
+private:
+    void fillApplicationMenu(Windows &windows);
+    void fillFileMenu(LichessController &session);
+    void fillGameMenu(BoardManager &board, LichessController &session);
+    void fillBoardMenu(BoardManager &board, Windows &windows);
+
+    QMenu m_application;
+    QMenu m_file;
+    QMenu m_game;
+    QMenu m_board;
+};

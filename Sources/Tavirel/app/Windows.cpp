@@ -1,0 +1,84 @@
+#include "app/Windows.h"
+
+#include "app/AboutPanel.h"
+#include "app/MainView.h"
+#include "app/settings/SettingsView.h"
+#include "board/views/DevConsole.h"
+#include "platform/Tr.h"
+#include "ui/Layout.h"
+
+#include <QMenuBar>
+#include <QScreen>
+
+namespace {
+
+struct Sizes
+{
+    QSize minimum;
+    QSize initial;
+};
+
+constexpr Sizes mainSizes{{1100, 720}, {1440, 900}};
+constexpr Sizes consoleSizes{{820, 560}, {1150, 780}};
+
+QWidget *windowAround(QWidget *content, const QString &id, const QString &title, Sizes sizes)
+{
+    QWidget *window = box(column(0, {content}));
+    window->setObjectName(id);
+    window->setWindowTitle(title);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setMinimumSize(sizes.minimum);
+    window->resize(sizes.initial.boundedTo(window->screen()->availableSize()));
+    return window;
+}
+
+} // namespace
+
+Windows::Windows(const SharedObjects &shared) : m_shared(shared), m_commands(shared.board, shared.session, *this) {}
+
+Windows::~Windows()
+{
+    for (const QPointer<QWidget> &window : {m_about, m_settings, m_console, m_main})
+        delete window;
+}
+
+void Windows::showMain()
+{
+    show(m_main, [this] {
+        auto *view = new MainView(m_shared);
+        QWidget *window = windowAround(view, "main", view->windowTitle(), mainSizes);
+        QObject::connect(view, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
+        window->layout()->setMenuBar(m_commands.createMenuBar());
+        return window;
+    });
+}
+
+void Windows::showConsole()
+{
+    show(m_console, [this] {
+        return windowAround(new DevConsoleView(m_shared.board, m_shared.desktop), "dev", Tr::tr("Entwicklerkonsole"),
+                            consoleSizes);
+    });
+}
+
+void Windows::showSettings()
+{
+    show(m_settings, [this] { return new SettingsView(m_shared); });
+}
+
+void Windows::showAbout()
+{
+    show(m_about, [this] { return aboutPanel(m_shared.desktop); });
+}
+
+void Windows::show(QPointer<QWidget> &window, const std::function<QWidget *()> &build)
+{
+    if (!window) {
+        window = build();
+        window->addActions(m_commands.shortcuts());
+    }
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
