@@ -329,6 +329,10 @@
         <translation>Bots (e.g. Maia)</translation>
     </message>
     <message>
+        <source>Bots von chess.com, ohne Uhr.</source>
+        <translation>chess.com&apos;s bots, without a clock.</translation>
+    </message>
+    <message>
         <source>Brett</source>
         <translation>Board</translation>
     </message>
@@ -527,6 +531,10 @@
     <message>
         <source>Experimentell: auf chess.com spielen, Züge kommen vom Brett.</source>
         <translation>Experimental: play on chess.com, with your moves coming from the board.</translation>
+    </message>
+    <message>
+        <source>Experimentell: chess.com bietet keine Schnittstelle für Bretter. Die App bedient die Seite unsichtbar im Hintergrund. Ob chess.com das dauerhaft duldet, ist nicht zugesichert. Während der Partie gibt es keine Hinweise, keine Bewertung und keinen Coach.</source>
+        <translation>Experimental: chess.com offers no interface for boards. The app operates the site invisibly in the background. There is no guarantee that chess.com will keep tolerating this. During the game there are no hints, no evaluation and no coach.</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -1351,6 +1359,10 @@
     <message>
         <source>Zufall</source>
         <translation>Random</translation>
+    </message>
+    <message>
+        <source>Zufälliger Gegner auf chess.com.</source>
+        <translation>A random opponent on chess.com.</translation>
     </message>
     <message>
         <source>Zufälliger Gegner. Über die Board-API sind nur Schnellschach und langsamer erlaubt.</source>

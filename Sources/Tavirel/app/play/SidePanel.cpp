@@ -4,6 +4,7 @@
 #include "app/play/LichessSetup.h"
 #include "app/play/LocalSetup.h"
 #include "app/play/LoginView.h"
+#include "online/views/ChessComView.h"
 #include "platform/Tr.h"
 #include "session/LichessController.h"
 #include "ui/Card.h"
@@ -19,6 +20,8 @@ constexpr int longestErrorShown = 320;
 
 LayoutItems setupOf(AppSection section, LichessController &session, Desktop &desktop)
 {
+    if (section == AppSection::chesscom)
+        return {new ChessComSetup(session)};
     if (section != AppSection::lichess)
         return {new LocalSetup(session, section == AppSection::training)};
 
