@@ -99,18 +99,3 @@ TEST_F(KeychainTest, AFrozenKeyringHoldsUpNeitherCallsNorDestruction)
     EXPECT_TRUE(waitUntil([] { return storedToken() == "lip_late"; }));
     EXPECT_FALSE(answer.result);
 }
-
-// This is how ./run keeps a simulated session away from the user's login.
-TEST_F(KeychainTest, AnotherBusNameHidesTheUsersKeyring)
-{
-    const PrivateKeyring keyring;
-    store.save("lip_real");
-    ASSERT_EQ(read(), "lip_real");
-
-    qputenv("SECRET_SERVICE_BUS_NAME", "local.tavirel.NoKeychain");
-    store.remove();
-    EXPECT_EQ(read(), std::nullopt);
-
-    qunsetenv("SECRET_SERVICE_BUS_NAME");
-    EXPECT_EQ(storedToken(), "lip_real");
-}

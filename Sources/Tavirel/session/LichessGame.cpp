@@ -96,9 +96,12 @@ void LichessGame::send(ChessMove move)
     const QString uci = move.uci();
     m_context.log.info("Sende Zug " + uci);
     awaitConfirmation(uci);
-    m_requests.add(m_client.move(m_id, uci, [this, uci](Result<void> taken) {
+    m_requests.add(m_client.move(m_id, uci, [this, uci, sentAtPly = m_progress.ply()](Result<void> taken) {
         if (taken)
             return;
+        // The stream has brought the move back, so only the answer was lost, and the next move may be under way.
+        if (m_progress.moves.value(sentAtPly) == uci)
+            return m_context.log.error(QString("Antwort auf Zug %1 verloren: %2").arg(uci, taken.error().message));
         emit failed(Tr::tr("Zug %1 abgelehnt: %2").arg(uci, taken.error().message));
         moveWasRefused();
     }));

@@ -54,7 +54,7 @@ void LichessLink::logOut()
 {
     m_login.cancel();
     m_eventStream.cancel();
-    m_requests.cancel();
+    m_aiRequest.cancel();
     m_tokenStore.remove();
     m_account.reset();
     setChallenge(nullptr);
@@ -143,27 +143,28 @@ void LichessLink::challengeAI()
     const auto limitSeconds = time.minutes > 0 ? std::optional(time.minutes * 60) : std::nullopt;
 
     m_table.waitFor(GamePhase::starting);
-    m_requests.add(m_account->client.challengeAI(
+    m_aiRequest = m_account->client.challengeAI(
         level, limitSeconds, time.increment, settings.colorChoice(), [this, level](Result<QString> id) {
             if (id)
                 m_context.log.info(QString("Partie gegen Stockfish Stufe %1 erstellt: ").arg(level) + *id);
             else
                 m_table.fail(Tr::tr("Partie konnte nicht erstellt werden: %1").arg(id.error().message));
-        }));
+        });
 }
 
 void LichessLink::challenge()
 {
     const SessionSettings &settings = m_context.settings;
     const QString custom = settings.customBot().trimmed();
+    const QString target = custom.isEmpty() ? settings.botName().trimmed() : custom;
     const TimeControl time = settings.botTime();
 
     m_table.waitFor(GamePhase::starting);
-    setChallenge(std::make_shared<Challenge>(Challenge{custom.isEmpty() ? settings.botName().trimmed() : custom}));
-    m_requests.add(m_account->client.challenge(
-        m_challenge->target, time.minutes * 60, time.increment, settings.colorChoice(), settings.rated(),
+    setChallenge(std::make_shared<Challenge>(Challenge{m_account->client, target}));
+    m_challengeRequests.add(m_account->client.challenge(
+        target, time.minutes * 60, time.increment, settings.colorChoice(), settings.rated(),
         [this, challenge = m_challenge, time](Result<QString> id) {
-            if (id) {
+            if (id && !challenge->withdrawn) {
                 m_context.log.info(QString("Herausforderung an %1 (%2) gesendet – warte auf Annahme …")
                                        .arg(challenge->target, time.label()));
             }
@@ -173,8 +174,10 @@ void LichessLink::challenge()
 
 void LichessLink::challengeSent(const std::shared_ptr<Challenge> &challenge, const Result<QString> &id)
 {
-    if (id && challenge->withdrawn)
-        withdraw(*id);
+    if (id)
+        challenge->id = *id;
+    if (challenge->withdrawn)
+        withdraw(*challenge);
     if (challenge != m_challenge)
         return;
 
@@ -183,26 +186,25 @@ void LichessLink::challengeSent(const std::shared_ptr<Challenge> &challenge, con
         m_table.fail(Tr::tr("Herausforderung an %1 fehlgeschlagen: %2").arg(challenge->target, id.error().message));
         return;
     }
-    challenge->id = *id;
     for (const QJsonObject &event : std::as_const(challenge->earlyEvents))
         handleChallengeEnd(event);
 }
 
 void LichessLink::cancelChallenge()
 {
-    if (m_challenge) {
-        m_challenge->withdrawn = true;
-        if (m_challenge->id)
-            withdraw(*m_challenge->id);
-    }
+    if (m_challenge)
+        withdraw(*m_challenge);
     setChallenge(nullptr);
     m_table.stopWaiting(GamePhase::starting);
     m_context.log.info("Herausforderung zurückgezogen");
 }
 
-void LichessLink::withdraw(const QString &id)
+// Without an id there is nothing to name yet; challengeSent() comes back here with it.
+void LichessLink::withdraw(Challenge &challenge)
 {
-    m_requests.add(m_account->client.cancelChallenge(id, [](Result<void>) {}));
+    challenge.withdrawn = true;
+    if (challenge.id)
+        m_challengeRequests.add(challenge.client.cancelChallenge(*challenge.id, [](Result<void>) {}));
 }
 
 void LichessLink::setChallenge(std::shared_ptr<Challenge> challenge)

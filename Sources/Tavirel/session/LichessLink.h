@@ -33,6 +33,7 @@ private:
     /// Shared with the request that sends it, which may be answered after the user has moved on.
     struct Challenge
     {
+        LichessClient client;
         QString target;
         std::optional<QString> id; ///< none while it is being sent
         bool withdrawn = false;
@@ -47,7 +48,7 @@ private:
     void challengeAI();
     void challenge();
     void challengeSent(const std::shared_ptr<Challenge> &challenge, const Result<QString> &id);
-    void withdraw(const QString &id);
+    void withdraw(Challenge &challenge);
     void seek();
     void setChallenge(std::shared_ptr<Challenge> challenge);
 
@@ -60,5 +61,6 @@ private:
     std::shared_ptr<Challenge> m_challenge;
     Task m_login;
     Task m_eventStream;
-    TaskGroup m_requests;
+    Task m_aiRequest;
+    TaskGroup m_challengeRequests; ///< outlast a logout, so that a withdrawal still reaches the server
 };
