@@ -32,6 +32,10 @@
         <translation>%1 pieces captured, %2 points ahead</translation>
     </message>
     <message>
+        <source>%1 fällig</source>
+        <translation>%1 due</translation>
+    </message>
+    <message>
         <source>%1 hat abgelehnt</source>
         <translation>%1 declined</translation>
     </message>
@@ -42,6 +46,14 @@
     <message>
         <source>%1 ist nicht der Kurszug. Zieh die Figur zurück, dann zeige ich dir den richtigen Zug.</source>
         <translation>%1 is not the course move. Take it back and I will show you the right one.</translation>
+    </message>
+    <message>
+        <source>%1 Varianten sind fällig.</source>
+        <translation>Lines due for review: %1</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Varianten gelernt</source>
+        <translation>%1 of %2 lines learned</translation>
     </message>
     <message>
         <source>%1. Besser war %2.</source>
@@ -141,6 +153,14 @@
         <translation>Show all Bluetooth devices</translation>
     </message>
     <message>
+        <source>Alle Kurse</source>
+        <translation>All Courses</translation>
+    </message>
+    <message>
+        <source>Alle Varianten</source>
+        <translation>All Lines</translation>
+    </message>
+    <message>
         <source>Allgemein</source>
         <translation>General</translation>
     </message>
@@ -175,6 +195,10 @@
     <message>
         <source>Ansicht drehen (%1)</source>
         <translation>Flip board (%1)</translation>
+    </message>
+    <message>
+        <source>Anwenden</source>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>API-Token</source>
@@ -223,6 +247,11 @@
     <message>
         <source>Bedenkzeit</source>
         <translation>Time control</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <comment>a course unit</comment>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Befehle</source>
@@ -361,6 +390,10 @@
         <translation>Nearby boards</translation>
     </message>
     <message>
+        <source>Caro-Kann – Aufbau</source>
+        <translation>Caro-Kann – Next Steps</translation>
+    </message>
+    <message>
         <source>chess.com hat den Zug nicht übernommen – stell ihn zurück und zieh noch einmal</source>
         <translation>chess.com did not take the move – put the piece back and play it again</translation>
     </message>
@@ -421,6 +454,10 @@
         <translation>The coach is switched off.</translation>
     </message>
     <message>
+        <source>Die App nennt dir keine Variante – sie spielt die Züge des Gegners, und du antwortest aus dem Gedächtnis. Was sitzt, kommt nach 1, 3, 7 und 14 Tagen wieder, was nicht sitzt, gleich noch einmal.</source>
+        <translation>The app does not name the line – it plays your opponent&apos;s moves and you answer from memory. What you know comes back after 1, 3, 7 and 14 days; what you miss comes back right away.</translation>
+    </message>
+    <message>
         <source>Die Seite antwortet nicht</source>
         <translation>The page is not responding</translation>
     </message>
@@ -449,6 +486,18 @@
         <translation>Your move</translation>
     </message>
     <message>
+        <source>Du bist dran. Hebst du eine Figur länger an, leuchtet ihr Kurszug.</source>
+        <translation>Your turn. Hold a piece up for a moment and its course move lights up.</translation>
+    </message>
+    <message>
+        <source>Du bist dran: Welcher Zug folgt im Kurs?</source>
+        <translation>Your turn: what is the course move?</translation>
+    </message>
+    <message>
+        <source>Du spielst %1. Die Partie erscheint danach unter „Meine Partien“.</source>
+        <translation>You play %1. Afterwards the game appears under “My Games”.</translation>
+    </message>
+    <message>
         <source>Echtzeit-Stellung nach dem Verbinden aktivieren</source>
         <translation>Turn on live position after connecting</translation>
     </message>
@@ -471,6 +520,10 @@
     <message>
         <source>Einigung</source>
         <translation>by agreement</translation>
+    </message>
+    <message>
+        <source>Einsteiger</source>
+        <translation>Beginner</translation>
     </message>
     <message>
         <source>Einstellungen</source>
@@ -521,12 +574,28 @@
         <translation>Developer console</translation>
     </message>
     <message>
+        <source>Erklärungen vorlesen</source>
+        <translation>Read explanations aloud</translation>
+    </message>
+    <message>
         <source>Erst die laufende Partie beenden</source>
         <translation>End the current game first</translation>
     </message>
     <message>
+        <source>Erst zeigt dir die App eine Variante Zug für Zug, dann spielst du sie selbst. Hebst du eine Figur länger an, leuchtet ihr Kurszug. Hebst du eine gegnerische Figur an, siehst du den Kurszug insgesamt.</source>
+        <translation>First the app shows you a line move by move, then you play it yourself. Hold a piece up for a moment and its course move lights up. Lift one of your opponent&apos;s pieces to see the course move outright.</translation>
+    </message>
+    <message>
         <source>Eröffnungen</source>
         <translation>Openings</translation>
+    </message>
+    <message>
+        <source>Eröffnungen am Brett lernen</source>
+        <translation>Learn openings on the board</translation>
+    </message>
+    <message>
+        <source>Eröffnungsgrundsätze</source>
+        <translation>Opening Principles</translation>
     </message>
     <message>
         <source>Experimentell: auf chess.com spielen, Züge kommen vom Brett.</source>
@@ -535,6 +604,10 @@
     <message>
         <source>Experimentell: chess.com bietet keine Schnittstelle für Bretter. Die App bedient die Seite unsichtbar im Hintergrund. Ob chess.com das dauerhaft duldet, ist nicht zugesichert. Während der Partie gibt es keine Hinweise, keine Bewertung und keinen Coach.</source>
         <translation>Experimental: chess.com offers no interface for boards. The app operates the site invisibly in the background. There is no guarantee that chess.com will keep tolerating this. During the game there are no hints, no evaluation and no coach.</translation>
+    </message>
+    <message>
+        <source>Falle</source>
+        <translation>Trap</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -573,12 +646,32 @@
         <translation>Close window</translation>
     </message>
     <message>
+        <source>Festigen</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>Fortgeschrittene</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
         <source>Freies Training</source>
         <translation>Free training</translation>
     </message>
     <message>
+        <source>fällig</source>
+        <translation>due</translation>
+    </message>
+    <message>
         <source>Für das Chessnut Air+ sind beide Drehungen an. Andere Modelle brauchen eventuell andere Werte.</source>
         <translation>The Chessnut Air+ needs both rotations on. Other models may need other values.</translation>
+    </message>
+    <message>
+        <source>Für Fortgeschrittene: d4-Pläne, Evans-Gambit, Fried Liver.</source>
+        <translation>For advanced players: plans with d4, the Evans Gambit, the Fried Liver.</translation>
+    </message>
+    <message>
+        <source>Für Fortgeschrittene: Vorstoßvariante mit g4, Fantasievariante, Pläne im Mittelspiel.</source>
+        <translation>For advanced players: the Advance with g4, the Fantasy Variation, middlegame plans.</translation>
     </message>
     <message>
         <source>Gegner</source>
@@ -641,6 +734,10 @@
         <translation>Won</translation>
     </message>
     <message>
+        <source>Grundstellung</source>
+        <translation>Starting position</translation>
+    </message>
+    <message>
         <source>Guter Zug</source>
         <translation>Good move</translation>
     </message>
@@ -657,12 +754,36 @@
         <translation>Show heart</translation>
     </message>
     <message>
+        <source>Heute</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>heute</source>
+        <translation>today</translation>
+    </message>
+    <message>
+        <source>Heute ist nichts fällig. Du kannst trotzdem üben.</source>
+        <translation>Nothing is due today. You can still practise.</translation>
+    </message>
+    <message>
         <source>Höhere Stufe</source>
         <translation>Higher level</translation>
     </message>
     <message>
+        <source>in %1 Tagen</source>
+        <translation>in %1 days</translation>
+    </message>
+    <message>
         <source>In der Wiederholung gibt es keine Hinweise.</source>
         <translation>There are no hints in a review.</translation>
+    </message>
+    <message>
+        <source>Italienisch – Aufbau</source>
+        <translation>Italian Game – Next Steps</translation>
+    </message>
+    <message>
+        <source>Jeder Kurs hat vier Stufen: Verstehen, Lernen, Festigen und Anwenden. Die Lichter deines Bretts zeigen dir die Züge, du ziehst selbst.</source>
+        <translation>Every course has four stages: Understand, Learn, Review and Apply. Your board&apos;s lights show the moves, and you make them yourself.</translation>
     </message>
     <message>
         <source>Jetzt zeigen</source>
@@ -671,6 +792,10 @@
     <message>
         <source>Kein Brett verbunden</source>
         <translation>No board connected</translation>
+    </message>
+    <message>
+        <source>Kein Brett verbunden – du kannst die Züge auch hier mit ← und → durchgehen.</source>
+        <translation>No board connected – you can also step through the moves here with ← and →.</translation>
     </message>
     <message>
         <source>Kein Brett verbunden – Züge werden erst erkannt, wenn das Brett verbunden ist.</source>
@@ -709,6 +834,10 @@
         <translation>Castles queenside</translation>
     </message>
     <message>
+        <source>Lass dir die Variante erst einmal vorzeigen.</source>
+        <translation>Have the line shown to you first.</translation>
+    </message>
+    <message>
         <source>lc0 (für Maia)</source>
         <translation>lc0 (for Maia)</translation>
     </message>
@@ -739,6 +868,10 @@
     <message>
         <source>LEDs senden</source>
         <translation>Send LEDs</translation>
+    </message>
+    <message>
+        <source>Lernen</source>
+        <translation>Learn</translation>
     </message>
     <message>
         <source>Lichess</source>
@@ -829,6 +962,18 @@
         <translation>Connect to saved board</translation>
     </message>
     <message>
+        <source>Mit Schwarz</source>
+        <translation>As Black</translation>
+    </message>
+    <message>
+        <source>Mit Weiß</source>
+        <translation>As White</translation>
+    </message>
+    <message>
+        <source>morgen</source>
+        <translation>tomorrow</translation>
+    </message>
+    <message>
         <source>Nach Fehlern Zug zurücknehmen lassen</source>
         <translation>Take the move back after mistakes</translation>
     </message>
@@ -881,8 +1026,16 @@
         <translation>Still in the course.</translation>
     </message>
     <message>
+        <source>Noch keine Variante gelernt. Spiel zuerst unter „Lernen“ eine Variante fehlerfrei selbst.</source>
+        <translation>No line learned yet. First play a line under “Learn” without a mistake.</translation>
+    </message>
+    <message>
         <source>Noch keine Züge</source>
         <translation>No moves yet</translation>
+    </message>
+    <message>
+        <source>noch nicht gelernt</source>
+        <translation>not learned yet</translation>
     </message>
     <message>
         <source>Normale Partie gegen eine Engine auf deinem Mac – ohne Internet, ohne Hilfen.</source>
@@ -891,6 +1044,10 @@
     <message>
         <source>Nutzt Stockfish, lc0 und die Maia-Netze (Maia Chess), soweit sie installiert sind. Sie sind freie Software unter der GNU General Public License v3.</source>
         <translation>Uses Stockfish, lc0 and the Maia networks (Maia Chess) where they are installed. They are free software under the GNU General Public License v3.</translation>
+    </message>
+    <message>
+        <source>Nächste Stellung</source>
+        <translation>Next Position</translation>
     </message>
     <message>
         <source>oder anderer Bot/Spieler (Lichess-Name)</source>
@@ -1065,6 +1222,10 @@
         <translation>Black wins</translation>
     </message>
     <message>
+        <source>Selbst spielen</source>
+        <translation>Play It Yourself</translation>
+    </message>
+    <message>
         <source>Sende %1 …</source>
         <translation>Sending %1 …</translation>
     </message>
@@ -1089,6 +1250,10 @@
         <translation>Play the opening as in the course. %1 will follow the course lines at first.</translation>
     </message>
     <message>
+        <source>Spiel eine ganze Partie. Der Gegner hält sich zunächst an die Kursvarianten. Weichst du ab, sagt dir die App, was im Kurs folgt. Danach spielt der Gegner frei, und der Coach hilft dir wie im freien Training.</source>
+        <translation>Play a whole game. At first your opponent keeps to the course lines. If you deviate, the app tells you the course move. After that your opponent plays freely, and the coach helps you as in free training.</translation>
+    </message>
+    <message>
         <source>Spielen</source>
         <translation>Play</translation>
     </message>
@@ -1109,12 +1274,24 @@
         <translation>Knight</translation>
     </message>
     <message>
+        <source>Stand</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
         <source>Standard-Endspiele wie König und Dame gegen König oder die Lucena-Stellung gegen Stockfish.</source>
         <translation>Standard endgames such as king and queen against king or the Lucena position, played against Stockfish.</translation>
     </message>
     <message>
+        <source>Stell die gezeigte Stellung oder die Grundstellung auf – die Lichter zeigen, welche Felder noch nicht stimmen.</source>
+        <translation>Set up the position shown or the starting position – the lights mark the squares that are still wrong.</translation>
+    </message>
+    <message>
         <source>Stell die Stellung auf dem Brett auf. Die Lichter zeigen, welche Felder noch nicht stimmen.</source>
         <translation>Set up the position on the board. The lights show which squares are still wrong.</translation>
+    </message>
+    <message>
+        <source>Stell zuerst die Grundstellung auf. Die Lichter zeigen, welche Felder noch nicht stimmen.</source>
+        <translation>Set up the starting position first. The lights mark the squares that are still wrong.</translation>
     </message>
     <message>
         <source>Stelle die Grundstellung auf dem Brett auf. Züge der Engine leuchten per LED; ziehe sie auf dem Brett nach. Bei der Rochade zuerst den König, dann den Turm ziehen.</source>
@@ -1163,6 +1340,11 @@
     <message>
         <source>Stockfish, lc0 und die Maia-Netze werden getrennt von der App installiert.</source>
         <translation>Stockfish, lc0 and the Maia networks are installed separately from the app.</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <comment>of a course</comment>
+        <translation>Stage</translation>
     </message>
     <message>
         <source>Stufe %1 (sehr leicht)</source>
@@ -1225,6 +1407,10 @@
         <translation>Disconnect</translation>
     </message>
     <message>
+        <source>Trotzdem alle abfragen</source>
+        <translation>Test Me on All Anyway</translation>
+    </message>
+    <message>
         <source>Turm</source>
         <translation>Rook</translation>
     </message>
@@ -1251,6 +1437,10 @@
     <message>
         <source>Ungültiger Name: „%1“</source>
         <translation>Invalid name: “%1”</translation>
+    </message>
+    <message>
+        <source>Variante %1 von %2</source>
+        <translation>Line %1 of %2</translation>
     </message>
     <message>
         <source>Variante vorgezeigt. Jetzt selbst spielen?</source>
@@ -1293,8 +1483,20 @@
         <translation>Version %1</translation>
     </message>
     <message>
+        <source>Verstehen</source>
+        <translation>Understand</translation>
+    </message>
+    <message>
+        <source>Vier Stellungen, die zeigen, worum es in dieser Eröffnung geht. Spiel die Züge nach, dann erklärt dir die App die Ideen.</source>
+        <translation>Four positions that show what this opening is about. Play through the moves and the app explains the ideas.</translation>
+    </message>
+    <message>
         <source>Vorhanden</source>
         <translation>Available</translation>
+    </message>
+    <message>
+        <source>Vorzeigen</source>
+        <translation>Show Me</translation>
     </message>
     <message>
         <source>Warte auf chess.com …</source>
@@ -1317,6 +1519,10 @@
         <translation>Waiting – switch it on</translation>
     </message>
     <message>
+        <source>Weiter geht es mit „Lernen“.</source>
+        <translation>Continue with “Learn”.</translation>
+    </message>
+    <message>
         <source>Weiß</source>
         <translation>White</translation>
     </message>
@@ -1329,8 +1535,16 @@
         <translation>System default</translation>
     </message>
     <message>
+        <source>wieder %1</source>
+        <translation>again %1</translation>
+    </message>
+    <message>
         <source>Wiederholung beendet: %1 von %2 Varianten ohne Fehler.</source>
         <translation>Review finished: %1 of %2 lines without a mistake.</translation>
+    </message>
+    <message>
+        <source>Wiederholung starten</source>
+        <translation>Start Review</translation>
     </message>
     <message>
         <source>Wird zurückgesetzt</source>
@@ -1355,6 +1569,18 @@
     <message>
         <source>Zeitüberschreitung</source>
         <translation>timeout</translation>
+    </message>
+    <message>
+        <source>Zentrum, Entwicklung, Rochade – die Regeln hinter jeder Eröffnung.</source>
+        <translation>Centre, development, castling – the rules behind every opening.</translation>
+    </message>
+    <message>
+        <source>Zieh den Gegnerzug nach (die Lichter zeigen ihn).</source>
+        <translation>Make your opponent&apos;s move (the lights show it).</translation>
+    </message>
+    <message>
+        <source>Zieh die Züge nach, die auf dem Brett leuchten.</source>
+        <translation>Play the moves that light up on the board.</translation>
     </message>
     <message>
         <source>Zufall</source>
@@ -1435,6 +1661,10 @@
     <message>
         <source>Über Tavirel</source>
         <translation>About Tavirel</translation>
+    </message>
+    <message>
+        <source>übermorgen</source>
+        <translation>in 2 days</translation>
     </message>
     <message>
         <source>– noch keine Daten –</source>

@@ -1,0 +1,43 @@
+#include "board/Prefs.h"
+#include "courses/views/CourseStages.h"
+#include "courses/views/CourseWidgets.h"
+#include "platform/Tr.h"
+#include "session/LichessController.h"
+#include "ui/Choice.h"
+
+namespace {
+
+constexpr LocalEngine defaultOpponent = LocalEngine::maiaRelaxed(1);
+
+Options<QString> opponents()
+{
+    Options<QString> options;
+    for (const LocalEngine &engine : LocalEngine::maiaOptions())
+        options.append({engine.key(), engine.label()});
+    return options;
+}
+
+} // namespace
+
+ApplyStage::ApplyStage(const CourseContext &context, const Course &course)
+    : m_engineKey(context.prefs.textProperty(&m_settings, "courseEngine", defaultOpponent.key()))
+{
+    Button *start = button(Tr::tr("Partie starten"), Symbol::playFilled, [this, context, course] {
+        context.trainer.stop();
+        context.session.startCourseGame(course, LocalEngine::fromKey(m_engineKey()).value_or(defaultOpponent));
+    });
+    const QString side = course.isForWhite() ? Tr::tr("Weiß") : Tr::tr("Schwarz");
+
+    setLayout(stageColumn(Tr::tr("Spiel eine ganze Partie. Der Gegner hält sich zunächst an die Kursvarianten. "
+                                 "Weichst du ab, sagt dir die App, was im Kurs folgt. "
+                                 "Danach spielt der Gegner frei, und der Coach hilft dir wie im freien Training.")));
+    layout()->addWidget(new Card(Tr::tr("Gegner"), {
+        picker(Tr::tr("Gegner"), m_engineKey, opponents()),
+        footnote(Tr::tr("Du spielst %1. Die Partie erscheint danach unter „Meine Partien“.").arg(side)),
+        start->prominent()->large()->fillingWidth(),
+    }));
+
+    observe(this, {&context.session}, [start, &session = context.session] {
+        start->setEnabled(session.phase() == LichessController::Phase::idle);
+    });
+}

@@ -1,0 +1,18 @@
+#include "courses/views/CourseGameCard.h"
+
+#include "session/LichessController.h"
+#include "ui/Label.h"
+
+CourseGameCard::CourseGameCard(const LichessController &session) : Panel(12)
+{
+    auto *title = new Label(Symbol::bookFilled, {}, Text::caption.semibold(), Colour::secondary);
+    Label *note = paragraph();
+    setLayout(padded(12, column(6, {title, note})));
+
+    observe(this, {&session}, [this, title, note, &session] {
+        title->setText(session.courseTitle().value_or(QString()));
+        note->setText(session.courseNote().value_or(QString()));
+        note->setVisible(session.courseNote().has_value());
+        setShown(this, session.courseTitle().has_value());
+    });
+}
