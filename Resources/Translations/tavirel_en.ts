@@ -1107,7 +1107,7 @@
     </message>
     <message>
         <source>Partie starten</source>
-        <translation>Start game</translation>
+        <translation>Start Game</translation>
     </message>
     <message>
         <source>Partie startet …</source>

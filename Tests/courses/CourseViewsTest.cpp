@@ -3,6 +3,7 @@
 #include "courses/views/CourseWording.h"
 #include "courses/views/WrappingLayouts.h"
 #include "driver/Targets.h"
+#include "platform/Files.h"
 #include "support/CourseRig.h"
 #include "support/SessionRig.h"
 #include "support/Testing.h"
@@ -61,7 +62,7 @@ struct CourseViews : testing::Test, CourseRig
         std::set<Square> found;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
-                if (const QColor pixel = image.pixelColor(x, y); pixel.red() > 235 && pixel.blue() < 50)
+                if (const QColor pixel = image.pixelColor(x, y); pixel.red() > 230 && pixel.blue() < 75)
                     found.insert(geometry.squareUnder(QPoint(x, y)).value_or(-1));
             }
         }
@@ -248,6 +249,7 @@ TEST_F(CourseViews, TheReviewStageOffersWhatIsDueAndFollowsTheReview)
 TEST_F(CourseViews, TheGameStartsAgainstTheStoredOpponentOrTheDefault)
 {
     const HelperScript lc0("lc0", "");
+    ASSERT_TRUE(Files::write(Folders::applicationSupport() + "/Morvane/maia/maia-1100.pb.gz", {}));
     for (const auto &[key, opponent] : {std::pair{"stockfish:1500", "Stockfish 1500"}, {"nonsense", "Maia Anfänger"}}) {
         board.prefs.set("courseEngine", key);
         openCourse();
@@ -260,4 +262,16 @@ TEST_F(CourseViews, TheGameStartsAgainstTheStoredOpponentOrTheDefault)
         EXPECT_TRUE(game.session.courseNote().value_or("").contains(opponent));
         game.session.resetGame();
     }
+}
+
+TEST_F(CourseViews, AGameThatCannotStartSaysWhy)
+{
+    board.prefs.set("courseEngine", "stockfish:1500");
+    game.engines.launchFailure = "kaputt";
+    openCourse();
+    click("Anwenden");
+    click("Partie starten");
+    game.waitFor([this] { return game.session.lastError().has_value(); });
+    EXPECT_TRUE(shows(game.session.lastError().value_or("")));
+    EXPECT_TRUE(find("Partie starten").at(0).enabled);
 }

@@ -31,13 +31,21 @@ ApplyStage::ApplyStage(const CourseContext &context, const Course &course)
     setLayout(stageColumn(Tr::tr("Spiel eine ganze Partie. Der Gegner hält sich zunächst an die Kursvarianten. "
                                  "Weichst du ab, sagt dir die App, was im Kurs folgt. "
                                  "Danach spielt der Gegner frei, und der Coach hilft dir wie im freien Training.")));
-    layout()->addWidget(new Card(Tr::tr("Gegner"), {
-        picker(Tr::tr("Gegner"), m_engineKey, opponents()),
-        footnote(Tr::tr("Du spielst %1. Die Partie erscheint danach unter „Meine Partien“.").arg(side)),
-        start->prominent()->large()->fillingWidth(),
-    }));
+    layout()->addWidget(
+        new Card(Tr::tr("Gegner"),
+                 {
+                     picker(Tr::tr("Gegner"), m_engineKey, opponents()),
+                     footnote(Tr::tr("Du spielst %1. Die Partie erscheint danach unter „Meine Partien“.").arg(side)),
+                     start->prominent()->large()->fillingWidth(),
+                 }));
 
-    observe(this, {&context.session}, [start, &session = context.session] {
+    // A game that cannot start never brings up the game screen, where the reason would otherwise be told.
+    Label *error = paragraph(Symbol::crossOctagonFilled, {}, Text::callout, Colour::red);
+    layout()->addWidget(error);
+
+    observe(this, {&context.session}, [start, error, &session = context.session] {
+        error->setText(session.lastError().value_or(QString()));
+        error->setVisible(session.lastError().has_value());
         start->setEnabled(session.phase() == LichessController::Phase::idle);
     });
 }

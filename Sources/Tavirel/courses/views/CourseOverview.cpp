@@ -17,11 +17,11 @@ constexpr qreal upcomingOpacity = 0.55;
 QLayout *cardContent(QLayout *header, const QString &title, const QString &subtitle, const LayoutItems &footer = {})
 {
     QBoxLayout *content = column(10, {
-        header,
-        paragraph(title, Text::title2.semibold()),
-        paragraph(subtitle, Text::callout, Colour::secondary),
-        stretch(),
-    });
+                                         header,
+                                         paragraph(title, Text::title2.semibold()),
+                                         paragraph(subtitle, Text::callout, Colour::secondary),
+                                         stretch(),
+                                     });
     addTo(content, footer);
     return padded(cardPadding, content);
 }
@@ -51,7 +51,8 @@ QWidget *courseCard(const CourseContext &context, const Course &course, const Co
     auto *dueLabel = new Label(Symbol::clockAlert, {}, Text::caption.semibold(), Colour::orange);
     QLayout *content = cardContent(courseHeader(course), course.title.text(), course.subtitle.text(),
                                    {bar, row({learnedLabel, stretch(), dueLabel})});
-    Panel *card = overviewCard(row({new PlainButton(course.title.text(), Card::cornerRadius, content, [=] { open(course); })}));
+    Panel *card =
+        overviewCard(row({new PlainButton(course.title.text(), Card::cornerRadius, content, [=] { open(course); })}));
 
     observe(card, {&context.store}, [=] {
         const CourseProgress progress = context.store.get(course.id);
@@ -96,13 +97,15 @@ CourseOverview::CourseOverview(const CourseContext &context, QList<Course> cours
     for (QWidget *card : upcomingCards())
         grid->addWidget(card);
 
-    QWidget *page = box(padded(pageMargin, column(18, {
-        new Label(Tr::tr("Eröffnungen am Brett lernen"), Text::largeTitle.bold()),
-        paragraph(Tr::tr("Jeder Kurs hat vier Stufen: Verstehen, Lernen, Festigen und Anwenden. "
-                         "Die Lichter deines Bretts zeigen dir die Züge, du ziehst selbst."),
-                  Text::title3, Colour::secondary),
-        grid,
-    })));
+    QWidget *page = box(
+        padded(pageMargin,
+               column(18, {
+                              new Label(Tr::tr("Eröffnungen am Brett lernen"), Text::largeTitle.bold()),
+                              paragraph(Tr::tr("Jeder Kurs hat vier Stufen: Verstehen, Lernen, Festigen und Anwenden. "
+                                               "Die Lichter deines Bretts zeigen dir die Züge, du ziehst selbst."),
+                                        Text::title3, Colour::secondary),
+                              grid,
+                          })));
     page->setMaximumWidth(maximumPageWidth);
 
     QBoxLayout *leading = row(0, {grow(page)});

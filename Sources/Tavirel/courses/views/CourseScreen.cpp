@@ -50,9 +50,9 @@ CourseScreen::CourseScreen(const CourseContext &context, Course course)
 {
     context.board.viewFlipped.set(!m_course.isForWhite());
     setLayout(row(0, {
-        grow(new CourseBoard(context.trainer, context.board)),
-        padded({0, panelMargin, panelMargin, panelMargin}, row({sidePanel()})),
-    }));
+                         grow(new CourseBoard(context.trainer, context.board)),
+                         padded({0, panelMargin, panelMargin, panelMargin}, row({sidePanel()})),
+                     }));
 
     new QShortcut(Qt::Key_Left, this, [this] { m_context.trainer.stepWithoutBoard(-1); });
     new QShortcut(Qt::Key_Right, this, [this] { m_context.trainer.stepWithoutBoard(+1); });
@@ -65,13 +65,14 @@ QWidget *CourseScreen::sidePanel()
     auto *stageSwitch = new Segmented(Tr::tr("Stufe", "of a course"), stageTitles());
     connect(stageSwitch, &Segmented::activated, this, [this](int index) { selectStage(stages.at(index)); });
 
-    QWidget *panel = box(column(12, {
-        row({back, stretch(), new Label(m_course.title.text(), Text::headline)}),
-        noBoard,
-        stageSwitch,
-        grow(m_stageSlot),
-        new Toggle(Tr::tr("Erklärungen vorlesen"), m_context.trainer.speak, Text::callout),
-    }));
+    QWidget *panel =
+        box(column(12, {
+                           row({back, stretch(), new Label(m_course.title.text(), Text::headline)}),
+                           noBoard,
+                           stageSwitch,
+                           grow(m_stageSlot),
+                           new Toggle(Tr::tr("Erklärungen vorlesen"), m_context.trainer.speak, Text::callout),
+                       }));
     panel->setFixedWidth(panelWidth);
     observe(panel, {&m_context.board}, [this, noBoard] { noBoard->setVisible(!m_context.board.isConnected()); });
     return panel;

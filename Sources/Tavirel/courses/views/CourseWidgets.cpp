@@ -160,7 +160,9 @@ void PlainButton::keyPressEvent(QKeyEvent *event)
 
 Button *stopButton(CourseController &trainer)
 {
-    return symbolButton(Symbol::cross, Tr::tr("Beenden", "a course unit"), [&trainer] { trainer.stop(); })->borderless()->small();
+    return symbolButton(Symbol::cross, Tr::tr("Beenden", "a course unit"), [&trainer] { trainer.stop(); })
+        ->borderless()
+        ->small();
 }
 
 QBoxLayout *stageColumn(const QString &introduction)

@@ -10,9 +10,9 @@ QLayout *description(const Course::Line &line)
                          ? badge(Tr::tr("Falle"), Text::caption2.semibold(), Colour::orange, {Colour::orange, 0.18})
                          : nullptr;
     return column(3, {
-        row(6, {paragraph(line.title.text(), Text::headline), trapTag, stretch()}),
-        paragraph(line.summary.text(), Text::callout, Colour::secondary),
-    });
+                         row(6, {paragraph(line.title.text(), Text::headline), trapTag, stretch()}),
+                         paragraph(line.summary.text(), Text::callout, Colour::secondary),
+                     });
 }
 
 class LineCard : public UnitCard
@@ -47,10 +47,10 @@ LineCard::LineCard(const CourseContext &context, Course course, Course::Line lin
     setAccessibleName(m_line.title.text());
     Button *demonstrate = button(Tr::tr("Vorzeigen"), Symbol::playCircle, begins(m_showMode))->small();
     setContent(column(8, {
-        row({aligned(m_status, Qt::AlignTop), grow(description(m_line))}),
-        row({demonstrate, m_recall, stretch(), m_stop}),
-        m_details,
-    }));
+                             row({aligned(m_status, Qt::AlignTop), grow(description(m_line))}),
+                             row({demonstrate, m_recall, stretch(), m_stop}),
+                             m_details,
+                         }));
     observe(this, {&m_trainer, &m_store}, [this] { refresh(); });
 }
 

@@ -48,22 +48,25 @@ private:
     Label *m_heading = new Label({}, Text::headline);
     ProgressBar *m_progress = new ProgressBar(Tr::tr("Festigen"));
     ExplanationCard *m_explanation = new ExplanationCard(m_trainer);
-    Label *m_opponentsTurn = paragraph(Symbol::arrowRightCircle, Tr::tr("Zieh den Gegnerzug nach (die Lichter zeigen ihn)."), Text::callout, Colour::blue);
-    Label *m_myTurn = paragraph(Symbol::questionCircle, Tr::tr("Du bist dran: Welcher Zug folgt im Kurs?"), Text::callout, Colour::green);
+    Label *m_opponentsTurn =
+        paragraph(Symbol::arrowRightCircle, Tr::tr("Zieh den Gegnerzug nach (die Lichter zeigen ihn)."), Text::callout,
+                  Colour::blue);
+    Label *m_myTurn = paragraph(Symbol::questionCircle, Tr::tr("Du bist dran: Welcher Zug folgt im Kurs?"),
+                                Text::callout, Colour::green);
 };
 
 DrillPanel::DrillPanel(CourseController &trainer) : m_trainer(trainer)
 {
     setActive(true);
     setContent(column(10, {
-        row({m_heading, stretch(), stopButton(trainer)}),
-        m_progress,
-        new UnitProgress(trainer),
-        m_explanation,
-        new FeedbackLine(trainer),
-        m_opponentsTurn,
-        m_myTurn,
-    }));
+                              row({m_heading, stretch(), stopButton(trainer)}),
+                              m_progress,
+                              new UnitProgress(trainer),
+                              m_explanation,
+                              new FeedbackLine(trainer),
+                              m_opponentsTurn,
+                              m_myTurn,
+                          }));
     observe(this, {&trainer}, [this] { refresh(); });
 }
 
@@ -82,17 +85,22 @@ void DrillPanel::refresh()
 
 Card *todayCard(const CourseContext &context, const Course &course)
 {
-    const auto reviews = [&](bool all) { return [&trainer = context.trainer, course, all] { trainer.startDrill(course, all); }; };
+    const auto reviews = [&](bool all) {
+        return [&trainer = context.trainer, course, all] { trainer.startDrill(course, all); };
+    };
     Label *summary = paragraph({}, Text::title3.semibold());
     Button *reviewDue = button(Tr::tr("Wiederholung starten"), Symbol::playFilled, reviews(false))->prominent();
-    QWidget *someLearned = box(column(10, {
-        summary,
-        row({reviewDue, button(Tr::tr("Alle Varianten"), Symbol::shuffle, reviews(true)), stretch()}),
-    }));
-    QWidget *noneLearned = box(column(10, {
-        paragraph(Tr::tr("Noch keine Variante gelernt. Spiel zuerst unter „Lernen“ eine Variante fehlerfrei selbst.")),
-        button(Tr::tr("Trotzdem alle abfragen"), Symbol::play, reviews(true)),
-    }));
+    QWidget *someLearned = box(
+        column(10, {
+                       summary,
+                       row({reviewDue, button(Tr::tr("Alle Varianten"), Symbol::shuffle, reviews(true)), stretch()}),
+                   }));
+    QWidget *noneLearned = box(column(
+        10, {
+                paragraph(Tr::tr(
+                    "Noch keine Variante gelernt. Spiel zuerst unter „Lernen“ eine Variante fehlerfrei selbst.")),
+                button(Tr::tr("Trotzdem alle abfragen"), Symbol::play, reviews(true)),
+            }));
 
     auto *card = new Card(Tr::tr("Heute"), {someLearned, noneLearned});
     observe(card, {&context.store, &context.trainer}, [=] {

@@ -32,7 +32,8 @@ KeyPositionCard::KeyPositionCard(const CourseContext &context, Course course, in
     , m_course(std::move(course))
     , m_index(index)
     , m_lesson(box(column(8, {paragraph(m_course.intro[index].text.text(), Text::body), nextStep()})))
-    , m_details(box(padded({Card::padding, 0, Card::padding, Card::padding}, column(8, {new UnitProgress(m_trainer), m_lesson}))))
+    , m_details(box(
+          padded({Card::padding, 0, Card::padding, Card::padding}, column(8, {new UnitProgress(m_trainer), m_lesson}))))
 {
     // The header carries the card's margin itself, so that all of a closed card takes the click.
     setLayout(column(0, {header(), m_details}));
@@ -54,7 +55,8 @@ QWidget *KeyPositionCard::header()
 QWidget *KeyPositionCard::nextStep()
 {
     if (m_index + 1 == m_course.intro.size())
-        return paragraph(Symbol::arrowRightCircle, Tr::tr("Weiter geht es mit „Lernen“."), Text::callout, Colour::secondary);
+        return paragraph(Symbol::arrowRightCircle, Tr::tr("Weiter geht es mit „Lernen“."), Text::callout,
+                         Colour::secondary);
     return button(Tr::tr("Nächste Stellung"), Symbol::arrowRight, [this] { begin(m_index + 1); })->prominent();
 }
 
