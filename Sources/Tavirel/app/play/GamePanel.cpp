@@ -3,6 +3,7 @@
 #include "app/play/CoachCard.h"
 #include "app/play/GameShortcuts.h"
 #include "app/play/GameTexts.h"
+#include "courses/views/CourseGameCard.h"
 #include "platform/Servers.h"
 #include "platform/Tr.h"
 #include "session/LichessController.h"
@@ -121,6 +122,7 @@ GamePanel::GamePanel(LichessController &session)
     };
     setLayout(column(12, {
                              statusBanner(session),
+                             new CourseGameCard(session),
                              shownWhile(session, isTraining, new CoachCard(session)),
                              shownWhile(session, isDrawOffered, drawOffer(session)),
                              grow(moveList(session)),

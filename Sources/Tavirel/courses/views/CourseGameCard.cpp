@@ -9,10 +9,11 @@ CourseGameCard::CourseGameCard(const LichessController &session) : Panel(12)
     Label *note = paragraph();
     setLayout(padded(12, column(6, {title, note})));
 
-    observe(this, {&session}, [this, title, note, &session] {
+    shownWhile(
+        session, [&session] { return session.courseTitle().has_value(); }, this);
+    observe(this, {&session}, [title, note, &session] {
         title->setText(session.courseTitle().value_or(QString()));
         note->setText(session.courseNote().value_or(QString()));
         note->setVisible(session.courseNote().has_value());
-        setShown(this, session.courseTitle().has_value());
     });
 }

@@ -93,12 +93,13 @@ void ExplanationCard::refresh(const CourseUnit &unit)
 FeedbackLine::FeedbackLine(const CourseController &trainer) : Label({}, Text::callout.medium())
 {
     setWordWrap(true);
+    shownWhile(
+        trainer, [&trainer] { return trainer.feedback().has_value(); }, this);
     observe(this, {&trainer}, [this, &trainer] { refresh(trainer.feedback()); });
 }
 
 void FeedbackLine::refresh(const std::optional<CourseFeedback> &feedback)
 {
-    setShown(this, feedback.has_value());
     if (!feedback) {
         clear();
     } else if (feedback->text != text()) {

@@ -7,7 +7,7 @@
 #include "courses/views/CourseScreen.h"
 #include "platform/Tr.h"
 
-#include <QShowEvent>
+#include <QHideEvent>
 
 namespace {
 
@@ -18,21 +18,14 @@ constexpr auto openCourseKey = "openCourse";
 OpeningsScreen::OpeningsScreen(const CourseContext &context) : Page(Tr::tr("Eröffnungen")), m_context(context)
 {
     setContent(m_slot);
-}
-
-// A spontaneous event is the window being minimised or restored, and a unit goes on through that.
-void OpeningsScreen::showEvent(QShowEvent *event)
-{
-    if (!event->spontaneous())
-        rebuild();
+    rebuild();
 }
 
 void OpeningsScreen::hideEvent(QHideEvent *event)
 {
-    if (event->spontaneous())
-        return;
-    m_context.trainer.stop();
-    clearLayout(m_slot);
+    // A spontaneous event is the window being minimised, and a unit goes on through that.
+    if (!event->spontaneous())
+        m_context.trainer.stop();
 }
 
 void OpeningsScreen::open(const QString &courseID)
@@ -45,10 +38,8 @@ void OpeningsScreen::open(const QString &courseID)
 void OpeningsScreen::rebuild()
 {
     const Course *course = CourseLibrary::course(m_context.prefs.text(openCourseKey).value_or(QString()));
-    QWidget *content = course ? courseScreen(*course) : overview();
     clearLayout(m_slot);
-    m_slot->addWidget(content);
-    content->show();
+    m_slot->addWidget(course ? courseScreen(*course) : overview());
 }
 
 QWidget *OpeningsScreen::overview()

@@ -5,14 +5,13 @@
 #include "ui/Page.h"
 
 /// The openings section: the overview, or the course that was opened there, which is remembered across runs.
-/// Its content is made afresh whenever it comes into view, and leaving it ends the running unit.
+/// Leaving it ends the running unit.
 class OpeningsScreen : public Page
 {
 public:
     explicit OpeningsScreen(const CourseContext &context);
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
