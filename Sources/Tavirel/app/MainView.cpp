@@ -3,6 +3,7 @@
 #include "app/Sidebar.h"
 #include "app/play/ComingSoonView.h"
 #include "app/play/GameScreen.h"
+#include "courses/views/OpeningsView.h"
 #include "session/LichessController.h"
 #include "ui/Page.h"
 
@@ -91,7 +92,8 @@ QWidget *MainView::createPage(AppSection section, PageKind kind)
     case PageKind::comingSoon:
         return new ComingSoonView(section);
     case PageKind::openings:
-        return new Page(sectionTitle(section));
+        return new OpeningsScreen({m_shared.courses, m_shared.progress, m_shared.board, m_shared.session,
+                                   m_shared.prefs, m_shared.scheduler});
     case PageKind::history:
         return new Page(sectionTitle(section));
     }
