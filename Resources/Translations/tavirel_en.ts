@@ -56,6 +56,10 @@
         <translation>%1 of %2 lines learned</translation>
     </message>
     <message>
+        <source>%1 · %2 · %3 Züge</source>
+        <translation>%1 · %2 · %3 moves</translation>
+    </message>
+    <message>
         <source>%1. Besser war %2.</source>
         <translation>%1. Better was %2.</translation>
     </message>
@@ -139,6 +143,10 @@
     <message>
         <source>Aktuelle Stellung zeigen (Esc)</source>
         <translation>Show the current position (Esc)</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
     </message>
     <message>
         <source>Alle an</source>
@@ -286,12 +294,20 @@
         <translation>Sections</translation>
     </message>
     <message>
+        <source>Besser war %1 (grüner Pfeil).</source>
+        <translation>%1 was better (green arrow).</translation>
+    </message>
+    <message>
         <source>Besser war %1.</source>
         <translation>Better was %1.</translation>
     </message>
     <message>
         <source>Besser: %1</source>
         <translation>Better: %1</translation>
+    </message>
+    <message>
+        <source>beste Züge gezeigt</source>
+        <translation>best moves shown</translation>
     </message>
     <message>
         <source>Bester Zug</source>
@@ -316,6 +332,10 @@
     <message>
         <source>Bewertung %1</source>
         <translation>Evaluation %1</translation>
+    </message>
+    <message>
+        <source>Bewertung: %1</source>
+        <translation>Evaluation: %1</translation>
     </message>
     <message>
         <source>Bewertungsbalken</source>
@@ -450,12 +470,28 @@
         <translation>Your colour</translation>
     </message>
     <message>
+        <source>Deine Fehler</source>
+        <translation>Your mistakes</translation>
+    </message>
+    <message>
+        <source>Deine Genauigkeit</source>
+        <translation>Your accuracy</translation>
+    </message>
+    <message>
+        <source>Deine Genauigkeit in den letzten Partien (älteste links)</source>
+        <translation>Your accuracy in recent games (oldest on the left)</translation>
+    </message>
+    <message>
         <source>Der Coach ist ausgeschaltet.</source>
         <translation>The coach is switched off.</translation>
     </message>
     <message>
         <source>Die App nennt dir keine Variante – sie spielt die Züge des Gegners, und du antwortest aus dem Gedächtnis. Was sitzt, kommt nach 1, 3, 7 und 14 Tagen wieder, was nicht sitzt, gleich noch einmal.</source>
         <translation>The app does not name the line – it plays your opponent&apos;s moves and you answer from memory. What you know comes back after 1, 3, 7 and 14 days; what you miss comes back right away.</translation>
+    </message>
+    <message>
+        <source>Die Partie wird aus dem Verlauf entfernt. Das kann nicht rückgängig gemacht werden.</source>
+        <translation>The game will be removed from your history. This cannot be undone.</translation>
     </message>
     <message>
         <source>Die Seite antwortet nicht</source>
@@ -614,6 +650,10 @@
         <translation>Mistake</translation>
     </message>
     <message>
+        <source>Fehler je Partie</source>
+        <translation>Mistakes per game</translation>
+    </message>
+    <message>
         <source>Fehler nachspielen – %1 – %2</source>
         <translation>Practising a mistake – %1 – %2</translation>
     </message>
@@ -648,6 +688,10 @@
     <message>
         <source>Festigen</source>
         <translation>Review</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Fortgeschrittene</source>
@@ -700,6 +744,26 @@
     <message>
         <source>Gegnerzüge und Coach ansagen (Sprache und Ton)</source>
         <translation>Announce opponent&apos;s moves and coach (speech and sound)</translation>
+    </message>
+    <message>
+        <source>Genauer als zuvor: %1 statt %2</source>
+        <translation>More accurate than before: %1, up from %2</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>Genauigkeit %1</source>
+        <translation>Accuracy: %1</translation>
+    </message>
+    <message>
+        <source>Genauigkeit unverändert</source>
+        <translation>Accuracy unchanged</translation>
+    </message>
+    <message>
+        <source>Genauigkeit wie bei Lichess: 100 % heißt, jeder Zug hielt die Gewinnchance</source>
+        <translation>Accuracy as on Lichess: 100 % means that every move kept the winning chances</translation>
     </message>
     <message>
         <source>Geschafft, mit %1 Fehlern. Noch einmal, bis es ohne Fehler klappt?</source>
@@ -770,6 +834,10 @@
         <translation>Higher level</translation>
     </message>
     <message>
+        <source>Im Finder zeigen</source>
+        <translation>Show in file manager</translation>
+    </message>
+    <message>
         <source>in %1 Tagen</source>
         <translation>in %1 days</translation>
     </message>
@@ -808,6 +876,10 @@
     <message>
         <source>Klick auf ein Feld schaltet dessen LED um.</source>
         <translation>Click a square to switch its LED.</translation>
+    </message>
+    <message>
+        <source>Klicken, um zu diesem Zug zu springen</source>
+        <translation>Click to go to this move</translation>
     </message>
     <message>
         <source>Kommt in einer der nächsten Versionen.</source>
@@ -914,6 +986,14 @@
         <translation>Bishop</translation>
     </message>
     <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Löschen …</source>
+        <translation>Delete …</translation>
+    </message>
+    <message>
         <source>Mach deinen Zug – der Coach bewertet ihn.</source>
         <translation>Make your move – the coach will grade it.</translation>
     </message>
@@ -974,6 +1054,11 @@
         <translation>tomorrow</translation>
     </message>
     <message>
+        <source>N</source>
+        <comment>Niederlage</comment>
+        <translation>L</translation>
+    </message>
+    <message>
         <source>Nach Fehlern Zug zurücknehmen lassen</source>
         <translation>Take the move back after mistakes</translation>
     </message>
@@ -982,8 +1067,16 @@
         <translation>Take back after mistakes</translation>
     </message>
     <message>
+        <source>Nachspielen</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
         <source>Neue Partie</source>
         <translation>New game</translation>
+    </message>
+    <message>
+        <source>neue Versuche</source>
+        <translation>retries</translation>
     </message>
     <message>
         <source>Neuer Versuch ab</source>
@@ -1026,12 +1119,20 @@
         <translation>Still in the course.</translation>
     </message>
     <message>
+        <source>Noch keine Partien</source>
+        <translation>No games yet</translation>
+    </message>
+    <message>
         <source>Noch keine Variante gelernt. Spiel zuerst unter „Lernen“ eine Variante fehlerfrei selbst.</source>
         <translation>No line learned yet. First play a line under “Learn” without a mistake.</translation>
     </message>
     <message>
         <source>Noch keine Züge</source>
         <translation>No moves yet</translation>
+    </message>
+    <message>
+        <source>Noch nicht bewertet</source>
+        <translation>Not evaluated yet</translation>
     </message>
     <message>
         <source>noch nicht gelernt</source>
@@ -1058,6 +1159,10 @@
         <translation>No mistakes. Hints used: %1. The line joins your reviews.</translation>
     </message>
     <message>
+        <source>Ohne Hilfen gespielt</source>
+        <translation>Played without help</translation>
+    </message>
+    <message>
         <source>Ohne Uhr</source>
         <translation>No clock</translation>
     </message>
@@ -1070,12 +1175,20 @@
         <translation>Options</translation>
     </message>
     <message>
+        <source>Ordner mit den gespeicherten Partien im Finder zeigen</source>
+        <translation>Show the folder of saved games in the file manager</translation>
+    </message>
+    <message>
         <source>Partie</source>
         <translation>Game</translation>
     </message>
     <message>
         <source>Partie abgebrochen</source>
         <translation>Game aborted</translation>
+    </message>
+    <message>
+        <source>Partie auf Lichess öffnen</source>
+        <translation>Open game on Lichess</translation>
     </message>
     <message>
         <source>Partie beenden</source>
@@ -1102,6 +1215,10 @@
         <translation>The game could not be created: %1</translation>
     </message>
     <message>
+        <source>Partie löschen?</source>
+        <translation>Delete game?</translation>
+    </message>
+    <message>
         <source>Partie ohne Ergebnis beenden (%1) – im Verlauf als „nicht beendet“</source>
         <translation>End the game without a result (%1) – kept in the history as “unfinished”</translation>
     </message>
@@ -1120,6 +1237,10 @@
     <message>
         <source>Partie über dein Lichess-Konto gegen Stockfish, Bots oder echte Gegner.</source>
         <translation>A game on your Lichess account against Stockfish, bots or real opponents.</translation>
+    </message>
+    <message>
+        <source>Partien</source>
+        <translation>Games</translation>
     </message>
     <message>
         <source>Patt</source>
@@ -1148,6 +1269,11 @@
     <message>
         <source>Quellcode:</source>
         <translation>Source code:</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <comment>Remis</comment>
+        <translation>D</translation>
     </message>
     <message>
         <source>Realtime-FEN aktivieren</source>
@@ -1188,6 +1314,15 @@
     <message>
         <source>Roh-Befehl (Hex) an Write-Characteristic</source>
         <translation>Raw command (hex) to the write characteristic</translation>
+    </message>
+    <message>
+        <source>Rücknahmen</source>
+        <translation>takebacks</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>Sieg</comment>
+        <translation>W</translation>
     </message>
     <message>
         <source>Schachbrett</source>
@@ -1238,6 +1373,10 @@
         <translation>They are under the GNU General Public License v3; see “About Tavirel” for licenses and source code.</translation>
     </message>
     <message>
+        <source>Siege / Remis / Niederl.</source>
+        <translation>Wins / draws / losses</translation>
+    </message>
+    <message>
         <source>Signal %1 dBm</source>
         <translation>Signal %1 dBm</translation>
     </message>
@@ -1252,6 +1391,10 @@
     <message>
         <source>Spiel eine ganze Partie. Der Gegner hält sich zunächst an die Kursvarianten. Weichst du ab, sagt dir die App, was im Kurs folgt. Danach spielt der Gegner frei, und der Coach hilft dir wie im freien Training.</source>
         <translation>Play a whole game. At first your opponent keeps to the course lines. If you deviate, the app tells you the course move. After that your opponent plays freely, and the coach helps you as in free training.</translation>
+    </message>
+    <message>
+        <source>Spiel eine Partie im freien Training, gegen die lokale Engine oder auf Lichess – sie erscheint danach hier, mit Bewertung jedes Zugs.</source>
+        <translation>Play a game in free training, against the local engine or on Lichess – it will then appear here, with every move evaluated.</translation>
     </message>
     <message>
         <source>Spielen</source>
@@ -1282,6 +1425,10 @@
         <translation>Standard endgames such as king and queen against king or the Lucena position, played against Stockfish.</translation>
     </message>
     <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
         <source>Stell die gezeigte Stellung oder die Grundstellung auf – die Lichter zeigen, welche Felder noch nicht stimmen.</source>
         <translation>Set up the position shown or the starting position – the lights mark the squares that are still wrong.</translation>
     </message>
@@ -1304,6 +1451,10 @@
     <message>
         <source>Stellung nach diesem Zug zeigen</source>
         <translation>Show the position after this move</translation>
+    </message>
+    <message>
+        <source>Stellung vor diesem Zug am Brett aufbauen und den Zug noch einmal selbst finden</source>
+        <translation>Set up the position before this move on the board and find the move yourself</translation>
     </message>
     <message>
         <source>Stellungsbewertung</source>
@@ -1421,6 +1572,10 @@
     <message>
         <source>Ungenau</source>
         <translation>Inaccuracy</translation>
+    </message>
+    <message>
+        <source>Ungenauer als zuvor: %1 statt %2</source>
+        <translation>Less accurate than before: %1, down from %2</translation>
     </message>
     <message>
         <source>ungenügendes Material</source>
@@ -1547,12 +1702,20 @@
         <translation>Start Review</translation>
     </message>
     <message>
+        <source>Wird bewertet …</source>
+        <translation>Analysing …</translation>
+    </message>
+    <message>
         <source>Wird zurückgesetzt</source>
         <translation>Resetting</translation>
     </message>
     <message>
         <source>Wirkt nach einem Neustart der App.</source>
         <translation>Takes effect when the app is started again.</translation>
+    </message>
+    <message>
+        <source>Wähle links eine Partie aus.</source>
+        <translation>Choose a game on the left.</translation>
     </message>
     <message>
         <source>z. B. 21 01 00 oder 0x29,0x01,0x00</source>
@@ -1581,6 +1744,10 @@
     <message>
         <source>Zieh die Züge nach, die auf dem Brett leuchten.</source>
         <translation>Play the moves that light up on the board.</translation>
+    </message>
+    <message>
+        <source>Zu diesem Zug springen</source>
+        <translation>Go to this move</translation>
     </message>
     <message>
         <source>Zufall</source>
@@ -1619,6 +1786,10 @@
         <translation>Previous move (←)</translation>
     </message>
     <message>
+        <source>Zughinweise</source>
+        <translation>move hints</translation>
+    </message>
+    <message>
         <source>Zughinweise beim Anheben</source>
         <translation>Move hints when lifting a piece</translation>
     </message>
@@ -1629,6 +1800,14 @@
     <message>
         <source>Zugliste</source>
         <translation>Move list</translation>
+    </message>
+    <message>
+        <source>Zum Anfang (fn ←)</source>
+        <translation>To the start (Home)</translation>
+    </message>
+    <message>
+        <source>Zum Ende (fn →)</source>
+        <translation>To the end (End)</translation>
     </message>
     <message>
         <source>Zurück zur Partie</source>

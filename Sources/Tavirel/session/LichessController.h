@@ -52,6 +52,8 @@ public:
 
     // Starting a game
 
+    bool canStart() const { return phase() == Phase::idle || phase() == Phase::finished; }
+
     /// As the settings describe it.
     void startGame();
 
@@ -116,7 +118,6 @@ public:
 
 private:
     void wireClock();
-    bool canStart() const { return phase() == Phase::idle || phase() == Phase::finished; }
     void startTraining(TrainingGame::Setup setup);
     bool chooseWhite() const;
     QString logSource() const;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "history/GameHistory.h"
+#include "history/views/HistoryRow.h"
+
+#include <QAbstractListModel>
+
+/// The games that the list shows. A row is worked out only when it comes into view.
+class GameListModel : public QAbstractListModel
+{
+public:
+    GameListModel(const GameHistory &history, QObject *parent);
+
+    void setRecords(QList<GameRecord> records);
+
+    const GameRecord &record(const QModelIndex &index) const { return m_records[index.row()]; }
+    bool isAnalyzing(const QModelIndex &index) const { return m_history.isAnalyzing(record(index).id); }
+    HistoryRow row(const QModelIndex &index) const { return {record(index), isAnalyzing(index)}; }
+
+    /// Not valid if that game is not listed.
+    QModelIndex indexOf(const QUuid &id) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+private:
+    const GameHistory &m_history;
+    QList<GameRecord> m_records;
+};

@@ -1,0 +1,93 @@
+#include "history/views/HistoryFigures.h"
+
+#include "history/views/RecordTexts.h"
+#include "platform/Tr.h"
+
+#include <numeric>
+
+namespace {
+
+constexpr qsizetype fewestPlies = 10;
+
+constexpr qsizetype recentGames = 5;
+constexpr qsizetype previousGames = 10;
+constexpr double trendThreshold = 0.5;
+
+constexpr qsizetype chartedGames = 20;
+
+std::optional<double> mean(const QList<double> &values)
+{
+    if (values.isEmpty())
+        return std::nullopt;
+    return std::accumulate(values.begin(), values.end(), 0.0) / values.size();
+}
+
+} // namespace
+
+AccuracyTrend::Direction AccuracyTrend::direction() const
+{
+    if (recent > previous + trendThreshold)
+        return Direction::rising;
+    return recent < previous - trendThreshold ? Direction::falling : Direction::unchanged;
+}
+
+QString AccuracyTrend::text() const
+{
+    switch (direction()) {
+    case Direction::rising:
+        return Tr::tr("Genauer als zuvor: %1 statt %2").arg(percentText(recent), percentText(previous));
+    case Direction::falling:
+        return Tr::tr("Ungenauer als zuvor: %1 statt %2").arg(percentText(recent), percentText(previous));
+    case Direction::unchanged:
+        return Tr::tr("Genauigkeit unverändert");
+    }
+    Q_UNREACHABLE();
+}
+
+HistoryFigures HistoryFigures::of(const QList<GameRecord> &records)
+{
+    HistoryFigures figures{.games = records.size()};
+    for (const GameRecord &record : records) {
+        const GameRecord::Outcome outcome = record.outcome();
+        figures.wins += outcome == GameRecord::Outcome::win ? 1 : 0;
+        figures.draws += outcome == GameRecord::Outcome::draw ? 1 : 0;
+        figures.losses += outcome == GameRecord::Outcome::loss ? 1 : 0;
+
+        if (record.moves.size() < fewestPlies)
+            continue;
+        if (const auto accuracy = record.accuracy(record.myWhite)) {
+            figures.accuracies << *accuracy;
+            figures.mistakes += record.mistakes().size();
+        }
+    }
+    return figures;
+}
+
+std::optional<double> HistoryFigures::meanAccuracy() const
+{
+    return mean(accuracies);
+}
+
+std::optional<double> HistoryFigures::mistakesPerGame() const
+{
+    if (accuracies.isEmpty())
+        return std::nullopt;
+    return static_cast<double>(mistakes) / accuracies.size();
+}
+
+std::optional<AccuracyTrend> HistoryFigures::trend() const
+{
+    const auto recent = mean(accuracies.mid(0, recentGames));
+    const auto previous = mean(accuracies.mid(recentGames, previousGames));
+    if (!recent || !previous)
+        return std::nullopt;
+    return AccuracyTrend{*recent, *previous};
+}
+
+QList<double> HistoryFigures::chartPoints() const
+{
+    if (accuracies.size() < 2)
+        return {};
+    const QList<double> latest = accuracies.mid(0, chartedGames);
+    return {latest.rbegin(), latest.rend()};
+}

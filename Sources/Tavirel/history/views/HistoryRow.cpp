@@ -1,0 +1,141 @@
+#include "history/views/HistoryRow.h"
+
+#include "history/views/OutcomeBadge.h"
+#include "history/views/RecordTexts.h"
+#include "platform/Tr.h"
+#include "ui/GradeScheme.h"
+#include "ui/Indicators.h"
+#include "ui/Painting.h"
+
+namespace {
+
+constexpr int inset = 8;
+constexpr int badgeGap = 10;
+constexpr int figureGap = 6;
+constexpr int dotSide = 9;
+constexpr int spinnerSide = 16;
+constexpr int lineHeight = 17;
+
+QRect badgeRect(const QRect &row)
+{
+    constexpr int side = OutcomeBadge::side;
+    return {row.left() + inset, row.top() + (row.height() - side) / 2, side, side};
+}
+
+QRect spinnerRect(const QRect &row)
+{
+    return {row.right() + 1 - inset - spinnerSide, row.top() + (row.height() - spinnerSide) / 2, spinnerSide,
+            spinnerSide};
+}
+
+/// The upper or lower line of text, from the badge to the end of the row.
+QRect textLine(const QRect &row, int index)
+{
+    const int left = badgeRect(row).right() + 1 + badgeGap;
+    return {left, row.top() + row.height() / 2 + (index - 1) * lineHeight, row.right() + 1 - inset - left, lineHeight};
+}
+
+QRect endingBefore(QRect line, const QRect &obstacle)
+{
+    if (line.intersects(obstacle))
+        line.setRight(obstacle.left() - figureGap);
+    return line;
+}
+
+} // namespace
+
+HistoryRow::HistoryRow(const GameRecord &record, bool analyzing) : m_record(record), m_analyzing(analyzing) {}
+
+void HistoryRow::paint(QPainter &painter, const QRect &rect) const
+{
+    paintOutcomeBadge(painter, badgeRect(rect), m_record.outcome());
+
+    QRect name = textLine(rect, 0);
+    QRect caption = textLine(rect, 1);
+    const auto makeRoom = [&](const QRect &taken) {
+        name = endingBefore(name, taken);
+        caption = endingBefore(caption, taken);
+    };
+    if (m_analyzing) {
+        paintSpinner(painter, spinnerRect(rect));
+        makeRoom(spinnerRect(rect));
+    }
+    for (const Figure &figure : figures(rect)) {
+        paintText(painter, figure.rect, figure.text, figure.style, colour(figure.ink));
+        makeRoom(figure.rect);
+    }
+
+    paintSideDot(painter, QRect(name.left(), name.top() + (lineHeight - dotSide) / 2, dotSide, dotSide),
+                 m_record.myWhite);
+    paintText(painter, name.adjusted(dotSide + figureGap, 0, 0, 0), m_record.opponent, Text::headline,
+              colour(Colour::primary));
+    paintText(painter, caption, listCaption(m_record), Text::caption, colour(Colour::secondary));
+}
+
+QString HistoryRow::helpAt(QPoint point, const QRect &rect) const
+{
+    if (badgeRect(rect).contains(point))
+        return label(m_record.outcome());
+    if (m_analyzing && spinnerRect(rect).contains(point))
+        return Tr::tr("Wird bewertet …");
+    for (const Figure &figure : figures(rect)) {
+        if (figure.rect.contains(point))
+            return figure.help;
+    }
+    return {};
+}
+
+QString HistoryRow::description() const
+{
+    QStringList parts{label(m_record.outcome()), m_record.opponent, listCaption(m_record)};
+    if (m_analyzing)
+        return (parts << Tr::tr("Wird bewertet …")).join(", ");
+
+    if (const auto accuracy = m_record.accuracy(m_record.myWhite))
+        parts << Tr::tr("Deine Genauigkeit") + ' ' + percentText(accuracy);
+    for (const Figure &count : gradeCounts())
+        parts << count.help;
+    return parts.join(", ");
+}
+
+QList<HistoryRow::Figure> HistoryRow::figures(const QRect &rect) const
+{
+    if (m_analyzing)
+        return {};
+
+    QList<QList<Figure>> lines;
+    if (const auto accuracy = m_record.accuracy(m_record.myWhite)) {
+        lines.append({{percentText(accuracy), Text::callout.semibold().tabular(), Colour::primary,
+                       Tr::tr("Deine Genauigkeit")}});
+    }
+    if (const QList<Figure> counts = gradeCounts(); !counts.isEmpty())
+        lines.append(counts);
+
+    // A line on its own stands halfway between the two lines of text.
+    QRect line = textLine(rect, 0).translated(0, lines.size() == 1 ? lineHeight / 2 : 0);
+    QList<Figure> placed;
+    for (const QList<Figure> &figuresOfLine : std::as_const(lines)) {
+        int end = line.right() + 1;
+        for (auto figure = figuresOfLine.rbegin(); figure != figuresOfLine.rend(); ++figure) {
+            const int width = figure->style.width(figure->text);
+            placed << *figure;
+            placed.last().rect = QRect(end - width, line.top(), width, lineHeight);
+            end -= width + figureGap;
+        }
+        line.translate(0, lineHeight);
+    }
+    return placed;
+}
+
+QList<HistoryRow::Figure> HistoryRow::gradeCounts() const
+{
+    QList<Figure> counts;
+    for (const MoveGrade grade : {MoveGrade::inaccuracy, MoveGrade::mistake, MoveGrade::blunder}) {
+        if (const int count = m_record.count(grade); count > 0) {
+            const QString number = QString::number(count);
+            counts << Figure{number + lookOf(grade).mark, Text::caption.bold().tabular(), lookOf(grade).colour,
+                             number + " × " + label(grade)};
+        }
+    }
+    return counts;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "history/GameRecord.h"
+#include "ui/Text.h"
+#include "ui/Theme.h"
+
+#include <QRect>
+
+/// One game in the list: outcome, opponent and caption, and at the end how well it was played, or a spinner while that
+/// is being found out.
+class HistoryRow
+{
+public:
+    static constexpr int height = 46;
+
+    HistoryRow(const GameRecord &record, bool analyzing);
+
+    void paint(QPainter &painter, const QRect &rect) const;
+    QString helpAt(QPoint point, const QRect &rect) const;
+
+    /// All that the row shows, for screen readers.
+    QString description() const;
+
+private:
+    struct Figure
+    {
+        QString text;
+        TextStyle style;
+        Colour ink;
+        QString help;
+        QRect rect;
+    };
+
+    /// The accuracy above the counts of bad moves, set flush against the end of the row.
+    QList<Figure> figures(const QRect &rect) const;
+    QList<Figure> gradeCounts() const;
+
+    const GameRecord &m_record;
+    bool m_analyzing;
+};

@@ -1,0 +1,146 @@
+#include "history/views/HistoryView.h"
+
+#include "history/views/DeleteDialog.h"
+#include "history/views/GameList.h"
+#include "history/views/GameReplayView.h"
+#include "history/views/HistoryStats.h"
+#include "history/views/SideColumn.h"
+#include "platform/Desktop.h"
+#include "platform/Tr.h"
+#include "session/LichessController.h"
+#include "ui/Button.h"
+#include "ui/Choice.h"
+#include "ui/Label.h"
+
+namespace {
+
+constexpr int listColumnWidth = 360;
+
+bool admits(HistoryScreen::Filter filter, GameRecord::Kind kind)
+{
+    switch (filter) {
+    case HistoryScreen::Filter::all:
+        return true;
+    case HistoryScreen::Filter::training:
+        return kind == GameRecord::Kind::training;
+    case HistoryScreen::Filter::game:
+        return kind == GameRecord::Kind::game;
+    case HistoryScreen::Filter::lichess:
+        return kind == GameRecord::Kind::lichess;
+    }
+    Q_UNREACHABLE();
+}
+
+QList<GameRecord> filtered(QList<GameRecord> records, HistoryScreen::Filter filter)
+{
+    records.removeIf([filter](const GameRecord &record) { return !admits(filter, record.kind); });
+    return records;
+}
+
+QWidget *noSelectionHint()
+{
+    auto *hint = new Label(Tr::tr("Wähle links eine Partie aus."), Text::title3, Colour::secondary);
+    hint->setAlignment(Qt::AlignCenter);
+    return hint;
+}
+
+} // namespace
+
+HistoryScreen::HistoryScreen(GameHistory &history, LichessController &session, Desktop &desktop)
+    : Page(Tr::tr("Meine Partien"))
+    , m_history(history)
+    , m_session(session)
+    , m_desktop(desktop)
+    , m_filterControl(
+          new Segmented(Tr::tr("Filter"), {Tr::tr("Alle"), Tr::tr("Training"), Tr::tr("Partien"), Tr::tr("Lichess")}))
+    , m_stats(new HistoryStats)
+    , m_list(new GameList(history))
+    , m_noSelection(noSelectionHint())
+    , m_noGames(emptyState(Symbol::history, Tr::tr("Noch keine Partien"),
+                           Tr::tr("Spiel eine Partie im freien Training, gegen die lokale Engine oder auf Lichess – "
+                                  "sie erscheint danach hier, mit Bewertung jedes Zugs.")))
+{
+    auto *listCard = new Panel(Card::cornerRadius, padded(5, row({m_list})));
+    auto *listColumn =
+        new SideColumn(listColumnWidth, padded(16, column(12, {m_filterControl, m_stats, grow(listCard)})));
+    m_games = box(row(0, {listColumn, m_noSelection}));
+    setContent(column(0, {m_games, m_noGames}));
+    addTool(symbolButton(Symbol::folder, Tr::tr("Im Finder zeigen"),
+                         [this] { m_desktop.open(QUrl::fromLocalFile(m_history.folder())); })
+                ->borderless()
+                ->withHelp(Tr::tr("Ordner mit den gespeicherten Partien im Finder zeigen")));
+
+    connect(m_filterControl, &Segmented::activated, this, [this](int index) {
+        m_filter = static_cast<Filter>(index);
+        refresh();
+    });
+    connect(m_list, &GameList::chosen, this, &HistoryScreen::select);
+    connect(m_list, &GameList::copyRequested, this, &HistoryScreen::copyPGN);
+    connect(m_list, &GameList::deleteRequested, this, &HistoryScreen::confirmDelete);
+
+    if (!history.records().isEmpty())
+        m_selected = history.records().first().id;
+    observe(this, {&history}, [this] { refresh(); });
+    observe(this, {&session}, [this] { refreshReplay(); });
+}
+
+void HistoryScreen::refresh()
+{
+    m_games->setVisible(!m_history.records().isEmpty());
+    m_noGames->setVisible(m_history.records().isEmpty());
+
+    const QList<GameRecord> records = filtered(m_history.records(), m_filter);
+    m_filterControl->setCurrentIndex(static_cast<int>(m_filter));
+    m_stats->setRecords(records);
+    m_list->showGames(records, m_selected);
+    refreshReplay();
+}
+
+// The open game is looked up among all games, so it stays open when the filter hides its row.
+void HistoryScreen::refreshReplay()
+{
+    const GameRecord *record = m_selected ? m_history.find(*m_selected) : nullptr;
+    if (m_replay && (!record || record->id != m_replay->record().id))
+        delete std::exchange(m_replay, nullptr);
+    m_noSelection->setVisible(!record);
+    if (!record)
+        return;
+
+    if (!m_replay) {
+        m_replay = new GameReplayView(*record, m_desktop);
+        connect(m_replay, &GameReplayView::practiceRequested, this, &HistoryScreen::practise);
+        m_games->layout()->addWidget(m_replay);
+        m_replay->show();
+    }
+    m_replay->setRecord(*record);
+    m_replay->setPracticeEnabled(m_session.canStart());
+}
+
+void HistoryScreen::select(const QUuid &id)
+{
+    m_selected = id;
+    refreshReplay();
+}
+
+void HistoryScreen::copyPGN(const QUuid &id)
+{
+    if (const GameRecord *record = m_history.find(id))
+        m_desktop.copyText(record->pgn(m_desktop.userFullName()));
+}
+
+void HistoryScreen::confirmDelete(const QUuid &id)
+{
+    auto *dialog = new DeleteDialog(this);
+    connect(dialog, &QDialog::accepted, this, [this, id] {
+        if (m_selected == id)
+            m_selected.reset();
+        m_history.remove(id);
+    });
+    dialog->open();
+}
+
+void HistoryScreen::practise(int ply)
+{
+    emit trainingSectionRequested();
+    m_session.startPractice(m_replay->record(), ply);
+}

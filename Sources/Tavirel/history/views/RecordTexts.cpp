@@ -1,0 +1,63 @@
+#include "history/views/RecordTexts.h"
+
+#include "platform/AppLanguage.h"
+#include "platform/Tr.h"
+
+#include <QRegularExpression>
+
+#include <charconv>
+
+namespace {
+
+constexpr auto noFigure = u"–";
+
+} // namespace
+
+QString figureText(std::optional<double> value, int decimals)
+{
+    if (!value)
+        return QString::fromUtf16(noFigure);
+    // Halves go to the even digit, as with printf; QString::number() would round them up.
+    std::array<char, 32> digits{};
+    std::to_chars(digits.begin(), digits.end() - 1, *value, std::chars_format::fixed, decimals);
+    return QString::fromLatin1(digits.data());
+}
+
+QString percentText(std::optional<double> value)
+{
+    return figureText(value, 0) + (value ? " %" : "");
+}
+
+QString dateText(const QDateTime &date)
+{
+    // Qt has no medium date format, so this is the long one without its weekday and with a short month.
+    static const QRegularExpression weekday("dddd,? ?");
+    const QLocale locale = AppLanguage::locale();
+    const QString day = locale.dateFormat(QLocale::LongFormat).remove(weekday).replace("MMMM", "MMM");
+    return locale.toString(date.toLocalTime(), day + ", " + locale.timeFormat(QLocale::ShortFormat));
+}
+
+QString listCaption(const GameRecord &record)
+{
+    const qsizetype fullMoves = (record.moves.size() + 1) / 2;
+    return Tr::tr("%1 · %2 · %3 Züge").arg(record.kindLabel(), dateText(record.date), QString::number(fullMoves));
+}
+
+QString aidsText(const GameRecord &record)
+{
+    if (record.kind != GameRecord::Kind::training)
+        return {};
+
+    const std::pair<int, QString> aids[] = {
+        {record.retries, Tr::tr("neue Versuche")},
+        {record.takebacks, Tr::tr("Rücknahmen")},
+        {record.moveHints, Tr::tr("Zughinweise")},
+        {record.bestMoveHints, Tr::tr("beste Züge gezeigt")},
+    };
+    QStringList taken;
+    for (const auto &[count, name] : aids) {
+        if (count > 0)
+            taken << QString::number(count) + ' ' + name;
+    }
+    return taken.isEmpty() ? Tr::tr("Ohne Hilfen gespielt") : taken.join(" · ");
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "history/GameRecord.h"
+
+/// With a full stop in every language, or a dash for a figure that is missing.
+QString figureText(std::optional<double> value, int decimals);
+
+/// "84 %"
+QString percentText(std::optional<double> value);
+
+/// "14. März 2026, 12:00", in local time.
+QString dateText(const QDateTime &date);
+
+/// Kind, date and number of full moves.
+QString listCaption(const GameRecord &record);
+
+/// The help that was taken. Empty for any game but a training game.
+QString aidsText(const GameRecord &record);

@@ -1,0 +1,105 @@
+#include "history/views/HistoryFigures.h"
+
+#include "history/views/RecordTexts.h"
+#include "support/Records.h"
+#include "support/Testing.h"
+
+using namespace testing;
+
+namespace {
+
+/// The figures never look at the moves, so any text will do for one.
+GameRecord game(const QString &result, int plies, const QList<double> &firstShares = {0.5})
+{
+    QList<double> shares = firstShares;
+    shares.resize(plies + 1, shares.last());
+    return {.result = result, .moves = QStringList(plies, "a1a1"), .evals = evalsOf(shares)};
+}
+
+GameRecord unanalysed(GameRecord record)
+{
+    record.evals.last().reset();
+    return record;
+}
+
+TEST(HistoryFigures, CountsEveryGameButScoresOnlyAnalysedOnesOfTenPlies)
+{
+    const QList<double> twoMistakes{0.9, 0.78, 0.78, 0.5, 0.5, 0.43};
+    GameRecord asBlack = game("1-0", 12, twoMistakes);
+    asBlack.myWhite = false;
+    const GameRecord unfinished = game("*", 10, twoMistakes);
+
+    const auto figures = HistoryFigures::of({
+        unfinished,
+        game("1-0", 9, twoMistakes),
+        unanalysed(game("1-0", 40, twoMistakes)),
+        game("1/2-1/2", 10),
+        asBlack,
+    });
+    EXPECT_EQ(std::tuple(figures.games, figures.wins, figures.draws, figures.losses), std::tuple(5, 2, 1, 1));
+    EXPECT_THAT(figures.accuracies,
+                ElementsAre(unfinished.accuracy(true), DoubleNear(100, 0.001), DoubleNear(100, 0.001)));
+    EXPECT_EQ(percentText(figures.meanAccuracy()), "88 %");
+    EXPECT_EQ(figureText(figures.mistakesPerGame(), 1), "0.7");
+}
+
+TEST(HistoryFigures, HasNothingToSayWithoutAnalysedGames)
+{
+    const auto figures = HistoryFigures::of({unanalysed(game("*", 20))});
+    EXPECT_EQ(percentText(figures.meanAccuracy()), "–");
+    EXPECT_EQ(figureText(figures.mistakesPerGame(), 1), "–");
+    EXPECT_FALSE(figures.trend());
+    EXPECT_THAT(figures.chartPoints(), IsEmpty());
+}
+
+TEST(HistoryFigures, TrendNeedsASixthGameAndMoreThanHalfAPoint)
+{
+    const std::pair<QList<double>, QString> cases[] = {
+        {{}, ""},
+        {{79.5}, "Genauigkeit unverändert"},
+        {{80.5}, "Genauigkeit unverändert"},
+        {{79.4}, "Genauer als zuvor: 80 % statt 79 %"},
+        {{80.6}, "Ungenauer als zuvor: 80 % statt 81 %"},
+        {{70, 70, 70, 70, 70, 70, 70, 70, 70, 50, 100}, "Genauer als zuvor: 80 % statt 68 %"},
+    };
+    for (const auto &[older, text] : cases) {
+        const auto trend = HistoryFigures{.accuracies = QList<double>{90, 70, 80, 85, 75} + older}.trend();
+        EXPECT_EQ(trend ? trend->text() : "", text);
+    }
+}
+
+TEST(HistoryFigures, ChartsTheLatestTwentyGamesOldestFirst)
+{
+    HistoryFigures figures{.accuracies = {1}};
+    EXPECT_THAT(figures.chartPoints(), IsEmpty());
+    figures.accuracies << 2;
+    EXPECT_THAT(figures.chartPoints(), ElementsAre(2, 1));
+
+    for (int game = 3; game <= 30; ++game)
+        figures.accuracies << game;
+    ASSERT_EQ(figures.chartPoints().size(), 20);
+    EXPECT_EQ(figures.chartPoints().first(), 20);
+    EXPECT_EQ(figures.chartPoints().last(), 1);
+}
+
+TEST(RecordTexts, CaptionCountsFullMovesAndFollowsTheLanguage)
+{
+    GameRecord record{.date = QDateTime(QDate(2026, 10, 4), QTime(17, 5)), .kind = GameRecord::Kind::game};
+    for (const int fullMoves : {0, 1, 1, 2}) {
+        EXPECT_EQ(listCaption(record), QString("Partie · 4. Okt. 2026, 17:05 · %1 Züge").arg(fullMoves));
+        record.moves << "e2e4";
+    }
+    const InEnglish english;
+    EXPECT_EQ(listCaption(record).simplified(), "Game · Oct 4, 2026, 5:05 PM · 2 moves");
+}
+
+TEST(RecordTexts, AidsAreNamedOnlyForTrainingGames)
+{
+    EXPECT_EQ(aidsText({}), "Ohne Hilfen gespielt");
+    EXPECT_EQ(aidsText({.takebacks = 2, .moveHints = 1}), "2 Rücknahmen · 1 Zughinweise");
+    EXPECT_EQ(aidsText({.takebacks = 2, .retries = 3, .bestMoveHints = 4}),
+              "3 neue Versuche · 2 Rücknahmen · 4 beste Züge gezeigt");
+    EXPECT_EQ(aidsText({.kind = GameRecord::Kind::game, .takebacks = 2}), "");
+}
+
+} // namespace
