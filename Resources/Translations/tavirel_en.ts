@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>beste Züge gezeigt</source>
-        <translation>best moves shown</translation>
+        <translation>× best move shown</translation>
     </message>
     <message>
         <source>Bester Zug</source>
@@ -1076,7 +1076,7 @@
     </message>
     <message>
         <source>neue Versuche</source>
-        <translation>retries</translation>
+        <translation>× retry</translation>
     </message>
     <message>
         <source>Neuer Versuch ab</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Rücknahmen</source>
-        <translation>takebacks</translation>
+        <translation>× takeback</translation>
     </message>
     <message>
         <source>S</source>
@@ -1787,7 +1787,7 @@
     </message>
     <message>
         <source>Zughinweise</source>
-        <translation>move hints</translation>
+        <translation>× move hint</translation>
     </message>
     <message>
         <source>Zughinweise beim Anheben</source>

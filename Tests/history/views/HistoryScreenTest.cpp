@@ -85,7 +85,8 @@ protected:
 
     void click(const QString &name) const
     {
-        ASSERT_TRUE(button(name)) << name.toStdString();
+        const auto isInReach = [&] { return button(name) && !button(name)->visibleRegion().isEmpty(); };
+        ASSERT_TRUE(waitUntil(isInReach)) << name.toStdString();
         QTest::mouseClick(button(name), Qt::LeftButton);
     }
 
@@ -231,8 +232,8 @@ TEST_F(HistoryPage, AFinishedAnalysisShowsUpWithoutMovingAnything)
     rig.wait(1min);
     EXPECT_TRUE(rowText(0).endsWith("Deine Genauigkeit 48 %, 1 × Patzer")) << rowText(0).toStdString();
     EXPECT_THAT(texts(), IsSupersetOf({"1 / 7", "Bewertung: +0.0", "Genauigkeit Du", "48 %"}));
-    EXPECT_TRUE(button("Nachspielen"));
     EXPECT_EQ(list().verticalScrollBar()->value(), 200);
+    click("3. … Sf6");
 }
 
 TEST_F(HistoryPage, KeysButtonsListAndCurveAllMoveTheBoard)

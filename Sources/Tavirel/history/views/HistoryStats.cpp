@@ -83,7 +83,7 @@ HistoryStats::HistoryStats()
     , m_results(statistic(Tr::tr("Siege / Remis / Niederl.")))
     , m_accuracy(statistic(Tr::tr("Genauigkeit")))
     , m_mistakes(statistic(Tr::tr("Fehler je Partie")))
-    , m_trend(new Label({}, Text::caption))
+    , m_trend(paragraph({}, Text::caption))
     , m_chart(new AccuracyChart)
 {
     auto *grid = new QGridLayout;

@@ -28,6 +28,14 @@ public:
     QSize sizeHint() const override { return widget()->sizeHint(); }
     QSize minimumSizeHint() const override { return {0, std::min(sizeHint().height(), smallestHeight)}; }
 
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return ScrollColumn::event(event);
+    }
+
 private:
     static constexpr int smallestHeight = 72;
 };
@@ -102,12 +110,9 @@ void ReplayMoveCard::setMove(const GameReplay &replay, int ply)
     m_evaluation->setText(eval ? Tr::tr("Bewertung: %1").arg(eval->label) : Tr::tr("Noch nicht bewertet"));
 }
 
-ReplayMistakes::ReplayMistakes()
-    : Card(Tr::tr("Deine Fehler"))
-    , m_rows(column(8, {}))
-    , m_scroller(new ShrinkingColumn(m_rows))
+ReplayMistakes::ReplayMistakes() : Card(Tr::tr("Deine Fehler")), m_rows(column(8, {}))
 {
-    add({grow(m_scroller)});
+    add({grow(new ShrinkingColumn(m_rows))});
 }
 
 void ReplayMistakes::setReplay(const GameReplay &replay)
@@ -117,7 +122,6 @@ void ReplayMistakes::setReplay(const GameReplay &replay)
     const QList<int> mistakes = replay.record().mistakes();
     for (const int ply : mistakes)
         m_rows->addLayout(rowFor(replay, ply));
-    m_scroller->updateGeometry();
     setVisible(!mistakes.isEmpty());
 }
 

@@ -8,7 +8,6 @@ class Desktop;
 class FigureView;
 class Label;
 class OutcomeBadge;
-class ScrollColumn;
 class SymbolView;
 
 /// How the game ended, against whom and when, how accurately both played, and with what help.
@@ -67,7 +66,6 @@ private:
     QLayout *rowFor(const GameReplay &replay, int ply);
 
     QBoxLayout *m_rows;
-    ScrollColumn *m_scroller;
     QList<Button *> m_practiceButtons;
     bool m_isPracticeEnabled = true;
 };
