@@ -64,57 +64,6 @@ void BoardRig::switchOn()
     report();
 }
 
-void BoardRig::setUp(const BoardGrid &grid)
-{
-    m_grid = grid;
-    report();
-}
-
-void BoardRig::lift(Square square)
-{
-    m_hand = m_grid[square];
-    EXPECT_NE(m_hand, noPiece) << "nothing to lift on " << qPrintable(ChessPosition::name(square));
-    remove(square);
-}
-
-void BoardRig::put(Square square)
-{
-    EXPECT_NE(m_hand, noPiece) << "nothing to put on " << qPrintable(ChessPosition::name(square));
-    place(square, std::exchange(m_hand, noPiece));
-}
-
-void BoardRig::remove(Square square)
-{
-    place(square, noPiece);
-}
-
-void BoardRig::place(Square square, Piece piece)
-{
-    m_grid[square] = piece;
-    report();
-}
-
-void BoardRig::play(const ChessPosition &position, const QString &uci)
-{
-    const std::optional<ChessMove> move = position.moveFromUCI(uci);
-    if (!move)
-        FAIL() << qPrintable(uci) << " is not legal in " << qPrintable(position.fen());
-
-    const Squares touched = position.touchedSquares(*move);
-    const bool enPassant = touched.size() == 3;
-    const bool castling = touched.size() == 4;
-
-    remove(enPassant ? touched[2] : move->to);
-    lift(move->from);
-    if (move->promotion != noPiece)
-        m_hand = coloured(move->promotion, position.whiteToMove);
-    put(move->to);
-    if (castling) {
-        lift(touched[2]);
-        put(touched[3]);
-    }
-}
-
 Squares BoardRig::lit() const
 {
     for (qsizetype index = central.writes.size() - 1; index >= m_writesAtSwitchOff; --index) {
@@ -146,5 +95,5 @@ QStringList BoardRig::logTexts() const
 
 void BoardRig::report()
 {
-    central.notify(ChessnutUUID::fenNotify, positionFrame(m_grid));
+    central.notify(ChessnutUUID::fenNotify, positionFrame(pieces()));
 }

@@ -2,13 +2,14 @@
 
 #include "board/BoardManager.h"
 #include "support/FakeCentral.h"
+#include "support/PlayerAtBoard.h"
 #include "support/VirtualScheduler.h"
 
 #include <QTemporaryDir>
 
 /// A BoardManager with fresh settings, and the physical board at the other end of its link. The two exchange real
 /// frames. Only connect() lets time pass.
-class BoardRig
+class BoardRig final : public PlayerAtBoard
 {
     VirtualScheduler &m_scheduler;
     QTemporaryDir m_folder;
@@ -31,21 +32,7 @@ public:
     void switchOff();
     void switchOn();
 
-    const BoardGrid &grid() const { return m_grid; }
-
-    /// All pieces at once.
-    void setUp(const BoardGrid &grid);
-
-    /// Into the hand, and from the hand.
-    void lift(Square square);
-    void put(Square square);
-
-    /// Off the board, and from beside it.
-    void remove(Square square);
-    void place(Square square, Piece piece);
-
-    /// As a person does it: a captured piece comes off first, and the king moves before the rook.
-    void play(const ChessPosition &position, const QString &uci);
+    const BoardGrid &grid() const { return pieces(); }
 
     /// What the last LED frame since switching on has lit, ascending.
     Squares lit() const;
@@ -54,9 +41,7 @@ public:
     QStringList logTexts() const;
 
 private:
-    void report();
+    void report() override;
 
-    BoardGrid m_grid = ChessPosition::start().grid();
-    Piece m_hand = noPiece;
     qsizetype m_writesAtSwitchOff = 0;
 };

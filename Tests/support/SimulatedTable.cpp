@@ -69,57 +69,9 @@ QString SimulatedTable::boardName()
     return Control::boardName;
 }
 
-void SimulatedTable::lift(Square square)
+void SimulatedTable::report()
 {
-    m_hand = m_grid[square];
-    EXPECT_NE(m_hand, noPiece) << "nothing to lift on " << qPrintable(ChessPosition::name(square));
-    remove(square);
-}
-
-void SimulatedTable::put(Square square)
-{
-    EXPECT_NE(m_hand, noPiece) << "nothing in the hand to put on " << qPrintable(ChessPosition::name(square));
-    place(square, std::exchange(m_hand, noPiece));
-}
-
-void SimulatedTable::remove(Square square)
-{
-    place(square, noPiece);
-}
-
-void SimulatedTable::place(Square square, Piece piece)
-{
-    BoardGrid grid = m_grid;
-    grid[square] = piece;
-    setUp(grid);
-}
-
-void SimulatedTable::setUp(const BoardGrid &grid)
-{
-    m_grid = grid;
-    call("setPieces", {Control::lettersOf(grid)});
-}
-
-void SimulatedTable::play(const ChessPosition &position, const QString &uci)
-{
-    const auto move = position.moveFromUCI(uci);
-    if (!move) {
-        ADD_FAILURE() << qPrintable(uci + " is not legal in " + position.fen());
-        return;
-    }
-    const Squares others = position.touchedSquares(*move).mid(2);
-    const bool enPassant = others.size() == 1;
-    const bool castling = others.size() == 2;
-
-    if (const Square captured = enPassant ? others[0] : move->to; m_grid[captured] != noPiece)
-        remove(captured);
-    lift(move->from);
-    m_hand = position.applying(*move).grid()[move->to];
-    put(move->to);
-    if (castling) {
-        lift(others[0]);
-        put(others[1]);
-    }
+    call("setPieces", {Control::lettersOf(pieces())});
 }
 
 BoardGrid SimulatedTable::grid() const
@@ -207,7 +159,7 @@ void SimulatedTable::restartSimulator()
     killSimulator();
     startTied(m_simulator, SIMULATOR_PROGRAM, {"--headless"});
     waitForSimulator(true);
-    setUp(m_grid);
+    report();
     setBoardPower(m_boardOn);
     setClockPower(m_clockOn);
 }

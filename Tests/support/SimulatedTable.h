@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chess/Chess.h"
+#include "support/PlayerAtBoard.h"
 
 #include <QDBusConnection>
 #include <QProcess>
@@ -9,7 +9,7 @@
 /// The simulator on a bus of its own, and a person at its table. At first the adapter and the board are on, the
 /// pieces are set up, and the clock is off. Every call has taken effect in the simulator when it returns; wait for the
 /// program under test to notice.
-class SimulatedTable
+class SimulatedTable final : public PlayerAtBoard
 {
 public:
     enum class Side { left, right };
@@ -32,7 +32,7 @@ public:
     };
 
     SimulatedTable();
-    ~SimulatedTable();
+    ~SimulatedTable() override;
     Q_DISABLE_COPY_MOVE(SimulatedTable)
 
     /// Only the variables that a program needs to see this BlueZ.
@@ -42,21 +42,7 @@ public:
     static QUuid boardID();
     static QString boardName();
 
-    // The pieces
-
-    /// Takes the piece into the hand, from where put() sets it down.
-    void lift(Square square);
-    void put(Square square);
-
-    void remove(Square square);
-    void place(Square square, Piece piece);
-
-    /// All squares in the same instant.
-    void setUp(const BoardGrid &grid);
-
-    /// Piece by piece: a captured one goes first, the king castles before the rook, a pawn is swapped in the air.
-    void play(const ChessPosition &position, const QString &uci);
-
+    /// As the simulator has it.
     BoardGrid grid() const;
 
     // The board
@@ -99,6 +85,7 @@ public:
     void setFrozen(bool frozen);
 
 private:
+    void report() override;
     QVariant call(const QString &method, const QVariantList &arguments = {}) const;
     void waitForSimulator(bool present) const;
 
@@ -107,8 +94,6 @@ private:
     QProcess m_simulator;
     QDBusConnection m_bus{QString()};
 
-    BoardGrid m_grid = ChessPosition::start().grid();
-    Piece m_hand = noPiece;
     bool m_boardOn = true;
     bool m_clockOn = false;
 };
