@@ -4,8 +4,8 @@
 #include "app/play/ComingSoonView.h"
 #include "app/play/GameScreen.h"
 #include "courses/views/OpeningsView.h"
+#include "history/views/HistoryView.h"
 #include "session/LichessController.h"
-#include "ui/Page.h"
 
 #include <QSplitter>
 
@@ -94,8 +94,12 @@ QWidget *MainView::createPage(AppSection section, PageKind kind)
     case PageKind::openings:
         return new OpeningsScreen({m_shared.courses, m_shared.progress, m_shared.board, m_shared.session,
                                    m_shared.prefs, m_shared.scheduler});
-    case PageKind::history:
-        return new Page(sectionTitle(section));
+    case PageKind::history: {
+        auto *screen = new HistoryScreen(m_shared.history, m_shared.session, m_shared.desktop);
+        connect(screen, &HistoryScreen::trainingSectionRequested, this,
+                [this] { m_shared.selected.section.set(AppSection::training); });
+        return screen;
+    }
     }
     Q_UNREACHABLE();
 }
