@@ -37,30 +37,26 @@ void stop(QProcess &process)
     process.waitForFinished();
 }
 
-class SessionBus
-{
-public:
-    SessionBus()
-    {
-        const QString configuration = m_folder.filePath("bus.conf");
-        EXPECT_TRUE(Files::write(configuration, QString(busConfiguration).arg(m_folder.path()).toUtf8()));
-        start(m_daemon, "dbus-daemon", {"--nofork", "--print-address", "--config-file", configuration});
-        EXPECT_TRUE(waitUntil([this] { return m_daemon.canReadLine(); }));
-        qputenv("DBUS_SESSION_BUS_ADDRESS", m_daemon.readLine().trimmed());
-    }
-    ~SessionBus() { stop(m_daemon); }
-
-private:
-    QTemporaryDir m_folder;
-    QProcess m_daemon;
-};
-
 } // namespace
+
+PrivateSessionBus::PrivateSessionBus()
+{
+    const QString configuration = m_folder.filePath("bus.conf");
+    EXPECT_TRUE(Files::write(configuration, QString(busConfiguration).arg(m_folder.path()).toUtf8()));
+    start(m_daemon, "dbus-daemon", {"--nofork", "--print-address", "--config-file", configuration});
+    EXPECT_TRUE(waitUntil([this] { return m_daemon.canReadLine(); }));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_daemon.readLine().trimmed());
+}
+
+PrivateSessionBus::~PrivateSessionBus()
+{
+    stop(m_daemon);
+}
 
 PrivateKeyring::PrivateKeyring()
 {
     // GLib connects to the session bus once in the life of a process, so all keyrings take turns on one bus.
-    static const SessionBus bus;
+    static const PrivateSessionBus bus;
 
     auto environment = QProcessEnvironment::systemEnvironment();
     for (const char *variable : {"HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})

@@ -3,6 +3,19 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+/// An empty bus, which becomes the session bus of this process and of those it starts.
+class PrivateSessionBus
+{
+public:
+    PrivateSessionBus();
+    ~PrivateSessionBus();
+    Q_DISABLE_COPY_MOVE(PrivateSessionBus)
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_daemon;
+};
+
 /// A real, empty and unlocked gnome-keyring on a private bus, which becomes the session bus of this process and of
 /// those it starts.
 class PrivateKeyring

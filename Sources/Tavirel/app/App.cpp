@@ -6,6 +6,19 @@
 
 #include <QApplication>
 
+namespace {
+
+void followColourScheme(ColourSchemeWatcher::Scheme scheme)
+{
+    using Scheme = ColourSchemeWatcher::Scheme;
+    if (scheme == Scheme::noPreference)
+        Theme::setAppearance(Theme::Appearance::system);
+    else
+        Theme::setAppearance(scheme == Scheme::dark ? Theme::Appearance::dark : Theme::Appearance::light);
+}
+
+} // namespace
+
 void TavirelApp::dress(const Prefs &prefs)
 {
     AppLanguage::select(QStringList{LanguageSetting::read(prefs)} + QLocale::system().uiLanguages());
@@ -14,7 +27,8 @@ void TavirelApp::dress(const Prefs &prefs)
 }
 
 TavirelApp::TavirelApp(Prefs &prefs)
-    : m_manager(*m_boardCentral, m_scheduler, prefs)
+    : m_colourScheme(followColourScheme)
+    , m_manager(*m_boardCentral, m_scheduler, prefs)
     , m_history(m_scheduler, m_launcher)
     , m_lichess(m_manager, m_history,
                 {.scheduler = m_scheduler,

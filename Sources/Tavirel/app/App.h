@@ -5,6 +5,7 @@
 #include "courses/CourseController.h"
 #include "history/GameHistory.h"
 #include "platform/SystemScheduler.h"
+#include "platform/linux/ColourSchemeWatcher.h"
 #include "platform/linux/SystemBluetooth.h"
 #include "platform/linux/SystemDesktop.h"
 #include "platform/linux/SystemKeychain.h"
@@ -31,6 +32,7 @@ public:
 
 private:
     Termination m_termination;
+    ColourSchemeWatcher m_colourScheme;
     SystemScheduler m_scheduler;
     SystemProcessLauncher m_launcher;
     SystemBluetooth m_bluetooth;

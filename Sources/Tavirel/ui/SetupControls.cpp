@@ -41,14 +41,15 @@ Picker *timeControlPicker(Property<TimeControl> &value, std::span<const TimeCont
 }
 
 StartButton::StartButton(LichessController &session, const QString &title)
-    : m_session(session)
+    : Sticky(12)
+    , m_session(session)
     , m_start(button(title, Symbol::playFilled, [&session] { session.startGame(); }))
-    , m_status(new Label)
+    , m_status(paragraph({}, Text::body))
     , m_callOff(button({}, [this] { callOff(); }))
-    , m_waiting(new Panel(12, padded(12, row({new Spinner, m_status, stretch(), m_callOff}))))
+    , m_waiting(new Panel(12, padded(12, row({new Spinner, grow(m_status), m_callOff}))))
 {
     m_start->prominent()->large()->fillingWidth()->setFixedHeight(40);
-    setLayout(column(0, {m_start, m_waiting}));
+    setContent(column(0, {m_start, m_waiting}));
     observe(this, {&session}, [this] { refresh(); });
 }
 

@@ -3,6 +3,7 @@
 #include "session/SessionTypes.h"
 #include "ui/Card.h"
 #include "ui/Choice.h"
+#include "ui/Sticky.h"
 
 #include <span>
 
@@ -22,8 +23,9 @@ public:
 /// Named "Bedenkzeit"; wrap it in labelled() to show that.
 Picker *timeControlPicker(Property<TimeControl> &value, std::span<const TimeControl> offered);
 
-/// Starts the game, and gives way to a row with a spinner while the game is sought or started.
-class StartButton : public QWidget
+/// Starts the game, and gives way to a row with a spinner while the game is sought or started. It stays in sight
+/// when the set-up is longer than the window.
+class StartButton : public Sticky
 {
 public:
     StartButton(LichessController &session, const QString &title);

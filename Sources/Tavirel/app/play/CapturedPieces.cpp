@@ -17,7 +17,7 @@ struct PieceKind
 constexpr PieceKind kinds[] = {{'p', 8, 1}, {'n', 2, 3}, {'b', 2, 3}, {'r', 2, 5}, {'q', 1, 9}};
 
 constexpr int glyphSize = 22;
-constexpr int glyphWidth = 16;
+constexpr int glyphWidth = 18;
 constexpr int overlap = 7;
 constexpr int groupSpacing = 6;
 constexpr TextStyle leadStyle = Text::callout.semibold();

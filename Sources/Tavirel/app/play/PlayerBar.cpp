@@ -46,6 +46,7 @@ void PlayerBar::refresh()
     m_dot->setWhite(m_white);
     m_name->setText(m_white ? game.whiteName : game.blackName);
     m_captured->setMaterial(material);
+    m_captured->setVisible(!material.pieces.isEmpty() || material.lead > 0);
     m_toMove->setVisible(toMove);
     m_clock->setFill({Colour::primary, toMove ? 0.12 : 0}, 6);
     refreshClock();

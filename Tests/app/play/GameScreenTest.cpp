@@ -1,0 +1,323 @@
+#include "app/play/GameScreen.h"
+
+#include "app/play/EvalBar.h"
+#include "app/play/PlayerBar.h"
+#include "support/LichessServer.h"
+#include "support/OnScreen.h"
+#include "support/SessionRig.h"
+#include "ui/BoardViews.h"
+#include "ui/Choice.h"
+#include "ui/EvalChart.h"
+#include "ui/MoveTable.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace {
+
+/// What the smallest main window leaves beside its sidebar.
+constexpr QSize smallestPage(870, 690);
+
+struct GameScreenTest : testing::Test
+{
+    void open(AppSection section)
+    {
+        screen = std::make_unique<GameScreen>(rig.board.manager, session, rig.desktop, section);
+        screen->resize(smallestPage);
+        screen->show();
+        ASSERT_TRUE(waitUntil([this] { return screen->isActiveWindow(); }));
+    }
+
+    template <typename Widget>
+    QList<Widget *> all() const
+    {
+        return OnScreen::all<Widget>(*screen);
+    }
+
+    bool shows(const QString &text) const { return OnScreen::shows(*screen, text); }
+    void click(const QString &name) const { OnScreen::click(*screen, name); }
+    bool isEnabled(const QString &name) const { return OnScreen::named(*screen, name).isEnabled(); }
+
+    void press(Qt::Key key) const
+    {
+        OnScreen::settle();
+        QTest::keyClick(screen.get(), key);
+    }
+
+    /// Those below the move list.
+    QStringList actions() const
+    {
+        QStringList names;
+        const MoveTable *table = all<MoveTable>().value(0);
+        for (const QPushButton *button : all<QPushButton>()) {
+            if (table && button->parent() == table->parent() && !button->text().isEmpty())
+                names.append(button->text());
+        }
+        return names;
+    }
+
+    QStringList options() const
+    {
+        click("Optionen");
+        auto *menu = screen->findChild<QMenu *>();
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            texts.append(action->text());
+        menu->close();
+        return texts;
+    }
+
+    /// What the bar above or below the board says.
+    QStringList playerBar(Qt::Edge edge) const
+    {
+        QList<PlayerBar *> bars = all<PlayerBar>();
+        std::ranges::sort(bars, {}, &QWidget::y);
+        return bars.isEmpty() ? QStringList() : OnScreen::texts(edge == Qt::TopEdge ? *bars.first() : *bars.last());
+    }
+
+    SessionRig rig;
+    LichessController &session = rig.session;
+    std::unique_ptr<GameScreen> screen;
+};
+
+/// The server stands before the session does.
+struct WithLichess
+{
+    LichessServer server;
+};
+
+struct LichessScreenTest : WithLichess, GameScreenTest
+{
+    void SetUp() override
+    {
+        session.settings.platform.set(GamePlatform::lichess);
+        open(AppSection::lichess);
+    }
+
+    bool eventually(const std::function<bool()> &condition)
+    {
+        return waitUntil([&] {
+            rig.wait(0ms);
+            return condition();
+        });
+    }
+
+    bool comesToShow(const QString &text)
+    {
+        return eventually([&] { return shows(text); });
+    }
+
+    void logIn()
+    {
+        QTest::keyClicks(&OnScreen::named<QLineEdit>(*screen, "API-Token"), LichessServer::token);
+        click("Verbinden");
+        ASSERT_TRUE(comesToShow(LichessServer::username));
+        ASSERT_TRUE(eventually([this] { return server.eventStream(); }));
+    }
+};
+
+} // namespace
+
+TEST_F(GameScreenTest, TheEngineFamilyResetsTheStrengthOnlyWhenItChanges)
+{
+    open(AppSection::playLocal);
+    click("Stockfish");
+    EXPECT_EQ(session.settings.localEngine(), LocalEngine::stockfish(1500));
+
+    click("Maia");
+    EXPECT_EQ(session.settings.localEngine(), LocalEngine::maia(1100));
+    QTest::keyClick(&OnScreen::named<Picker>(*screen, "Spielstärke"), Qt::Key_Down);
+    EXPECT_EQ(session.settings.localEngine(), LocalEngine::maia(1500));
+
+    click("Stockfish");
+    EXPECT_EQ(session.settings.localEngine(), LocalEngine::stockfishLevel(2));
+}
+
+TEST_F(GameScreenTest, AMissingEngineIsNamedAndCannotBeStarted)
+{
+    const std::optional<QString> missing = LocalEngine::maia(1).missing(); // there is no network of that level
+    ASSERT_TRUE(missing);
+    session.settings.localEngine.set(LocalEngine::maia(1));
+    open(AppSection::playLocal);
+    EXPECT_TRUE(shows(missing.value_or("")));
+    EXPECT_FALSE(isEnabled("Partie starten"));
+
+    click("Stockfish");
+    EXPECT_FALSE(shows(missing.value_or("")));
+    EXPECT_TRUE(isEnabled("Partie starten"));
+}
+
+TEST_F(GameScreenTest, RetriesDependOnTheCoach)
+{
+    open(AppSection::training);
+    EXPECT_TRUE(shows("Neuer Versuch ab"));
+    EXPECT_FALSE(shows("BEDENKZEIT"));
+
+    click("Coach bewertet jeden Zug");
+    EXPECT_FALSE(isEnabled("Nach Fehlern Zug zurücknehmen lassen"));
+    EXPECT_FALSE(shows("Neuer Versuch ab"));
+    EXPECT_TRUE(session.settings.retryOnMistakes());
+}
+
+TEST_F(GameScreenTest, TheStartButtonIsInSightInTheSmallestWindow)
+{
+    rig.board.switchOff();
+    open(AppSection::training);
+    const QAbstractButton &start = OnScreen::named(*screen, "Training starten");
+    EXPECT_EQ(start.visibleRegion().boundingRect(), start.rect());
+    EXPECT_EQ(screen->childAt(start.mapTo(screen.get(), start.rect().center())), &start);
+}
+
+TEST_F(GameScreenTest, ATrainingGameFromStartToFinish)
+{
+    session.settings.trainingMode.set(true);
+    open(AppSection::training);
+    click("Training starten");
+    EXPECT_TRUE(shows("Engine wird gestartet …"));
+
+    rig.makeBlunder("f2f3", "e2e4");
+    rig.waitFor([this] { return session.isInGame(); });
+    EXPECT_TRUE(shows("Du bist am Zug"));
+    EXPECT_EQ(screen->subtitle(), "Du – Stockfish 1500");
+    EXPECT_THAT(actions(), ElementsAre("Partie beenden", "Aufgeben"));
+    EXPECT_EQ(options().first(), "Coach bewertet jeden Zug");
+
+    rig.move("f2f3");
+    rig.waitFor([this] { return session.isRetryPending(); });
+    EXPECT_TRUE(shows("1. f3??"));
+    EXPECT_FALSE(shows("Besser: e4")) << "the answer must not be given away during the retry";
+    click("Zug behalten");
+    EXPECT_TRUE(shows("Besser: e4"));
+
+    session.settings.coachEnabled.set(false);
+    session.settings.showEvalBar.set(false);
+    EXPECT_TRUE(shows("Der Coach ist ausgeschaltet."));
+    EXPECT_FALSE(shows("1. f3??"));
+    EXPECT_THAT(all<EvalBar>(), IsEmpty());
+    EXPECT_EQ(all<EvalChart>().size(), 1);
+
+    click("Aufgeben");
+    EXPECT_THAT(actions(), ElementsAre("Neue Partie", "PGN"));
+    click("Neue Partie");
+    EXPECT_TRUE(shows("Training starten"));
+}
+
+TEST_F(GameScreenTest, KeysListAndCurveLeadThroughEarlierPositions)
+{
+    rig.startTraining();
+    open(AppSection::training);
+    rig.play("e2e4 d7d5 e4d5 d8d5");
+
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    EXPECT_TRUE(shows("Stellung nach 1. … d5"));
+    ASSERT_EQ(all<BoardView>().size(), 1);
+    EXPECT_EQ(all<BoardView>().first()->picture().grid, positionAfter("e2e4 d7d5").grid());
+    EXPECT_THAT(playerBar(Qt::BottomEdge), Contains("am Zug"));
+    press(Qt::Key_Right);
+    EXPECT_NO_THROW(OnScreen::named<QWidget>(*screen, "1 Figuren geschlagen, 1 Punkte Vorsprung"));
+    press(Qt::Key_Escape);
+    EXPECT_EQ(all<ChessBoardView>().size(), 1);
+
+    QTest::mouseClick(all<EvalChart>().first(), Qt::LeftButton, {}, {2, 40});
+    EXPECT_FALSE(isEnabled("Zug zurück (←)"));
+    QTest::mouseClick(all<EvalChart>().first(), Qt::LeftButton, {}, {300, 40});
+    EXPECT_FALSE(rig.game().previewPly);
+
+    const std::pair<int, std::optional<int>> choices[] = {{1, 1}, {1, {}}, {3, 3}, {4, {}}};
+    for (const auto &[ply, preview] : choices) {
+        emit all<MoveTable>().first()->plyChosen(ply);
+        EXPECT_EQ(rig.game().previewPly, preview) << ply;
+    }
+}
+
+TEST_F(GameScreenTest, PlayersKeepTheirSidesAndOnlyOneClockRuns)
+{
+    rig.startPlainGame({5, 3});
+    open(AppSection::playLocal);
+    rig.play("e2e4 e7e5");
+    EXPECT_THAT(all<EvalChart>(), IsEmpty());
+    EXPECT_THAT(options(), ElementsAre("Gegnerzüge ansagen", "Abweichungen per LED zeigen", "", "PGN kopieren"));
+
+    const QStringList opponent = playerBar(Qt::TopEdge);
+    EXPECT_EQ(opponent.first(), "Stockfish 1500");
+    rig.wait(session.timeLeft(true).value_or(0ms) - 61500ms);
+    EXPECT_TRUE(waitUntil([this] { return playerBar(Qt::BottomEdge) == QStringList{"Du", "am Zug", "1:01"}; }));
+
+    click("Ansicht drehen");
+    EXPECT_EQ(playerBar(Qt::BottomEdge), opponent);
+    EXPECT_TRUE(all<BoardView>().first()->picture().flipped);
+}
+
+TEST_F(LichessScreenTest, LoggingOutLeavesNoTokenInTheField)
+{
+    EXPECT_FALSE(isEnabled("Verbinden"));
+    logIn();
+    click("Abmelden");
+    EXPECT_EQ(OnScreen::named<QLineEdit>(*screen, "API-Token").text(), "");
+}
+
+TEST_F(LichessScreenTest, AWaitCanBeCalledOff)
+{
+    logIn();
+    click("Bots (z. B. Maia)");
+    QTest::keyClicks(all<QLineEdit>().first(), "Otto");
+    click("Partie starten");
+    ASSERT_TRUE(comesToShow("Warte, bis Otto annimmt …"));
+    click("Zurückziehen");
+    ASSERT_TRUE(comesToShow("Partie starten"));
+
+    click("Online-Gegner");
+    click("Partie starten");
+    ASSERT_TRUE(comesToShow("Suche Gegner …"));
+    click("Abbrechen");
+    EXPECT_TRUE(comesToShow("Partie starten"));
+}
+
+TEST_F(LichessScreenTest, OffersWhatAnOnlineGameAllows)
+{
+    logIn();
+    server.start({.id = "abc", .opponent = {{"name", "Otto"}}});
+    ASSERT_TRUE(comesToShow("Du bist am Zug"));
+    EXPECT_THAT(actions(), ElementsAre("Remis", "Abbrechen", "Aufgeben"));
+    EXPECT_EQ(options().last(), "Auf 127.0.0.1 öffnen");
+
+    server.replies = QStringList{"e7e5"};
+    rig.move("e2e4");
+    ASSERT_TRUE(eventually([this] { return rig.game().ply() == 2; }));
+    server.offerDraw();
+    ASSERT_TRUE(comesToShow("Gegner bietet Remis an"));
+    EXPECT_THAT(actions(), ElementsAre("Remis", "Aufgeben"));
+
+    click("Annehmen");
+    ASSERT_TRUE(comesToShow("Neue Partie"));
+    EXPECT_EQ(server.game().status, "draw");
+    EXPECT_FALSE(shows("Gegner bietet Remis an"));
+}
+
+TEST_F(LichessScreenTest, HostileNamesAndErrorsStayPlainAndKeepTheLayout)
+{
+    logIn();
+    const QString name = "<h1>%1</h1><img src=x>" + QString(3000, u'W');
+    server.start({.id = "abc", .opponent = {{"name", name}}, .milliseconds = 600'000});
+    ASSERT_TRUE(comesToShow("Du bist am Zug"));
+    server.refuse("resign", 500, QByteArray("<html><p>oh weh</p>\n").repeated(500));
+    click("Aufgeben");
+    ASSERT_TRUE(eventually([this] { return session.lastError().has_value(); }));
+
+    EXPECT_THAT(playerBar(Qt::TopEdge).first().toStdString(), StartsWith(name.toStdString()));
+    EXPECT_EQ(screen->size(), smallestPage);
+    EXPECT_GT(all<MoveTable>().first()->height(), 200);
+    for (const QLabel *label : all<QLabel>()) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << label->text().left(30).toStdString();
+    }
+}
