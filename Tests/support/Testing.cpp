@@ -1,11 +1,13 @@
 #include "support/Testing.h"
 
+#include "chess/LocalEngine.h"
 #include "platform/AppLanguage.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QThread>
 
@@ -73,4 +75,18 @@ HelperScript::HelperScript(const QString &name, const QByteArray &script)
 HelperScript::~HelperScript()
 {
     QFile::remove(path);
+}
+
+MaiaInstallation::MaiaInstallation(const QByteArray &script) : m_lc0("lc0", script)
+{
+    for (const int level : LocalEngine::maiaLevels) {
+        if (const QString network = LocalEngine::maiaWeights(level); !QFile::exists(network)) {
+            EXPECT_TRUE(Files::write(network, {}));
+        }
+    }
+}
+
+MaiaInstallation::~MaiaInstallation()
+{
+    QDir(Folders::applicationSupport() + "/Morvane").removeRecursively();
 }

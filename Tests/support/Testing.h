@@ -81,3 +81,15 @@ public:
 
     const QString path;
 };
+
+/// Makes the Maia opponents available while it lives: `script` as lc0, and empty files for the networks it lacks.
+class MaiaInstallation
+{
+public:
+    explicit MaiaInstallation(const QByteArray &script = {});
+    ~MaiaInstallation();
+    Q_DISABLE_COPY_MOVE(MaiaInstallation)
+
+private:
+    HelperScript m_lc0;
+};

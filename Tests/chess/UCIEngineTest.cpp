@@ -1,0 +1,140 @@
+#include "chess/UCIEngine.h"
+
+#include "chess/UCIOutput.h"
+#include "support/ChessHelpers.h"
+#include "support/FakeEngines.h"
+#include "support/Testing.h"
+#include "support/VirtualScheduler.h"
+
+using testing::Contains;
+
+namespace {
+
+struct UCIDialogue : testing::Test
+{
+    VirtualScheduler scheduler;
+    FakeEngines engines{scheduler};
+};
+
+} // namespace
+
+TEST_F(UCIDialogue, EachSetUpHasItsOptionsAndItsSearch)
+{
+    const MaiaInstallation maia;
+    const QString rest = "ucinewgame|isready|position startpos moves e2e4|";
+    const std::pair<LocalEngine, QString> cases[] = {
+        {LocalEngine::maia(1500), "uci|" + rest + "go nodes 1"},
+        {LocalEngine::maiaRelaxed(1), "uci|setoption name VerboseMoveStats value true|" + rest + "go nodes 1"},
+        {LocalEngine::stockfishLevel(3), "uci|setoption name Skill Level value 3|" + rest + "go depth 3 movetime 150"},
+        {LocalEngine::stockfishLevel(7), "uci|setoption name Skill Level value 5|" + rest + "go depth 5 movetime 200"},
+        {LocalEngine::stockfish(3190), "uci|setoption name UCI_LimitStrength value true|setoption name UCI_Elo value 3190|"
+                                           + rest + "go movetime 800 searchmoves c7c5 e7e5"},
+        {LocalEngine::analysis(), "uci|" + rest + "go movetime 800 searchmoves c7c5 e7e5"},
+    };
+    for (const auto &[kind, dialogue] : cases) {
+        engines.commands.clear();
+        UCIEngine engine(kind, engines, scheduler);
+        Answer<QString> answer;
+        const Task task = engine.bestMove({}, {"e2e4"}, {"c7c5", "e7e5"}, answer.callback());
+        scheduler.advance(1s);
+        engine.shutdown();
+        engine.shutdown();
+
+        EXPECT_EQ(engines.commands.join('|'), dialogue + "|quit");
+        EXPECT_TRUE(positionAfter("e2e4").moveFromUCI(answer.value()));
+    }
+}
+
+TEST_F(UCIDialogue, AnEloOutsideTheEnginesRangeBecomesTheNearestInside)
+{
+    engines.greeting = QStringList{"option name UCI_Elo type spin default 1350 min 1350 max 2850"};
+    for (const auto &[asked, sent] : {std::pair{1320, 1350}, {2000, 2000}, {3190, 2850}}) {
+        const UCIEngine engine(LocalEngine::stockfish(asked), engines, scheduler);
+        scheduler.advance();
+        EXPECT_THAT(engines.commands, Contains(QString("setoption name UCI_Elo value %1").arg(sent)));
+    }
+}
+
+TEST_F(UCIDialogue, EachRequestGetsItsOwnAnswerWhoeverLosesInterest)
+{
+    UCIEngine engine(LocalEngine::analysis(), engines, scheduler);
+    QStringList answers;
+    const auto ask = [&](const QString &only) {
+        return engine.bestMove({}, {}, {only}, [&](Result<QString> move) { answers << *move; });
+    };
+
+    Task running = ask("a2a3");
+    const Task second = ask("b2b3");
+    Task waiting = ask("c2c3");
+    scheduler.advance(400ms);
+    running.cancel();
+    waiting.cancel();
+    const Task last = ask("d2d3");
+    scheduler.advance(2s);
+
+    EXPECT_EQ(answers, uciList("b2b3 d2d3"));
+}
+
+TEST_F(UCIDialogue, AFailureReachesEveryRequestUntilTheEngineIsDestroyed)
+{
+    auto engine = std::make_unique<UCIEngine>(LocalEngine::analysis(), engines, scheduler);
+    Answer<QString> first;
+    Answer<QString> afterDestruction;
+    TaskGroup tasks;
+    tasks.add(engine->bestMove({}, {}, {}, first.callback()));
+    tasks.add(engine->bestMove({}, {}, {}, [&](Result<QString>) { engine.reset(); }));
+    tasks.add(engine->bestMove({}, {}, {}, afterDestruction.callback()));
+
+    scheduler.advance(100ms);
+    engines.crashAll();
+    scheduler.advance(1min);
+
+    EXPECT_EQ(first.error(), "Engine wurde unerwartet beendet");
+    EXPECT_FALSE(engine);
+    EXPECT_FALSE(afterDestruction.result);
+}
+
+TEST_F(UCIDialogue, ABestMoveLineWithoutAMoveIsAnError)
+{
+    engines.think = [](const FakeEngines::Search &) { return FakeEngines::Verdict(); };
+    UCIEngine engine(LocalEngine::analysis(), engines, scheduler);
+    Answer<QString> answer;
+    const Task task = engine.bestMove({}, {}, {}, answer.callback());
+    scheduler.advance(1s);
+    EXPECT_EQ(answer.error(), "Ungültige Antwort: bestmove ");
+}
+
+TEST(UCIOutput, TheLastExactScoreCountsFromWhitesSide)
+{
+    const std::pair<QStringList, EngineScore> cases[] = {
+        {{"info depth 12 score cp 35 nodes 9", "info score cp 40 upperbound", "bestmove e7e5 ponder g1f3"},
+         {.cp = -35, .best = "e7e5"}},
+        {{"info score cp 35", "info score mate -3", "bestmove (none)"}, {.mate = 3}},
+        {{"info score mate 2", "info score cp +7", "bestmove"}, {.cp = -7}},
+        {{"info score", "info score cp", "info score cp x", "info score wdl 5", "info score cp -2147483648",
+          "score cp 1", "", "bestmove  a7a6"},
+         {.best = "a7a6"}},
+    };
+    for (const auto &[lines, score] : cases)
+        EXPECT_EQ(UCIOutput::score(lines, false), score) << lines.join('|').toStdString();
+}
+
+TEST(UCIOutput, DrawsMaiaMovesByTheirProbability)
+{
+    const auto candidates = UCIOutput::moveProbabilities({
+        "info string g1f3  (159 ) N:       0 (+ 0) (P:  0.00%) (Q:  0.04470)",
+        "info string a7a8q (1792) N:       0 (+ 0) (P: 10.00%) (Q:  0.04470)",
+        "info string e1h1  (103 ) N:       0 (+ 0) (P: 90.00%) (Q:  0.04470)",
+        "info string node  (  43) N:       1 (+ 0) (P: 50.00%)",
+        "info string toolong (P: 50.00%)",
+        "info string e2e4 (P: -.--%)",
+        "info string d2d4",
+    });
+    ASSERT_EQ(candidates.size(), 3);
+
+    EXPECT_EQ(UCIOutput::sampleMaiaMove(candidates, 1.0, 0.0), "g1f3");
+    EXPECT_EQ(UCIOutput::sampleMaiaMove(candidates, 1.0, 0.09), "a7a8q");
+    EXPECT_EQ(UCIOutput::sampleMaiaMove(candidates, 1.0, 0.2), "e1h1");
+    EXPECT_EQ(UCIOutput::sampleMaiaMove(candidates, 1.7, 0.2), "a7a8q");
+    EXPECT_FALSE(UCIOutput::sampleMaiaMove({}, 1.0, 0.5));
+}

@@ -1,0 +1,181 @@
+#include "session/SessionTest.h"
+
+using BoardTracking = SessionTest;
+
+TEST_F(BoardTracking, ASlidingPieceCountsWhereItComesToRest)
+{
+    startPlainGame();
+    play("e2e4 e7e5");
+
+    board.lift(sq("f1"));
+    for (const char *crossed : {"e2", "d3"}) {
+        board.put(sq(crossed));
+        EXPECT_EQ(sync(), (BoardSync{Kind::detected, QString("L") + crossed}));
+        wait(699ms);
+        board.lift(sq(crossed));
+    }
+    board.put(sq("c4"));
+    wait(700ms);
+    EXPECT_EQ(game().moves.last(), "f1c4");
+    EXPECT_EQ(sync().kind, Kind::opponentTurn);
+}
+
+TEST_F(BoardTracking, AMovePutBackInTimeNeverHappened)
+{
+    startPlainGame();
+    board.play(game().position, "e2e4");
+    wait(500ms);
+    board.lift(sq("e4"));
+    board.put(sq("e2"));
+    wait(1min);
+    EXPECT_THAT(game().moves, IsEmpty());
+    EXPECT_EQ(sync().kind, Kind::myTurn);
+}
+
+TEST_F(BoardTracking, CapturesAndCastlingMayTakeTheirTime)
+{
+    startPlainGame();
+    play("e2e4 d7d5");
+
+    board.remove(sq("d5"));
+    wait(2s);
+    board.lift(sq("e4"));
+    wait(2s);
+    board.put(sq("d5"));
+    engines.replies << "g8f6";
+    wait(700ms);
+    followOpponent();
+    play("g1f3 a7a6 f1e2 a6a5");
+
+    board.lift(sq("e1"));
+    board.put(sq("g1"));
+    wait(2s);
+    EXPECT_EQ(sync(), (BoardSync{Kind::mismatch, {}, {"e1", "g1"}}));
+    board.lift(sq("h1"));
+    board.put(sq("f1"));
+    wait(700ms);
+    EXPECT_EQ(game().sanMoves.join(' '), "e4 d5 exd5 Sf6 Sf3 a6 Le2 a5 0-0");
+}
+
+TEST_F(BoardTracking, TheOpponentsMoveIsLitAndSpokenUntilItIsMade)
+{
+    startPlainGame();
+    play("a2a3 e7e5 a3a4 e5e4");
+    engines.replies << "e4d3";
+    move("d2d4");
+    wait(800ms);
+
+    EXPECT_EQ(sync(), (BoardSync{Kind::opponentMovePending, "exd3  (e4 → d3)"}));
+    EXPECT_EQ(board.lit(), squares("d3 d4 e4"));
+    EXPECT_EQ(board.manager.overlay().arrow, (ChessMove{sq("e4"), sq("d3")}));
+    EXPECT_THAT(speech.queue, ElementsAre("Bauer e 4 schlägt auf d 3")) << "older moves are cut off";
+    EXPECT_EQ(sounds.played.last(), Sound::glass);
+
+    board.lift(sq("e4"));
+    board.put(sq("d3"));
+    wait(5s);
+    EXPECT_EQ(board.lit(), squares("d3 d4 e4"));
+    board.remove(sq("d4"));
+    EXPECT_EQ(sync().kind, Kind::myTurn);
+    EXPECT_THAT(board.lit(), IsEmpty());
+    EXPECT_EQ(board.manager.overlay(), (BoardOverlay{.lastMove = squares("e4 d3"), .expected = board.grid()}));
+}
+
+TEST_F(BoardTracking, WrongSquaresLightAfterAWhileIfWanted)
+{
+    startPlainGame();
+    board.lift(sq("e2"));
+    board.put(sq("e5"));
+    wait(2499ms);
+    EXPECT_THAT(board.lit(), IsEmpty());
+    wait(1ms);
+    EXPECT_EQ(board.lit(), squares("e2 e5"));
+
+    board.setUp(game().position.grid());
+    session.settings.showMismatchLEDs.set(false);
+    board.remove(sq("a1"));
+    wait(1min);
+    EXPECT_THAT(board.lit(), IsEmpty());
+}
+
+TEST_F(BoardTracking, ATakebackDropsTheReplyThatWasUnderWay)
+{
+    startPlainGame();
+    play("e2e4 e7e5");
+    engines.think = [](const auto &) { return FakeEngines::Verdict{.best = "b8c6", .time = 5s}; };
+    move("g1f3");
+
+    board.setUp(positionAfter("e2e4 e7e5").grid());
+    EXPECT_EQ(sync(), (BoardSync{Kind::hint, "Zurücknehmen erkannt …"}));
+    wait(700ms);
+    EXPECT_EQ(game().moves, uciList("e2e4 e7e5"));
+    EXPECT_EQ(sounds.played.last(), Sound::pop);
+
+    engines.think = [](const auto &) { return FakeEngines::Verdict{.best = "e5d4"}; };
+    move("d2d4");
+    followOpponent();
+    EXPECT_EQ(game().moves, uciList("e2e4 e7e5 d2d4 e5d4"));
+}
+
+TEST_F(BoardTracking, ATakebackGoesToAPositionWithTheUserToMove)
+{
+    startPlainGame();
+    play("e2e4 e7e5 g1f3 b8c6");
+    speech.spoken.clear();
+
+    board.setUp(positionAfter("e2e4 e7e5 g1f3").grid());
+    wait(5s);
+    EXPECT_EQ(game().ply(), 4);
+
+    board.setUp(ChessPosition::start().grid());
+    wait(700ms);
+    EXPECT_EQ(game().ply(), 0);
+    EXPECT_EQ(sync().kind, Kind::myTurn);
+    EXPECT_THAT(board.logTexts(), Contains("4 Halbzüge zurückgenommen"));
+    EXPECT_THAT(speech.spoken, IsEmpty());
+}
+
+TEST_F(BoardTracking, LosingATempoIsNoTakeback)
+{
+    startPlainGame();
+    play("e2e4 e7e5 f1e2 g8f6 e2d3 f6g8");
+    engines.replies << "a7a6";
+    move("d3f1");
+    wait(1min);
+    EXPECT_EQ(game().ply(), 8);
+    EXPECT_EQ(sync().kind, Kind::opponentMovePending);
+}
+
+TEST_F(BoardTracking, AMoveMadeWhileTheBoardWasOffCountsWhenItIsBack)
+{
+    startPlainGame();
+    board.lift(sq("e2"));
+    board.switchOff();
+    board.put(sq("e4"));
+    wait(1min);
+    engines.replies << "c7c5";
+    board.switchOn();
+    wait(10s);
+    EXPECT_EQ(game().moves, uciList("e2e4 c7c5"));
+    EXPECT_EQ(board.lit(), squares("c5 c7"));
+}
+
+TEST_F(BoardTracking, ThePreviewStaysWithinTheGameAndEndsWithTheNextMove)
+{
+    startPlainGame();
+    session.stepPreview(-1);
+    EXPECT_FALSE(game().previewPly);
+
+    play("e2e4 e7e5");
+    session.stepPreview(-5);
+    EXPECT_EQ(game().previewPly, 0);
+    session.stepPreview(+1);
+    EXPECT_EQ(game().positionAtPly(*game().previewPly), positionAfter("e2e4"));
+    EXPECT_EQ(game().moveSquaresAtPly(1), squares("e2 e4"));
+    session.stepPreview(+3);
+    EXPECT_FALSE(game().previewPly);
+
+    session.setPreviewPly(1);
+    move("g1f3");
+    EXPECT_FALSE(game().previewPly);
+}

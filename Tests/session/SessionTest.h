@@ -1,0 +1,31 @@
+#pragma once
+
+#include "support/SessionRig.h"
+#include "support/Testing.h"
+
+using Kind = BoardSync::Kind;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+struct SessionTest : testing::Test, SessionRig
+{
+    /// The LEDs over one whole blink: those that stay on, and those that go on and off.
+    std::pair<Squares, Squares> watchLEDs()
+    {
+        const Squares first = board.lit();
+        wait(450ms);
+        const Squares second = board.lit();
+        Squares steady;
+        Squares blinking;
+        std::ranges::set_intersection(first, second, std::back_inserter(steady));
+        std::ranges::set_symmetric_difference(first, second, std::back_inserter(blinking));
+        return {steady, blinking};
+    }
+
+    static std::pair<Squares, Squares> leds(const QString &steady, const QString &blinking = {})
+    {
+        return {squares(steady), squares(blinking)};
+    }
+};
