@@ -60,7 +60,8 @@ TEST(ChessText, PgnExtractAgreesWithTheSANOfRandomGames)
     for (int count = 0; count < 200; ++count) {
         const QStringList moves = randomGame(random, 240);
         const bool mated = positionAfter(moves.join(' ')).legalMoves().isEmpty();
-        games << PGN{.date = QDate(2026, 1, 2), .result = "*", .moves = mated ? moves.first(moves.size() - 1) : moves}.text();
+        games << PGN{.date = QDate(2026, 1, 2), .result = "*", .moves = mated ? moves.first(moves.size() - 1) : moves}
+                     .text();
         moveTexts << games.last().section('\n', -1);
     }
     EXPECT_EQ(judgedByPgnExtract(games.join("\n\n")).split('\n', Qt::SkipEmptyParts), moveTexts);

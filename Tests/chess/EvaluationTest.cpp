@@ -6,8 +6,10 @@
 TEST(Evaluation, TurnsScoresIntoWinningChances)
 {
     const std::tuple<EngineScore, double, QString> cases[] = {
-        {{}, 0.5, "+0.0"},         {{.cp = 100}, 0.591, "+1.0"}, {{.cp = -3}, 0.497, "-0.0"}, {{.cp = -250}, 0.285, "-2.5"},
-        {{.mate = 3}, 1.0, "M3"}, {{.mate = -2}, 0.0, "-M2"},   {{.mate = 0}, 0.0, "-M0"},
+        {{}, 0.5, "+0.0"},           {{.cp = 100}, 0.591, "+1.0"},
+        {{.cp = -3}, 0.497, "-0.0"}, {{.cp = -250}, 0.285, "-2.5"},
+        {{.mate = 3}, 1.0, "M3"},    {{.mate = -2}, 0.0, "-M2"},
+        {{.mate = 0}, 0.0, "-M0"},
     };
     for (const auto &[score, share, text] : cases) {
         EXPECT_NEAR(PositionEval::fromScore(score).whiteShare, share, 0.001);
@@ -15,7 +17,8 @@ TEST(Evaluation, TurnsScoresIntoWinningChances)
     }
 
     EXPECT_EQ(PositionEval::ofFinalPosition(positionAfter("f2f3 e7e5 g2g4 d8h4")), (PositionEval{0, "#"}));
-    EXPECT_EQ(PositionEval::ofFinalPosition(*ChessPosition::fromFEN("k7/2Q5/8/8/8/8/8/K7 b")), (PositionEval{0.5, "½"}));
+    EXPECT_EQ(PositionEval::ofFinalPosition(*ChessPosition::fromFEN("k7/2Q5/8/8/8/8/8/K7 b")),
+              (PositionEval{0.5, "½"}));
     EXPECT_FALSE(PositionEval::ofFinalPosition(ChessPosition::start()));
 }
 

@@ -23,7 +23,8 @@ TEST(LocalEngine, ReadsBackOnlyTheKeysOfOpponentsOnOffer)
 TEST(LocalEngine, TakesTheFirstFileThatCanBeRun)
 {
     const QTemporaryDir root;
-    const QStringList folders{root.filePath("empty"), root.filePath("plain"), root.filePath("first"), root.filePath("second")};
+    const QStringList folders{root.filePath("empty"), root.filePath("plain"), root.filePath("first"),
+                              root.filePath("second")};
     for (const QString &folder : folders.mid(1)) {
         ASSERT_TRUE(Files::write(folder + "/engine", {}));
         if (!folder.endsWith("plain"))

@@ -27,8 +27,9 @@ TEST_F(UCIDialogue, EachSetUpHasItsOptionsAndItsSearch)
         {LocalEngine::maiaRelaxed(1), "uci|setoption name VerboseMoveStats value true|" + rest + "go nodes 1"},
         {LocalEngine::stockfishLevel(3), "uci|setoption name Skill Level value 3|" + rest + "go depth 3 movetime 150"},
         {LocalEngine::stockfishLevel(7), "uci|setoption name Skill Level value 5|" + rest + "go depth 5 movetime 200"},
-        {LocalEngine::stockfish(3190), "uci|setoption name UCI_LimitStrength value true|setoption name UCI_Elo value 3190|"
-                                           + rest + "go movetime 800 searchmoves c7c5 e7e5"},
+        {LocalEngine::stockfish(3190),
+         "uci|setoption name UCI_LimitStrength value true|setoption name UCI_Elo value 3190|" + rest
+             + "go movetime 800 searchmoves c7c5 e7e5"},
         {LocalEngine::analysis(), "uci|" + rest + "go movetime 800 searchmoves c7c5 e7e5"},
     };
     for (const auto &[kind, dialogue] : cases) {

@@ -123,12 +123,9 @@ TEST(ThinkTime, FitsThePositionAndTheClock)
         QString moves, reply;
         Scheduler::Duration left, shortest, longest;
     } cases[] = {
-        {"e2e4", "e7e5", 0s, 800ms, 800ms},
-        {"e2e4 f7f5 d1h5", "g7g6", 5min, 500ms, 1200ms},
-        {"e2e4 d7d5 e4d5", "d8d5", 5min, 800ms, 2s},
-        {"e2e4", "e7e5", 5min, 1s, 3s},
-        {middlegame, "a7a6", 5min, 5212ms, 21137ms},
-        {middlegame, "a7a6", 12s, 899ms, 2s},
+        {"e2e4", "e7e5", 0s, 800ms, 800ms},          {"e2e4 f7f5 d1h5", "g7g6", 5min, 500ms, 1200ms},
+        {"e2e4 d7d5 e4d5", "d8d5", 5min, 800ms, 2s}, {"e2e4", "e7e5", 5min, 1s, 3s},
+        {middlegame, "a7a6", 5min, 5212ms, 21137ms}, {middlegame, "a7a6", 12s, 899ms, 2s},
         {middlegame, "a7a6", 3200ms, 500ms, 500ms},
     };
     for (const auto &row : cases) {

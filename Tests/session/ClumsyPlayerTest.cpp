@@ -29,7 +29,8 @@ public:
         if (oneIn(4))
             startPlainGame({5, 3});
         else if (oneIn(4))
-            session.startPractice({.engineKey = "stockfish:1500", .myWhite = oneIn(2), .moves = randomGame(m_dice, 9)}, 4);
+            session.startPractice({.engineKey = "stockfish:1500", .myWhite = oneIn(2), .moves = randomGame(m_dice, 9)},
+                                  4);
         else
             startTraining();
         wait(0ms);

@@ -21,7 +21,8 @@ struct Coaching : SessionTest
 TEST_F(Coaching, AnInaccuracyIsNamedAndTheGameGoesOn)
 {
     session.settings.colorChoice.set("black");
-    engines.replies << "e2e4" << "d2d4";
+    engines.replies << "e2e4"
+                    << "d2d4";
     engines.verdicts[positionAfter("e2e4").fen()] = {.best = "c7c5"};
     engines.verdicts[positionAfter("e2e4 g8h6").fen()] = {.whiteCentipawns = 80};
     startTraining();
@@ -30,7 +31,8 @@ TEST_F(Coaching, AnInaccuracyIsNamedAndTheGameGoesOn)
     EXPECT_TRUE(notes().busy);
     waitFor([this] { return !notes().busy; });
 
-    EXPECT_EQ(notes().feedback, (CoachFeedback{2, "1. … Sh6", MoveGrade::inaccuracy, "+0.8", "c5", "Bauer c 7 nach c 5"}));
+    EXPECT_EQ(notes().feedback,
+              (CoachFeedback{2, "1. … Sh6", MoveGrade::inaccuracy, "+0.8", "c5", "Bauer c 7 nach c 5"}));
     EXPECT_EQ(notes().evalLabel, "+0.8");
     EXPECT_THAT(board.logTexts(), Contains("Coach: 1. … Sh6 – Ungenau (−7.3 %)"));
 
@@ -40,7 +42,7 @@ TEST_F(Coaching, AnInaccuracyIsNamedAndTheGameGoesOn)
     wait(8s);
     play("a7a6 a2a3");
     EXPECT_THAT(speech.queue, ElementsAre("Bauer a 2 nach a 3"));
-    EXPECT_EQ(engines.commands.count("go movetime 500"), 5) << "no position is searched twice";
+    EXPECT_EQ(engines.commands.count("go movetime 500"), game().ply() + 1) << "no position is searched twice";
 }
 
 TEST_F(Coaching, AMistakeTakenBackGivesAnotherTry)

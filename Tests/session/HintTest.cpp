@@ -83,7 +83,8 @@ TEST_F(Hints, AFailedSearchIsLoggedAndTheNextOneWorks)
     wait(100ms);
     engines.crashAll();
     wait(1s);
-    EXPECT_THAT(board.logTexts(), Contains("Bester Zug konnte nicht ermittelt werden: Engine wurde unerwartet beendet"));
+    EXPECT_THAT(board.logTexts(),
+                Contains("Bester Zug konnte nicht ermittelt werden: Engine wurde unerwartet beendet"));
 
     touch("e7");
     wait(1s);

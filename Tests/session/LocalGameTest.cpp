@@ -91,7 +91,8 @@ TEST_F(LocalGames, AReplyIsReadAgainstThePosition)
 {
     startPlainGame();
     play("a2a3 g8f6 a3a4 g7g6 a4a5 f8g7");
-    engines.replies << "e8h8" << "a1a1";
+    engines.replies << "e8h8"
+                    << "a1a1";
     move("h2h3");
     followOpponent();
     EXPECT_EQ(game().moves.last(), "e8g8");

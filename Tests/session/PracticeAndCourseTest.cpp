@@ -101,7 +101,8 @@ TEST_F(CourseGame, TheOpponentKeepsToTheBookUntilTheLineEnds)
 {
     start(courseOf("white", {"e2e4 e7e5 g1f3 b8c6"}));
     EXPECT_EQ(session.courseTitle(), "Italienisch");
-    EXPECT_EQ(session.courseNote(), "Spiel die Eröffnung wie im Kurs. Stockfish Stufe 1 folgt zunächst den Kursvarianten.");
+    EXPECT_EQ(session.courseNote(),
+              "Spiel die Eröffnung wie im Kurs. Stockfish Stufe 1 folgt zunächst den Kursvarianten.");
 
     moveAndFollow("e2e4");
     EXPECT_EQ(session.courseNote(), "Noch im Kurs.");
