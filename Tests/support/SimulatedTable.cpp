@@ -148,6 +148,11 @@ bool SimulatedTable::scanning() const
     return call("scanning").toBool();
 }
 
+void SimulatedTable::setLinkDelay(std::chrono::milliseconds delay)
+{
+    call("setLinkDelay", {static_cast<int>(delay.count())});
+}
+
 void SimulatedTable::killSimulator()
 {
     end(m_simulator);

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QUuid>
 
+#include <chrono>
+
 /// The simulator on a bus of its own, and a person at its table. At first the adapter and the board are on, the
 /// pieces are set up, and the clock is off. Every call has taken effect in the simulator when it returns; wait for the
 /// program under test to notice.
@@ -74,6 +76,9 @@ public:
     void setAdapterPlugged(bool plugged);
     void setAdapterPower(bool on);
     bool scanning() const;
+
+    /// Opening and closing a link take this long, until the simulator is restarted.
+    void setLinkDelay(std::chrono::milliseconds delay);
 
     /// BlueZ dies. Nothing may be asked of the table until it is restarted.
     void killSimulator();

@@ -12,6 +12,8 @@
 #include <QDBusMessage>
 #include <QDir>
 
+#include <atomic>
+
 using namespace std::chrono_literals;
 using namespace testing;
 using State = BluetoothCentral::State;
@@ -259,7 +261,7 @@ TEST_F(Bluetooth, ASavedBoardThatIsSwitchedOnLateConnectsWithoutAWordMeanwhile)
     // The request has to find the board without the help of the clock's scan.
     program.clockCentral->stopScan();
     const QStringList before = program.logged();
-    static int qtMessages;
+    static std::atomic_int qtMessages;
     qtMessages = 0;
     const QtMessageHandler previous = qInstallMessageHandler([](auto...) { ++qtMessages; });
     constexpr auto severalAttempts = 7s;
@@ -274,19 +276,26 @@ TEST_F(Bluetooth, ASavedBoardThatIsSwitchedOnLateConnectsWithoutAWordMeanwhile)
 
 TEST_F(Bluetooth, ALinkOrRequestThatIsCancelledStaysDown)
 {
+    table.setLinkDelay(300ms);
     saveBoard();
     Program program;
     ASSERT_NO_FATAL_FAILURE(expectWorkingBoard(program));
     program.board.disconnectBoard();
     ASSERT_TRUE(program.waitFor(ConnectionState::idle));
-    EXPECT_THAT(program.logged(), Contains("Getrennt"));
 
+    // Asked for again while BlueZ is still closing it: the dying link must not be taken for the new one.
     program.board.connectSaved();
+    table.setClockPower(true);
+    ASSERT_NO_FATAL_FAILURE(expectWorkingClock(program));
     ASSERT_NO_FATAL_FAILURE(expectWorkingBoard(program));
+    EXPECT_THAT(program.logged().filter("Getrennt"), ElementsAre("Getrennt"));
+    table.setClockPower(false);
+    ASSERT_TRUE(program.waitFor(DGTClock::State::searching));
 
     // Withdrawn while the answer is on its way.
     program.board.disconnectBoard();
     ASSERT_TRUE(program.waitFor(ConnectionState::idle));
+    ASSERT_TRUE(waitUntil([&] { return !table.boardConnected(); }));
     program.board.connectSaved();
     program.board.disconnectBoard();
     const QStringList before = program.logged();

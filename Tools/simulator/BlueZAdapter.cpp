@@ -51,6 +51,12 @@ bool BlueZAdapter::discovering() const
     return m_advertisements.isActive();
 }
 
+void BlueZAdapter::setLinkDelay(std::chrono::milliseconds delay)
+{
+    m_tree.delay("Connect", delay);
+    m_tree.delay("Disconnect", delay);
+}
+
 void BlueZAdapter::listen()
 {
     for (BlueZDevice &device : m_devices)

@@ -16,6 +16,9 @@ public:
     void setPowered(bool powered);
     bool discovering() const;
 
+    /// A real radio needs time to open and to close a link; this one needs none until told so.
+    void setLinkDelay(std::chrono::milliseconds delay);
+
 private:
     void listen();
     QString startDiscovery();

@@ -2,6 +2,7 @@
 
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QTimer>
 
 namespace {
 
@@ -34,11 +35,12 @@ void ObjectTree::add(const QString &path, const Object &object)
 void ObjectTree::removeAll(const QString &prefix)
 {
     // Backwards, so that children go before their parents.
-    const QStringList paths = m_objects.keys();
-    for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
-        if (path->startsWith(prefix)) {
-            const QStringList interfaces{m_objects.take(*path).interface};
-            announce("/", objectManager, "InterfacesRemoved", {QDBusObjectPath(*path), interfaces});
+    QStringList paths = m_objects.keys();
+    std::ranges::reverse(paths);
+    for (const QString &path : paths) {
+        if (path.startsWith(prefix)) {
+            const QStringList interfaces{m_objects.take(path).interface};
+            announce("/", objectManager, "InterfacesRemoved", {QDBusObjectPath(path), interfaces});
         }
     }
 }
@@ -71,9 +73,13 @@ void ObjectTree::update(const QString &path, const QString &property, const QVar
         publish(path, property, value);
 }
 
-bool ObjectTree::handleMessage(const QDBusMessage &call, const QDBusConnection &bus)
+bool ObjectTree::handleMessage(const QDBusMessage &call, const QDBusConnection &)
 {
-    return bus.send(answer(call));
+    if (m_delays.contains(call.member()))
+        QTimer::singleShot(m_delays[call.member()], this, [this, call] { m_bus.send(answer(call)); });
+    else
+        m_bus.send(answer(call));
+    return true;
 }
 
 QDBusMessage ObjectTree::answer(const QDBusMessage &call) const

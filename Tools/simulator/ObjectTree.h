@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QVariantMap>
 
+#include <chrono>
 #include <functional>
 
 /// D-Bus objects of one interface each, published through the standard ObjectManager and Properties interfaces.
@@ -38,6 +39,9 @@ public:
     /// Publishes the value if it is a new one.
     void update(const QString &path, const QString &property, const QVariant &value);
 
+    /// From now on, every method of that name takes this long.
+    void delay(const QString &method, std::chrono::milliseconds duration) { m_delays.insert(method, duration); }
+
 private:
     QString introspect(const QString &) const override { return {}; }
     bool handleMessage(const QDBusMessage &call, const QDBusConnection &bus) override;
@@ -46,4 +50,5 @@ private:
 
     QDBusConnection m_bus;
     QMap<QString, Object> m_objects;
+    QMap<QString, std::chrono::milliseconds> m_delays;
 };

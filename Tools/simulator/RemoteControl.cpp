@@ -15,6 +15,11 @@ void RemoteControl::setAdapterPower(bool on)
     m_adapter.setPowered(on);
 }
 
+void RemoteControl::setLinkDelay(int milliseconds)
+{
+    m_adapter.setLinkDelay(std::chrono::milliseconds(milliseconds));
+}
+
 bool RemoteControl::scanning() const
 {
     return m_adapter.discovering();

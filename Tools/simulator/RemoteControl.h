@@ -21,6 +21,7 @@ public:
 public slots:
     void setAdapterPlugged(bool plugged);
     void setAdapterPower(bool on);
+    void setLinkDelay(int milliseconds);
     bool scanning() const;
 
     void setBoardPower(bool on);

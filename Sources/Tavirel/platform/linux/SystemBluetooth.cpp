@@ -15,6 +15,20 @@ namespace {
 
 constexpr auto shutdownLimit = 1s;
 
+/// Qt warns at every attempt to connect, for as long as a board is switched off. A filter, because the next one to
+/// set rules would replace ours. QT_LOGGING_RULES="qt.bluetooth*=true" brings everything back.
+void silenceQtBluetooth()
+{
+    static const QLoggingCategory::CategoryFilter applyRules = QLoggingCategory::installFilter(nullptr);
+    QLoggingCategory::installFilter([](QLoggingCategory *category) {
+        applyRules(category);
+        if (QByteArrayView(category->categoryName()).startsWith("qt.bluetooth") && !category->isDebugEnabled()) {
+            category->setEnabled(QtInfoMsg, false);
+            category->setEnabled(QtWarningMsg, false);
+        }
+    });
+}
+
 /// The thread is stuck in a call to BlueZ. The static destructors of Qt D-Bus would wake it into a half-destroyed
 /// library, so the process will end without running them.
 void abandonWorker()
@@ -30,8 +44,7 @@ void abandonWorker()
 
 SystemBluetooth::SystemBluetooth() : m_radio(new BluetoothRadio)
 {
-    // Qt warns at every attempt to connect, for as long as a board is switched off. QT_LOGGING_RULES brings it back.
-    QLoggingCategory::setFilterRules("qt.bluetooth*=false");
+    silenceQtBluetooth();
 
     auto *thread = new QThread;
     thread->setObjectName("Bluetooth");
