@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "support/ChessHelpers.h"
 #include "support/FakeEngines.h"
+#include "support/FullDisk.h"
 #include "support/Records.h"
 #include "support/Testing.h"
 #include "support/VirtualScheduler.h"
@@ -161,6 +162,22 @@ TEST_F(History, AFailedWriteIsReportedAndTheNextOneMakesUpForIt)
     time.advance(1min);
     ASSERT_EQ(onDisk().size(), 1);
     EXPECT_TRUE(onDisk().first().hasCompleteEvals());
+}
+
+TEST_F(History, AFullDiskLosesNothingThatIsStored)
+{
+    const GameRecord stored = analysed();
+    save(stored);
+    GameRecord longer = stored;
+    longer.moves << "e7e5";
+    {
+        const FullDisk full;
+        EXPECT_FALSE(history->save(longer));
+        time.advance(1min);
+    }
+    EXPECT_THAT(onDisk(), ElementsAre(stored));
+    EXPECT_EQ(QDir(history->folder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_TRUE(history->records().first().hasCompleteEvals());
 }
 
 using Analysis = History;

@@ -1,13 +1,13 @@
 #include "history/views/GameList.h"
 #include "history/views/GameReplayView.h"
 #include "history/views/HistoryView.h"
+#include "support/OnScreen.h"
 #include "support/Records.h"
 #include "support/SessionRig.h"
 #include "support/Testing.h"
 #include "ui/BoardViews.h"
 #include "ui/EvalChart.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -45,10 +45,10 @@ protected:
     HistoryPage() { Theme::apply(); }
 
     /// Newest first.
-    void open(const QList<GameRecord> &records)
+    void open(QList<GameRecord> records)
     {
-        for (auto record = records.rbegin(); record != records.rend(); ++record)
-            EXPECT_TRUE(rig.history.save(*record));
+        while (!records.isEmpty())
+            EXPECT_TRUE(rig.history.save(records.takeLast()));
         screen.emplace(rig.history, rig.session, rig.desktop);
         screen->resize(1210, 900);
         screen->show();
@@ -58,36 +58,17 @@ protected:
     template <typename Widget>
     QList<Widget *> shown() const
     {
-        // One turn for the refresh, and one for the layouts that it upsets.
-        QApplication::processEvents();
-        QApplication::processEvents();
-        QList<Widget *> widgets = screen->findChildren<Widget *>();
-        widgets.removeIf([](const Widget *widget) { return !widget->isVisible(); });
-        return widgets;
+        return OnScreen::all<Widget>(*screen);
     }
 
-    QStringList texts() const
-    {
-        QStringList all;
-        for (const QLabel *label : shown<QLabel>())
-            all << label->text();
-        return all;
-    }
+    QStringList texts() const { return OnScreen::texts(*screen); }
+    QAbstractButton &button(const QString &name) const { return OnScreen::named(*screen, name); }
 
-    QAbstractButton *button(const QString &name) const
-    {
-        for (QAbstractButton *candidate : shown<QAbstractButton>()) {
-            if (candidate->text() == name || candidate->accessibleName() == name)
-                return candidate;
-        }
-        return nullptr;
-    }
-
+    /// Only what is not scrolled or squeezed out of sight can be clicked.
     void click(const QString &name) const
     {
-        const auto isInReach = [&] { return button(name) && !button(name)->visibleRegion().isEmpty(); };
-        ASSERT_TRUE(waitUntil(isInReach)) << name.toStdString();
-        QTest::mouseClick(button(name), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !button(name).visibleRegion().isEmpty(); })) << name.toStdString();
+        OnScreen::click(*screen, name);
     }
 
     void press(Qt::Key key) { QTest::keyClick(&*screen, key); }
@@ -123,16 +104,8 @@ protected:
     }
 
     QString highlightedGame() const { return list().selectionModel()->selectedIndexes().value(0).data().toString(); }
-    const BoardPicture &board() const { return boardView()->picture(); }
-
-    BoardView *boardView() const
-    {
-        for (QWidget *widget : shown<QWidget>()) {
-            if (auto *view = dynamic_cast<BoardView *>(widget))
-                return view;
-        }
-        return nullptr;
-    }
+    const BoardView &boardView() const { return *shown<BoardView>().at(0); }
+    const BoardPicture &board() const { return boardView().picture(); }
 
     SessionRig rig;
     std::optional<HistoryScreen> screen;
@@ -227,7 +200,7 @@ TEST_F(HistoryPage, AFinishedAnalysisShowsUpWithoutMovingAnything)
     list().verticalScrollBar()->setValue(200);
     EXPECT_TRUE(rowText(0).endsWith("Wird bewertet …"));
     EXPECT_THAT(texts(), AllOf(Contains("Noch nicht bewertet"), Not(Contains("Genauigkeit Du"))));
-    EXPECT_FALSE(button("Nachspielen"));
+    EXPECT_THAT(texts(), Not(Contains("DEINE FEHLER")));
 
     rig.wait(1min);
     EXPECT_TRUE(rowText(0).endsWith("Deine Genauigkeit 48 %, 1 × Patzer")) << rowText(0).toStdString();
@@ -272,7 +245,7 @@ TEST_F(HistoryPage, KeysButtonsListAndCurveAllMoveTheBoard)
 TEST_F(HistoryPage, AMistakeShowsTheBetterMoveAndCanBePlayedAgain)
 {
     open({matedInFour()});
-    EXPECT_FALSE(button("1. … e5"));
+    EXPECT_EQ(texts().count("Nachspielen"), 1);
     click("3. … Sf6");
     EXPECT_THAT(texts(), IsSupersetOf({"6 / 7", "Patzer", "Besser war g6 (grüner Pfeil)."}));
     EXPECT_EQ(board().greenArrow, (ChessMove{sq("g7"), sq("g6")}));
@@ -283,10 +256,10 @@ TEST_F(HistoryPage, AMistakeShowsTheBetterMoveAndCanBePlayedAgain)
     EXPECT_EQ(phaseAtSwitch, LichessController::Phase::idle);
     rig.waitFor([&] { return rig.session.isPractice(); });
     EXPECT_EQ(rig.game().ply(), 5);
-    EXPECT_FALSE(button("Nachspielen")->isEnabled());
+    EXPECT_FALSE(button("Nachspielen").isEnabled());
 
     rig.session.resign();
-    EXPECT_TRUE(button("Nachspielen")->isEnabled());
+    EXPECT_TRUE(button("Nachspielen").isEnabled());
 }
 
 TEST_F(HistoryPage, OnlyALichessGameLinksToItsPage)
@@ -297,7 +270,7 @@ TEST_F(HistoryPage, OnlyALichessGameLinksToItsPage)
     click("Partie auf Lichess öffnen");
     EXPECT_THAT(rig.desktop.opened, ElementsAre(QUrl("https://lichess.org/q7ZvsdUF")));
     clickRow(1);
-    EXPECT_FALSE(button("Partie auf Lichess öffnen"));
+    EXPECT_THROW(button("Partie auf Lichess öffnen"), std::invalid_argument);
 }
 
 TEST_F(HistoryPage, AGameWithAnIllegalMoveEndsBeforeIt)
@@ -344,12 +317,12 @@ TEST_F(HistoryPage, ColumnsKeepTheirWidthsUntilTheBoardWouldNotFit)
     for (int ply = 0; ply <= dreadful.moves.size(); ++ply)
         dreadful.evals << evalsOf({ply % 2 == 0 ? 0.9 : 0.1});
     open({dreadful});
-    EXPECT_EQ(boardView()->width(), 1210 - 360 - 340 - 40);
+    EXPECT_EQ(boardView().width(), 1210 - 360 - 340 - 40);
 
     // What the smallest main window leaves beside its sidebar.
     const QSize smallest(870, 690);
     screen->resize(smallest);
-    EXPECT_GE(boardView()->width(), 200);
+    EXPECT_GE(boardView().width(), 200);
     EXPECT_EQ(screen->size(), smallest);
     EXPECT_GE(shown<QTableView>().at(0)->height(), 90);
 }

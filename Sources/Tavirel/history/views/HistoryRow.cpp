@@ -115,12 +115,13 @@ QList<HistoryRow::Figure> HistoryRow::figures(const QRect &rect) const
     QRect line = textLine(rect, 0).translated(0, lines.size() == 1 ? lineHeight / 2 : 0);
     QList<Figure> placed;
     for (const QList<Figure> &figuresOfLine : std::as_const(lines)) {
-        int end = line.right() + 1;
-        for (auto figure = figuresOfLine.rbegin(); figure != figuresOfLine.rend(); ++figure) {
-            const int width = figure->style.width(figure->text);
-            placed << *figure;
-            placed.last().rect = QRect(end - width, line.top(), width, lineHeight);
-            end -= width + figureGap;
+        int x = line.right() + 1 + figureGap;
+        for (const Figure &figure : figuresOfLine)
+            x -= figure.width() + figureGap;
+        for (Figure figure : figuresOfLine) {
+            figure.rect = QRect(x, line.top(), figure.width(), lineHeight);
+            x += figure.width() + figureGap;
+            placed << figure;
         }
         line.translate(0, lineHeight);
     }

@@ -29,6 +29,8 @@ private:
         Colour ink;
         QString help;
         QRect rect;
+
+        int width() const { return style.width(text); }
     };
 
     /// The accuracy above the counts of bad moves, set flush against the end of the row.
