@@ -963,7 +963,7 @@
     </message>
     <message>
         <source>Lizenztexte</source>
-        <translation>Licenses</translation>
+        <translation>Licences</translation>
     </message>
     <message>
         <source>Log</source>
@@ -1370,7 +1370,7 @@
     </message>
     <message>
         <source>Sie stehen unter der GNU General Public License v3; Lizenztexte und Quellcode findest du unter „Über Tavirel“.</source>
-        <translation>They are under the GNU General Public License v3; see “About Tavirel” for licenses and source code.</translation>
+        <translation>They are under the GNU General Public License v3; see “About Tavirel” for licences and source code.</translation>
     </message>
     <message>
         <source>Siege / Remis / Niederl.</source>

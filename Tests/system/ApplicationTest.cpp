@@ -1,5 +1,7 @@
 #include "support/RunningApp.h"
 
+#include <QCoreApplication>
+
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
@@ -40,6 +42,49 @@ TEST(Application, HasOneOfEachWindowWithItsSizesAndTheShortcutsInAll)
         ASSERT_TRUE(app.resize({100, 100}, title));
         EXPECT_EQ(app.windowSize(title), minimum) << title;
     }
+}
+
+TEST(Application, SpeaksTheChosenLanguageFromTheNextStart)
+{
+    RunningApp app;
+    ASSERT_TRUE(app.menu("Einstellungen …"));
+    ASSERT_TRUE(app.click("Wie System"));
+    ASSERT_TRUE(app.click("English"));
+    ASSERT_TRUE(app.shows("Freies Training"));
+    ASSERT_TRUE(app.quit());
+
+    app.start();
+    ASSERT_TRUE(app.shows("Free training"));
+    ASSERT_TRUE(app.press("Ctrl+,"));
+    ASSERT_TRUE(app.click("English"));
+    ASSERT_TRUE(app.click("System default"));
+    ASSERT_TRUE(app.quit());
+    EXPECT_FALSE(RunningApp::setting("AppleLanguages").isValid());
+}
+
+TEST(Application, StartsWithTheDefaultsWhenItsSettingsAreUnusable)
+{
+    RunningApp app({.settings = {{"section", "Training"},
+                                 {"AppleLanguages", QSize(1, 2)},
+                                 {"boardID", "nonsense"},
+                                 {"coachEnabled", QStringList{"a", "b"}}}});
+    ASSERT_TRUE(app.isChecked("Freies Training"));
+    ASSERT_TRUE(app.isChecked("Coach bewertet jeden Zug"));
+    ASSERT_TRUE(app.isEnabled("Mit gespeichertem Brett verbinden", false));
+}
+
+TEST(Application, RunsFromAnInstallation)
+{
+    const QTemporaryDir prefix;
+    const QString buildFolder = QCoreApplication::applicationDirPath() + "/..";
+    ASSERT_EQ(QProcess::execute("cmake", {"--install", buildFolder, "--prefix", prefix.path()}), 0);
+    for (const char *file : {"lib/tavirel/libtavirel-web.so", "share/applications/tavirel.desktop",
+                             "share/icons/hicolor/scalable/apps/tavirel.svg", "share/tavirel/Sounds/Glass.wav"})
+        EXPECT_TRUE(QFile::exists(prefix.filePath(file))) << file;
+
+    RunningApp app({.program = prefix.filePath("bin/tavirel")});
+    ASSERT_TRUE(app.menu("Über Tavirel"));
+    ASSERT_TRUE(app.shows("Lizenztexte"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int inset = 12;
 constexpr int lowestRow = 28;
+constexpr int rowMargin = 3;
 
 QLayout *indented(QWidget *text)
 {
@@ -18,7 +19,7 @@ QLayout *indented(QWidget *text)
 
 QLayout *formSection(const QString &header, const LayoutItems &rows, const QString &footer)
 {
-    QBoxLayout *lines = column(5, {});
+    QBoxLayout *lines = column(rowMargin, {});
     for (const LayoutItem &item : rows) {
         QBoxLayout *line = row({grow(item)});
         line->addStrut(lowestRow);
@@ -28,7 +29,7 @@ QLayout *formSection(const QString &header, const LayoutItems &rows, const QStri
     QBoxLayout *section = column(6, {});
     if (!header.isEmpty())
         section->addLayout(indented(new Label(header, Text::headline)));
-    section->addWidget(new Panel(10, padded({inset, 5, inset, 5}, lines)));
+    section->addWidget(new Panel(10, padded({inset, rowMargin, inset, rowMargin}, lines)));
     if (!footer.isEmpty())
         section->addLayout(indented(footnote(footer)));
     return section;
@@ -43,5 +44,5 @@ QLayout *formRow(const QString &label, const LayoutItems &value)
 
 QLayout *form(const LayoutItems &sections)
 {
-    return padded({20, 16, 20, 20}, column(18, sections));
+    return padded({20, 14, 20, 14}, column(14, sections));
 }

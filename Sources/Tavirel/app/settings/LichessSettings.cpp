@@ -12,7 +12,9 @@ QWidget *lichessSettings(LichessController &session, Desktop &desktop)
     QWidget *account = box(formRow(Tr::tr("Angemeldet als"),
                                    {name, button(Tr::tr("Abmelden"), [&session] { session.logout(); })->small()}));
     auto *login = new LoginView(session, desktop);
+    login->setContentsMargins(0, 8, 0, 8);
     Label *error = paragraph({}, Text::body, Colour::red);
+    error->setContentsMargins(0, 6, 0, 6);
     QWidget *errorRow = box(formSection({}, {error}));
 
     QWidget *tab = box(form({formSection(Tr::tr("Konto"), {column(0, {account, login})}), errorRow}));

@@ -1,0 +1,154 @@
+#include "ShellTest.h"
+#include "app/MainView.h"
+#include "app/Sidebar.h"
+
+#include <QLabel>
+#include <QSplitter>
+
+namespace {
+
+using enum GamePhase;
+
+TEST(MenuRules, FollowThePhaseThePlatformAndTheMoves)
+{
+    constexpr bool local = true;
+    constexpr bool online = false;
+    const std::tuple<GamePhase, bool, int, GameCommands> cases[] = {
+        {idle, online, 0, {}},
+        {seeking, online, 0, {}},
+        {starting, local, 0, {}},
+        {playing, local, 10, {.abort = true, .resign = true}},
+        {playing, online, 1, {.abort = true, .offerDraw = true, .resign = true}},
+        {playing, online, 2, {.offerDraw = true, .resign = true}},
+        {finished, local, 10, {.newGame = true}},
+        {finished, online, 1, {.newGame = true}},
+    };
+    for (const auto &[phase, isLocal, halfMoves, expected] : cases)
+        EXPECT_EQ(enabledGameCommands(phase, isLocal, halfMoves), expected) << int(phase) << isLocal << halfMoves;
+}
+
+TEST(SectionRules, AGameLocksTheOtherSectionsAndTakesThePlaceOfTheCourses)
+{
+    const std::tuple<GamePhase, bool, PageKind> cases[] = {
+        {idle, false, PageKind::openings}, {seeking, true, PageKind::openings}, {starting, true, PageKind::openings},
+        {playing, true, PageKind::game},   {finished, true, PageKind::game},
+    };
+    for (const auto &[phase, othersLocked, openingsPage] : cases) {
+        SCOPED_TRACE(int(phase));
+        EXPECT_EQ(isLocked(AppSection::history, AppSection::openings, phase), othersLocked);
+        EXPECT_FALSE(isLocked(AppSection::openings, AppSection::openings, phase));
+        EXPECT_EQ(pageFor(AppSection::openings, phase), openingsPage);
+        EXPECT_EQ(pageFor(AppSection::history, phase), PageKind::history);
+        EXPECT_EQ(pageFor(AppSection::endgames, phase), PageKind::comingSoon);
+    }
+}
+
+struct MainWindow : ShellTest
+{
+    MainWindow() { windows.showMain(); }
+
+    static QAction &menuItem(const QString &name)
+    {
+        settle();
+        QAction *item = menuItemNamed(name);
+        return item ? *item : throw std::logic_error("no menu has " + name.toStdString());
+    }
+};
+
+TEST_F(MainWindow, ChoosingASectionStoresItAndPreparesItsKindOfGame)
+{
+    EXPECT_TRUE(session.settings.trainingMode());
+    EXPECT_EQ(windowsFrontToBack().first()->findChild<QSplitter *>()->sizes().first(), 230);
+
+    const std::tuple<const char *, const char *, GamePlatform, bool> steps[] = {
+        {"Lichess", "lichess", GamePlatform::lichess, false},
+        {"Taktik", "tactics", GamePlatform::lichess, false},
+        {"Eröffnungen", "openings", GamePlatform::local, true},
+        {"Meine Partien", "history", GamePlatform::local, true},
+        {"Lokal", "playLocal", GamePlatform::local, false},
+        {"chess.com", "chesscom", GamePlatform::chesscom, false},
+        {"Endspiele", "endgames", GamePlatform::chesscom, false},
+        {"Freies Training", "training", GamePlatform::local, true},
+    };
+    for (const auto &[title, stored, platform, training] : steps) {
+        SCOPED_TRACE(title);
+        click(title);
+        EXPECT_EQ(board.prefs.text("section"), stored);
+        EXPECT_EQ(session.settings.platform(), platform);
+        EXPECT_EQ(session.settings.trainingMode(), training);
+        EXPECT_TRUE(find(title).first().checked);
+        EXPECT_EQ(windowsFrontToBack().first()->windowTitle(), title + QString(" – Tavirel"));
+    }
+}
+
+TEST_F(MainWindow, ChangingTheSectionClearsTheErrorButNoOtherClickDoesAnything)
+{
+    session.settings.localEngine.set(LocalEngine::maia(1100));
+    startTraining();
+    ASSERT_TRUE(session.lastError());
+
+    click("Spielen");
+    click("Freies Training", Qt::ControlModifier);
+    EXPECT_TRUE(find("Freies Training").first().checked);
+    EXPECT_TRUE(session.lastError());
+
+    QTest::keyClick(find("Bereiche").first().widget, Qt::Key_Down);
+    EXPECT_EQ(selected.section(), AppSection::tactics);
+    EXPECT_FALSE(session.lastError());
+}
+
+TEST_F(MainWindow, AFinishedGameHoldsTheSectionUntilItIsCleared)
+{
+    startTraining();
+    play("e2e4 e7e5");
+    EXPECT_FALSE(menuItem("Remis anbieten").isEnabled());
+    menuItem("Aufgeben").trigger();
+
+    click("Lichess");
+    QTest::keyClick(find("Bereiche").first().widget, Qt::Key_Down);
+    EXPECT_EQ(selected.section(), AppSection::training);
+    EXPECT_EQ(find("Lichess").first().toolTip, "Erst die laufende Partie beenden");
+    EXPECT_EQ(find("Freies Training").first().toolTip, sectionSummary(AppSection::training));
+
+    // The guard is the sidebar's alone, but the session is left as it is.
+    selected.section.set(AppSection::playLocal);
+    EXPECT_TRUE(find("Lokal").first().checked);
+    EXPECT_TRUE(session.settings.trainingMode());
+
+    menuItem("Neue Partie").trigger();
+    click("Lichess");
+    EXPECT_EQ(selected.section(), AppSection::lichess);
+}
+
+TEST_F(MainWindow, TheBoardMenuFollowsTheLink)
+{
+    menuItem("Akkustand abfragen").trigger();
+    EXPECT_EQ(board.central.writes.last().value, QByteArray::fromHex("290100"));
+    EXPECT_FALSE(menuItemNamed("Mit gespeichertem Brett verbinden"));
+
+    menuItem("Trennen").trigger();
+    board.central.deliver();
+    EXPECT_FALSE(menuItem("Herz zeigen").isEnabled());
+    EXPECT_TRUE(menuItem("Mit gespeichertem Brett verbinden").isEnabled());
+    EXPECT_FALSE(menuItemNamed("Trennen"));
+
+    board.manager.forgetBoard();
+    EXPECT_FALSE(menuItem("Mit gespeichertem Brett verbinden").isEnabled());
+}
+
+TEST_F(MainWindow, AboutLeadsToTheLicencesAndClaimsNoEngineThatDidNotComeAlong)
+{
+    menuItem("Über Tavirel").trigger();
+    settle();
+    QWidget *about = windowsFrontToBack().first();
+    for (const QLabel *label : about->findChildren<QLabel *>())
+        EXPECT_FALSE(label->text().startsWith("Enthält"));
+
+    for (int stop = 0; stop < 2; ++stop) // the line, then its first link
+        QTest::keyClick(about->focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(about->focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_TRUE(QFile::exists(desktop.opened.first().toLocalFile() + "/GPL-3.txt"));
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+#include "chess/LocalEngine.h"
+#include "history/GamesFolder.h"
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "support/AtTable.h"
+#include "support/ChessHelpers.h"
+
+#include <QDir>
+
+#include <csignal>
+
+namespace {
+
+QList<GameRecord> storedGames()
+{
+    return GamesFolder(Folders::applicationSupport()).load();
+}
+
+/// The fields of a process's status line that follow its name: state, parent, and so on. Empty once it is gone.
+QByteArrayList processStatus(const QString &id)
+{
+    const Result<QByteArray> line = Files::read("/proc/" + id + "/stat");
+    return line ? line->mid(line->lastIndexOf(')') + 2).split(' ') : QByteArrayList();
+}
+
+QStringList childrenOf(qint64 parent)
+{
+    QStringList ids = QDir("/proc").entryList({"[1-9]*"}, QDir::Dirs);
+    ids.removeIf([parent](const QString &id) { return processStatus(id).value(1).toLongLong() != parent; });
+    return ids;
+}
+
+/// A person with the white pieces, against the real Stockfish.
+class Playing : public testing::Test
+{
+protected:
+    void play(const QString &uci)
+    {
+        table.play(position, uci);
+        position = position.applying(position.moveFromUCI(uci).value());
+        moves << uci;
+    }
+
+    /// Reads the engine's move off the LEDs, and makes it.
+    void followLEDs(RunningApp &app)
+    {
+        ASSERT_TRUE(app.shows("bitte nachziehen"));
+        QString reply;
+        ASSERT_TRUE(waitUntil([&] {
+            const Squares lit = table.lit();
+            for (const ChessMove &move : position.legalMoves()) {
+                if (lit == Squares{std::min(move.from, move.to), std::max(move.from, move.to)})
+                    reply = move.uci();
+            }
+            return !reply.isEmpty();
+        }));
+        play(reply);
+        ASSERT_TRUE(app.shows("Du bist am Zug"));
+        ASSERT_TRUE(waitUntil([&] { return table.lit().isEmpty(); }));
+    }
+
+    /// Starts a game from the start position, and plays until the engine has answered the first move.
+    void openGame(RunningApp &app)
+    {
+        position = ChessPosition::start();
+        table.setUp(position.grid());
+        ASSERT_TRUE(app.shows("Akku"));
+        ASSERT_TRUE(app.click("Partie starten"));
+        ASSERT_TRUE(app.shows("Du bist am Zug"));
+        play("e2e4");
+        ASSERT_TRUE(app.shows("bitte nachziehen"));
+    }
+
+    RunningApp::Options plainGames() const
+    {
+        return atTable(table, {.settings = {{"section", "playLocal"}, {"localEngine", "stockfishlevel:1"}}});
+    }
+
+    SimulatedTable table;
+    ChessPosition position = ChessPosition::start();
+    QStringList moves;
+};
+
+TEST_F(Playing, FromTheFirstStartToTheRecordOfATrainingGame)
+{
+    RunningApp app(nearTable(table));
+    ASSERT_TRUE(app.shows("Nicht verbunden"));
+    ASSERT_TRUE(app.click("Brett-Menü"));
+    ASSERT_TRUE(app.click("Brett suchen …"));
+    ASSERT_TRUE(app.shows(SimulatedTable::boardName()));
+    ASSERT_TRUE(app.click("Verbinden"));
+    ASSERT_TRUE(app.shows("Akku"));
+
+    ASSERT_TRUE(app.click("Stockfish"));
+    ASSERT_TRUE(app.click("Spielstärke"));
+    ASSERT_TRUE(app.click("3190 Elo"));
+    ASSERT_TRUE(app.click("Training starten"));
+    ASSERT_TRUE(app.shows("Du bist am Zug"));
+    ASSERT_TRUE(app.isEnabled("Meine Partien", false));
+    play("e2e4");
+    ASSERT_NO_FATAL_FAILURE(followLEDs(app));
+
+    // After any answer that an engine this strong gives, the bishop is lost for nothing on a6.
+    table.play(position, "f1a6");
+    ASSERT_TRUE(app.shows("Nimm den Zug auf dem Brett zurück"));
+    ASSERT_TRUE(app.isEnabled("Fehlerhaften Zug behalten"));
+    table.setUp(position.grid());
+    ASSERT_TRUE(app.shows("Zurückgenommen"));
+    ASSERT_TRUE(app.isEnabled("Fehlerhaften Zug behalten", false));
+
+    ASSERT_TRUE(app.press("Ctrl+Shift+C"));
+    EXPECT_TRUE(app.clipboard().contains("1. e4 "));
+    ASSERT_TRUE(app.menu("Aufgeben"));
+    ASSERT_TRUE(app.shows("Schwarz gewinnt"));
+    const QList<GameRecord> games = storedGames();
+    ASSERT_EQ(games.size(), 1);
+    EXPECT_EQ(games[0].kind, GameRecord::Kind::training);
+    EXPECT_EQ(games[0].moves, moves);
+    EXPECT_EQ(games[0].result, "0-1");
+    EXPECT_EQ(games[0].retries, 1);
+
+    ASSERT_TRUE(app.press("Ctrl+N"));
+    ASSERT_TRUE(app.isEnabled("Meine Partien"));
+    ASSERT_TRUE(app.quit());
+    app.start();
+    ASSERT_TRUE(app.shows("Akku")) << "The board is remembered.";
+}
+
+TEST_F(Playing, ARunningGameIsSavedHoweverTheProgramIsEnded)
+{
+    constexpr int byQuit = 0;
+    RunningApp app(plainGames());
+    qsizetype played = 0;
+    for (const int signal : {byQuit, SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        if (!app.isRunning())
+            app.start();
+        ASSERT_NO_FATAL_FAILURE(openGame(app));
+        ASSERT_TRUE(signal == byQuit ? app.quit() : app.endBy(signal));
+
+        const QList<GameRecord> games = storedGames();
+        ASSERT_EQ(games.size(), ++played);
+        EXPECT_EQ(games.first().result, "*");
+        EXPECT_THAT(games.first().moves, testing::ElementsAre("e2e4", testing::_));
+    }
+}
+
+TEST_F(Playing, AKilledProgramLeavesNoEngineAndStartsAgain)
+{
+    // A real engine ends by itself when its input closes; a hung one does not.
+    const QByteArray stockfish = LocalEngine::findBinary("stockfish").value_or("").toUtf8();
+    const HelperScript stubborn("stockfish", stockfish + "\nexec sleep 300\n");
+    RunningApp app(plainGames());
+    ASSERT_NO_FATAL_FAILURE(openGame(app));
+    const QStringList engines = childrenOf(app.processId());
+    ASSERT_FALSE(engines.isEmpty());
+
+    ASSERT_TRUE(app.endBy(SIGKILL));
+    for (const QString &id : engines)
+        EXPECT_TRUE(waitUntil([&id] { return processStatus(id).value(0, "Z") == "Z"; }));
+
+    app.start();
+    ASSERT_TRUE(app.shows("Akku"));
+}
+
+} // namespace
