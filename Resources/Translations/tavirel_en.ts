@@ -162,11 +162,11 @@
     </message>
     <message>
         <source>Alle Kurse</source>
-        <translation>All Courses</translation>
+        <translation>All courses</translation>
     </message>
     <message>
         <source>Alle Varianten</source>
-        <translation>All Lines</translation>
+        <translation>All lines</translation>
     </message>
     <message>
         <source>Allgemein</source>
@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>Caro-Kann – Aufbau</source>
-        <translation>Caro-Kann – Next Steps</translation>
+        <translation>Caro-Kann – next steps</translation>
     </message>
     <message>
         <source>chess.com hat den Zug nicht übernommen – stell ihn zurück und zieh noch einmal</source>
@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>Du spielst %1. Die Partie erscheint danach unter „Meine Partien“.</source>
-        <translation>You play %1. Afterwards the game appears under “My Games”.</translation>
+        <translation>You play %1. Afterwards the game appears under “My games”.</translation>
     </message>
     <message>
         <source>Echtzeit-Stellung nach dem Verbinden aktivieren</source>
@@ -631,7 +631,7 @@
     </message>
     <message>
         <source>Eröffnungsgrundsätze</source>
-        <translation>Opening Principles</translation>
+        <translation>Opening principles</translation>
     </message>
     <message>
         <source>Experimentell: auf chess.com spielen, Züge kommen vom Brett.</source>
@@ -847,7 +847,7 @@
     </message>
     <message>
         <source>Italienisch – Aufbau</source>
-        <translation>Italian Game – Next Steps</translation>
+        <translation>Italian Game – next steps</translation>
     </message>
     <message>
         <source>Jeder Kurs hat vier Stufen: Verstehen, Lernen, Festigen und Anwenden. Die Lichter deines Bretts zeigen dir die Züge, du ziehst selbst.</source>
@@ -1148,7 +1148,7 @@
     </message>
     <message>
         <source>Nächste Stellung</source>
-        <translation>Next Position</translation>
+        <translation>Next position</translation>
     </message>
     <message>
         <source>oder anderer Bot/Spieler (Lichess-Name)</source>
@@ -1224,7 +1224,7 @@
     </message>
     <message>
         <source>Partie starten</source>
-        <translation>Start Game</translation>
+        <translation>Start game</translation>
     </message>
     <message>
         <source>Partie startet …</source>
@@ -1358,7 +1358,7 @@
     </message>
     <message>
         <source>Selbst spielen</source>
-        <translation>Play It Yourself</translation>
+        <translation>Play it yourself</translation>
     </message>
     <message>
         <source>Sende %1 …</source>
@@ -1559,7 +1559,7 @@
     </message>
     <message>
         <source>Trotzdem alle abfragen</source>
-        <translation>Test Me on All Anyway</translation>
+        <translation>Test me on all anyway</translation>
     </message>
     <message>
         <source>Turm</source>
@@ -1651,7 +1651,7 @@
     </message>
     <message>
         <source>Vorzeigen</source>
-        <translation>Show Me</translation>
+        <translation>Show me</translation>
     </message>
     <message>
         <source>Warte auf chess.com …</source>
@@ -1699,7 +1699,7 @@
     </message>
     <message>
         <source>Wiederholung starten</source>
-        <translation>Start Review</translation>
+        <translation>Start review</translation>
     </message>
     <message>
         <source>Wird bewertet …</source>

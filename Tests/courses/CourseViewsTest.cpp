@@ -2,14 +2,15 @@
 #include "courses/views/CourseScreen.h"
 #include "courses/views/CourseWording.h"
 #include "courses/views/WrappingLayouts.h"
-#include "driver/Targets.h"
 #include "platform/Files.h"
 #include "support/CourseRig.h"
+#include "support/OnScreen.h"
 #include "support/SessionRig.h"
 #include "support/Testing.h"
 #include "ui/BoardViews.h"
+#include "ui/Card.h"
 
-#include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 using testing::ElementsAre;
@@ -28,31 +29,11 @@ struct CourseViews : testing::Test, CourseRig
 
     void openCourse() { display(new CourseScreen(context, course)); }
 
-    /// What bears that name, once the views have caught up.
-    static QList<Target> find(const QString &name)
-    {
-        QApplication::processEvents();
-        return targetsNamed(name);
-    }
-
-    static bool shows(const QString &text) { return !find(text).isEmpty(); }
-
-    static void click(const QString &name, int index = 0)
-    {
-        const Target target = find(name).value(index);
-        ASSERT_TRUE(target.widget) << qPrintable(name);
-        QTest::mouseClick(target.widget, Qt::LeftButton);
-    }
-
-    BoardView &visibleBoard() const
-    {
-        QApplication::processEvents();
-        for (QWidget *widget : window->findChildren<QWidget *>()) {
-            if (auto *view = dynamic_cast<BoardView *>(widget); view && view->isVisible())
-                return *view;
-        }
-        throw std::logic_error("no board is shown");
-    }
+    bool shows(const QString &text) const { return OnScreen::shows(*window, text); }
+    void click(const QString &button) const { OnScreen::click(*window, button); }
+    bool isEnabled(const QString &button) const { return OnScreen::named(*window, button).isEnabled(); }
+    QWidget &cardOf(const QString &lineID) const { return OnScreen::named<Panel>(*window, "Variante " + lineID); }
+    BoardView &visibleBoard() const { return *OnScreen::all<BoardView>(*window).at(0); }
 
     /// The squares on which there is orange.
     Squares decorated() const
@@ -150,11 +131,11 @@ TEST_F(CourseViews, TheOverviewPutsWhiteFirstAndFollowsTheProgress)
     EXPECT_TRUE(shows("2 von 3 Varianten gelernt"));
     EXPECT_TRUE(shows("1 fällig"));
 
-    const auto left = [](const QString &name) { return find(name).at(0).widget->mapToGlobal(QPoint()).x(); };
+    const auto left = [this](const QString &name) { return OnScreen::named(*window, name).mapToGlobal(QPoint()).x(); };
     EXPECT_LT(left("Offene Spiele"), left("<b>Leer</b>"));
 
     // Through the window, and on the progress bar's row: all of the card takes the click.
-    const QPoint point = find("1 fällig").at(0).widget->mapTo(window.get(), QPoint(2, -13));
+    const QPoint point = OnScreen::named<QLabel>(*window, "1 fällig").mapTo(window.get(), QPoint(2, -13));
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
     EXPECT_EQ(opened, "sample");
 }
@@ -191,18 +172,19 @@ TEST_F(CourseViews, ALineCanBePlayedFromMemoryOnceItHasBeenShown)
 {
     openCourse();
     click("Lernen");
-    EXPECT_EQ(find("Falle").size(), 1);
-    click("Vorzeigen", 1);
-    EXPECT_FALSE(find("Selbst spielen").at(1).enabled);
+    EXPECT_TRUE(OnScreen::shows(cardOf("damiano"), "Falle"));
+    EXPECT_FALSE(OnScreen::shows(cardOf("scandi"), "Falle"));
+    OnScreen::click(cardOf("scandi"), "Vorzeigen");
+    EXPECT_FALSE(OnScreen::named(cardOf("scandi"), "Selbst spielen").isEnabled());
 
     board.connect();
     play("e2e4");
     EXPECT_TRUE(shows("wegen e2e4"));
     playToEnd();
     EXPECT_TRUE(shows("Variante vorgezeigt. Jetzt selbst spielen?"));
-    EXPECT_FALSE(find("Selbst spielen").at(0).enabled);
+    EXPECT_FALSE(OnScreen::named(cardOf("italian"), "Selbst spielen").isEnabled());
 
-    click("Selbst spielen", 1);
+    OnScreen::click(cardOf("scandi"), "Selbst spielen");
     EXPECT_TRUE(shows("Stell zuerst die Grundstellung auf. Die Lichter zeigen, welche Felder noch nicht stimmen."));
     EXPECT_FALSE(shows("Variante vorgezeigt. Jetzt selbst spielen?"));
     EXPECT_EQ(visibleBoard().picture().grid, board.grid());
@@ -228,7 +210,7 @@ TEST_F(CourseViews, TheReviewStageOffersWhatIsDueAndFollowsTheReview)
     EXPECT_TRUE(shows("Trotzdem alle abfragen"));
 
     store.update(course.id, [this](CourseProgress &progress) { progress.markLearned("scandi", scheduler.date()); });
-    EXPECT_FALSE(find("Wiederholung starten").at(0).enabled);
+    EXPECT_FALSE(isEnabled("Wiederholung starten"));
     click("Alle Varianten");
     EXPECT_TRUE(shows("Variante 1 von 3"));
     EXPECT_FALSE(shows("Alle Varianten"));
@@ -255,7 +237,7 @@ TEST_F(CourseViews, TheGameStartsAgainstTheStoredOpponentOrTheDefault)
         openCourse();
         click("Anwenden");
         click("Partie starten");
-        EXPECT_FALSE(find("Partie starten").at(0).enabled);
+        EXPECT_FALSE(isEnabled("Partie starten"));
 
         game.waitFor([this] { return game.session.isInGame(); });
         EXPECT_EQ(game.session.courseTitle(), "Offene Spiele");
@@ -273,5 +255,5 @@ TEST_F(CourseViews, AGameThatCannotStartSaysWhy)
     click("Partie starten");
     game.waitFor([this] { return game.session.lastError().has_value(); });
     EXPECT_TRUE(shows(game.session.lastError().value_or("")));
-    EXPECT_TRUE(find("Partie starten").at(0).enabled);
+    EXPECT_TRUE(isEnabled("Partie starten"));
 }

@@ -90,7 +90,7 @@ QList<QWidget *> upcomingCards()
 
 CourseOverview::CourseOverview(const CourseContext &context, QList<Course> courses, const Open &open)
 {
-    std::ranges::stable_partition(courses, &Course::isForWhite);
+    std::stable_partition(courses.begin(), courses.end(), std::mem_fn(&Course::isForWhite));
     auto *grid = new AdaptiveGrid(16, minimumCardSize.width());
     for (const Course &course : std::as_const(courses))
         grid->addWidget(courseCard(context, course, open));

@@ -113,8 +113,10 @@ void FeedbackLine::refresh(const std::optional<CourseFeedback> &feedback)
 
 void UnitCard::setActive(bool active)
 {
-    m_active = active;
+    if (std::exchange(m_active, active) == active)
+        return;
     setTint(active ? Tint(Colour::accent, 0.1) : Tint());
+    setOutline(active ? Tint(Colour::accent, 0.35) : Tint(), 1);
 }
 
 void UnitCard::resizeEvent(QResizeEvent *)
