@@ -152,7 +152,9 @@ Outcome press(QWidget *window, const QJsonObject &request)
     const QKeyCombination keys = QKeySequence(request["keys"].toString())[0];
     if (keys.key() == Qt::Key_unknown)
         return {.obstacle = "there is no such key"};
-    return {.action = [window, keys] { Input::press(window, keys); }};
+    // A web form is sent by the character, not by the key.
+    const QString text = keys.key() == Qt::Key_Return ? "\r" : "";
+    return {.action = [window, keys, text] { Input::press(window, keys, text); }};
 }
 
 Outcome resize(QWidget *window, const QJsonObject &request)

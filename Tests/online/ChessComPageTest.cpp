@@ -21,11 +21,10 @@ using Side = ChessComBridge::Side;
 
 namespace {
 
-// Before main() makes the application object.
-[[maybe_unused]] const bool prepared = (SystemWebEngine::prepareProcess(), true);
-
 struct ChessComPage : testing::Test
 {
+    static void SetUpTestSuite() { SystemWebEngine::prepareProcess(); }
+
     [[nodiscard]] bool open()
     {
         bridge->page();
@@ -148,9 +147,12 @@ TEST_F(ChessComPage, showsThePageOnlyForLoggingIn)
 
     bridge->offerLogin();
     ASSERT_TRUE(waitUntil(showsLoginForm));
-    ASSERT_TRUE(window.focusWidget());
-    QTest::keyClicks(window.focusWidget(), "erika\tsecret");
-    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+
+    // Nothing outside the page tells when its form takes keys.
+    ASSERT_TRUE(waitUntil([&] {
+        QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+        return waitUntil([&] { return site.logins > 0; }, 1s);
+    }));
     ASSERT_TRUE(waitUntil([&] { return state().loggedIn && layer->isHidden(); }));
     EXPECT_EQ(window.winId(), nativeWindow);
 
@@ -198,6 +200,20 @@ TEST_F(ChessComPage, comesBackFromAnErrorPage)
 
     site.needsLogin = true;
     time.advance(20s);
+    EXPECT_TRUE(waitUntil([&] { return !state().loggedIn; }));
+}
+
+TEST_F(ChessComPage, comesBackFromACrash)
+{
+    ASSERT_TRUE(open());
+    Answer<QJsonValue> answer;
+    const Task search = bridge->page()->call("__tavirel", "startOnline", {5, 0, false}, answer.callback());
+
+    site.needsLogin = true;
+    bridge->page()->load(QUrl("chrome://kill"));
+
+    ASSERT_TRUE(answer.wait());
+    EXPECT_NE(answer.error(), "");
     EXPECT_TRUE(waitUntil([&] { return !state().loggedIn; }));
 }
 

@@ -49,6 +49,7 @@ void ChessComSite::serve(HttpExchange &exchange)
     if (exchange.method == "GET")
         return serveFile(exchange, "site.html", "text/html");
     if (path == "/login_and_go") {
+        ++logins;
         const QByteArray back = QUrlQuery(url).queryItemValue("returnUrl").toUtf8();
         return exchange.respond(303, {}, "Set-Cookie: session=1; Path=/\r\nLocation: " + back);
     }

@@ -43,6 +43,7 @@ public:
     /// What the pages have asked for, such as "search?time=15+10&rated=true" and "move?uci=e2e4".
     QStringList commands;
     QByteArray userAgent;
+    int logins = 0;
 
     /// Pairs a page that is searching.
     void pair(bool userIsWhite);

@@ -5,6 +5,7 @@
 #include "app/play/GameScreen.h"
 #include "courses/views/OpeningsView.h"
 #include "history/views/HistoryView.h"
+#include "online/views/ChessComLayer.h"
 #include "session/LichessController.h"
 
 #include <QSplitter>
@@ -74,6 +75,10 @@ void MainView::refresh()
     const std::pair wanted(section, pageFor(section, m_shared.session.phase()));
     if (std::exchange(m_shown, wanted) == wanted)
         return;
+
+    delete m_chessComLayer;
+    if (section == AppSection::chesscom)
+        m_chessComLayer = new ChessComLayer(m_shared.session.chessCom, this);
 
     clearLayout(m_detail);
     QWidget *page = createPage(section, wanted.second);

@@ -4,6 +4,7 @@
 #include "app/sections/AppSection.h"
 #include "session/SessionTypes.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QBoxLayout;
@@ -28,5 +29,6 @@ private:
 
     const SharedObjects m_shared;
     QBoxLayout *m_detail;
+    QPointer<QWidget> m_chessComLayer;
     std::optional<std::pair<AppSection, PageKind>> m_shown;
 };

@@ -82,7 +82,6 @@ void ChessComLayer::refresh()
 {
     setVisible(m_bridge.showPage());
     raise();
-    holdPage(m_bridge.showPage());
 }
 
 void ChessComLayer::holdPage(bool hold)

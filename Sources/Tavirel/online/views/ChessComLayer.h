@@ -14,6 +14,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *) override { holdPage(true); }
+    void hideEvent(QHideEvent *) override { holdPage(false); }
     void paintEvent(QPaintEvent *) override;
 
 private:

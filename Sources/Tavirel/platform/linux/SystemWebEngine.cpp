@@ -8,8 +8,6 @@
 
 void SystemWebEngine::prepareProcess()
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-
     // Chromium refuses to run its sandbox as root. Everybody else keeps it.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

@@ -8,7 +8,7 @@
 class SystemWebEngine final : public WebEngine
 {
 public:
-    /// For main(), before the application object is made. Loads nothing.
+    /// For main(), before there are threads: it changes the environment. Loads nothing.
     static void prepareProcess();
 
     /// Looks for the module in `moduleFolder`.

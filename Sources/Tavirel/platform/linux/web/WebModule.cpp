@@ -13,7 +13,8 @@ class WebModule final : public QObject, public WebEngine
 public:
     WebModule()
     {
-        // A view drawn with OpenGL makes Qt destroy and re-create the window it moves into. A login needs no GPU.
+        // A login needs no GPU. With OpenGL, Qt would re-create the window that the view moves into, and every start
+        // would pay 60 MB for AA_ShareOpenGLContexts. The engine's warning that asks for it does not apply.
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
         // Otherwise the engine prints its whole configuration at every start.
