@@ -43,7 +43,7 @@ void ChessComSite::serve(HttpExchange &exchange)
     if (path == "/site.css")
         return serveFile(exchange, "site.css", "text/css");
     if (path == "/state") {
-        const bool hasCookie = exchange.headers.value("cookie").contains("session=");
+        const bool hasCookie = exchange.headers.value("cookie").contains(m_cookie);
         return exchange.respond(200, QJsonDocument(state(hasCookie)).toJson());
     }
     if (exchange.method == "GET")
@@ -51,7 +51,7 @@ void ChessComSite::serve(HttpExchange &exchange)
     if (path == "/login_and_go") {
         ++logins;
         const QByteArray back = QUrlQuery(url).queryItemValue("returnUrl").toUtf8();
-        return exchange.respond(303, {}, "Set-Cookie: session=1; Path=/\r\nLocation: " + back);
+        return exchange.respond(303, {}, "Set-Cookie: " + m_cookie + "; Path=/\r\nLocation: " + back);
     }
 
     commands << exchange.target.sliced(1);

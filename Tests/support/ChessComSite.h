@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <QUrlQuery>
+#include <QUuid>
 
 /// A small site on loopback with the structure that the page script expects of chess.com (its pages are in site/). It
 /// takes moves only through clicks on its board, and referees one game at a time; the test plays the opponent.
@@ -57,6 +58,7 @@ private:
     void finish(bool userWins, const QString &how);
     QJsonObject state(bool hasCookie) const;
 
+    const QByteArray m_cookie = "session=" + QUuid::createUuid().toByteArray(QUuid::Id128);
     Game m_game;
     int m_gamesStarted = 0;
     HttpServer m_http;
