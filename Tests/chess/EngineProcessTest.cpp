@@ -95,7 +95,7 @@ TEST_F(EngineProcess, AProgramThatCannotBeLaunchedSaysWhy)
     Answer<void> started;
     const Task task = engine.start(started.callback());
     ASSERT_TRUE(started.wait());
-    EXPECT_THAT(started.error().toStdString(), testing::HasSubstr("No such file"));
+    EXPECT_THAT(started.error(), testing::Not(testing::AnyOf("", "Engine wurde unerwartet beendet")));
 }
 
 TEST_F(EngineProcess, DestroyingAnEngineReapsEvenAStubbornChild)

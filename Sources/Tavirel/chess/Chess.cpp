@@ -18,6 +18,9 @@ constexpr Step rookDirs[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 constexpr Step bishopDirs[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 constexpr Piece promotionKinds[] = {'q', 'r', 'b', 'n'};
 
+/// Few positions have more legal moves.
+constexpr int usualMoveCount = 64;
+
 using Steps = std::span<const Step>;
 
 constexpr std::optional<Square> offset(Square square, Step step)
@@ -91,6 +94,7 @@ public:
         , m_white(position.whiteToMove)
         , m_inCheck(position.inCheck())
     {
+        moves.reserve(usualMoveCount);
         markPinnedPieces();
         for (Square from = 0; from < squareCount; ++from) {
             if (isOwn(from))

@@ -3,7 +3,6 @@
 #include "chess/Grid.h"
 
 #include <QString>
-#include <QVarLengthArray>
 
 #include <optional>
 
@@ -19,7 +18,7 @@ struct ChessMove
     bool operator==(const ChessMove &) const = default;
 };
 
-using MoveList = QVarLengthArray<ChessMove, 64>;
+using MoveList = QList<ChessMove>;
 
 /// A position as a flat value. It keeps no history and no move counters, so it knows no draw rule.
 struct ChessPosition
