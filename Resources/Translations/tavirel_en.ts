@@ -101,6 +101,11 @@
     </message>
     <message>
         <source>Abbrechen</source>
+        <comment>abort a game</comment>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
         <comment>end a game that has hardly begun</comment>
         <translation>Abort</translation>
     </message>

@@ -21,7 +21,7 @@ public:
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
 
-    QSize sizeHint() const override { return {segmentStyle.width(text()) + 14, 24}; }
+    QSize sizeHint() const override { return {segmentStyle.width(text()) + 14, 22}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:

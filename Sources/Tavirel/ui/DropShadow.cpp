@@ -34,6 +34,9 @@ bool DropShadow::eventFilter(QObject *, QEvent *event)
 
 void DropShadow::paintEvent(QPaintEvent *)
 {
+    if (!m_caster)
+        return;
+
     // Only the corners differ from place to place; the rest is stretched from one row and one column.
     const int corner = 2 * m_look.blur + 2 * m_look.cornerRadius;
     const QSize size = this->size().boundedTo({2 * corner + 1, 2 * corner + 1});
@@ -53,6 +56,8 @@ void DropShadow::paintEvent(QPaintEvent *)
 
 void DropShadow::follow()
 {
+    if (!m_caster)
+        return;
     if (parentWidget() != m_caster->parentWidget())
         setParent(m_caster->parentWidget());
     if (!parentWidget())

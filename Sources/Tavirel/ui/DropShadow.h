@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 /// The shadow of a rounded widget. It lies under that widget as its sibling and follows it for life, so the widget
@@ -25,7 +26,7 @@ protected:
 private:
     void follow();
 
-    QWidget *m_caster;
+    QPointer<QWidget> m_caster;
     Look m_look;
     QPixmap m_corners;
 };

@@ -52,13 +52,18 @@ QShortcut *Page::addKey(const QKeySequence &key, std::function<void()> action)
     return new QShortcut(key, this, std::move(action));
 }
 
-void Page::paintEvent(QPaintEvent *)
+QBrush Page::background() const
 {
     // Opaque colours, because blending the whole page would cost more than painting the board on it.
     QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
     gradient.setColorAt(0, colour(Colour::window));
     gradient.setColorAt(1, mixed(colour(Colour::window), colour(Colour::accent), 0.07F));
-    QPainter(this).fillRect(rect(), gradient);
+    return gradient;
+}
+
+void Page::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), background());
 }
 
 ScrollColumn::ScrollColumn(QLayout *content, Bar bar)

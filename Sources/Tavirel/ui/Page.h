@@ -29,6 +29,9 @@ public:
     /// Runs `action` on that key while the page is on screen, wherever the focus is.
     QShortcut *addKey(const QKeySequence &key, std::function<void()> action);
 
+    /// The gradient, for a part of the page that has to hide what lies under it.
+    QBrush background() const;
+
 protected:
     void paintEvent(QPaintEvent *) override;
 

@@ -22,14 +22,12 @@ QChar glyphOf(Piece piece)
 QPainterPath silhouetteOf(const QPainterPath &shape)
 {
     QPainterPath silhouette;
-    silhouette.setFillRule(Qt::WindingFill);
-    constexpr qreal precision = 16;
-    for (const QPolygonF &contour : shape.toSubpathPolygons(QTransform::fromScale(precision, precision))) {
+    for (const QPolygonF &contour : shape.toSubpathPolygons()) {
         QPainterPath part;
         part.addPolygon(contour);
         silhouette |= part;
     }
-    return QTransform::fromScale(1 / precision, 1 / precision).map(silhouette);
+    return silhouette;
 }
 
 QPixmap renderPiece(Piece piece, int side, qreal ratio)

@@ -41,8 +41,7 @@ Picker *timeControlPicker(Property<TimeControl> &value, std::span<const TimeCont
 }
 
 StartButton::StartButton(LichessController &session, const QString &title)
-    : Sticky(12)
-    , m_session(session)
+    : m_session(session)
     , m_start(button(title, Symbol::playFilled, [&session] { session.startGame(); }))
     , m_status(paragraph({}, Text::body))
     , m_callOff(button({}, [this] { callOff(); }))

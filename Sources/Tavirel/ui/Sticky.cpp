@@ -1,32 +1,45 @@
 #include "ui/Sticky.h"
 
-#include "ui/Painting.h"
+#include "ui/Page.h"
 
 #include <QEvent>
-#include <QScrollArea>
+#include <QPainter>
 
 namespace {
 
-/// Keeps what scrolls past from showing through translucent content.
+/// As much as lies between the items of a set-up, so that it shows only while the content floats.
+constexpr QMargins clearance(0, 12, 0, 0);
+
+template <typename Ancestor>
+Ancestor *ancestorOf(const QWidget *widget)
+{
+    for (QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto *ancestor = dynamic_cast<Ancestor *>(parent))
+            return ancestor;
+    }
+    return nullptr;
+}
+
+/// Covers what scrolls past with the background of the page.
 class Backing : public QWidget
 {
 public:
-    Backing(int cornerRadius, QWidget *parent) : QWidget(parent), m_cornerRadius(cornerRadius) {}
+    using QWidget::QWidget;
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        QPainter painter(this);
-        fillRounded(painter, rect(), m_cornerRadius, colour(Colour::window));
+        if (const Page *page = ancestorOf<Page>(this)) {
+            QPainter painter(this);
+            painter.setBrushOrigin(mapFrom(page, QPoint()));
+            painter.fillRect(rect(), page->background());
+        }
     }
-
-private:
-    int m_cornerRadius;
 };
 
 } // namespace
 
-Sticky::Sticky(int cornerRadius) : m_float(new Backing(cornerRadius, this))
+Sticky::Sticky() : m_float(new Backing(this))
 {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -34,30 +47,50 @@ Sticky::Sticky(int cornerRadius) : m_float(new Backing(cornerRadius, this))
     m_float->installEventFilter(this);
 }
 
+Sticky::~Sticky()
+{
+    delete m_float;
+}
+
 void Sticky::setContent(QLayout *content)
 {
-    m_float->setLayout(content);
+    m_float->setLayout(padded(clearance, content));
 }
 
 QSize Sticky::sizeHint() const
 {
-    return m_float->sizeHint();
+    return m_float->sizeHint().shrunkBy(clearance);
 }
 
 int Sticky::heightForWidth(int width) const
 {
-    return m_float->hasHeightForWidth() ? m_float->heightForWidth(width) : sizeHint().height();
+    return m_float->hasHeightForWidth() ? m_float->heightForWidth(width) - clearance.top() : sizeHint().height();
 }
 
 bool Sticky::event(QEvent *event)
 {
-    // As a sibling, the content can leave the place that is kept for it.
-    if (event->type() == QEvent::ParentChange)
+    if (!m_float)
+        return QWidget::event(event);
+
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        // As a sibling, the content can leave the place that is kept for it.
         m_float->setParent(parentWidget());
-    if (event->type() == QEvent::Show)
+        break;
+    case QEvent::HideToParent:
+        m_float->hide();
+        break;
+    case QEvent::Show:
+        m_float->show();
         watchAncestors();
-    if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        [[fallthrough]];
+    case QEvent::Move:
+    case QEvent::Resize:
         place();
+        break;
+    default:
+        break;
+    }
     return QWidget::event(event);
 }
 
@@ -72,15 +105,14 @@ bool Sticky::eventFilter(QObject *watched, QEvent *event)
 
 void Sticky::watchAncestors()
 {
-    for (QWidget *ancestor = parentWidget(); ancestor && !m_area; ancestor = ancestor->parentWidget()) {
+    m_area = ancestorOf<QScrollArea>(this);
+    for (QWidget *ancestor = parentWidget(); m_area && ancestor != m_area; ancestor = ancestor->parentWidget())
         ancestor->installEventFilter(this);
-        m_area = qobject_cast<QScrollArea *>(ancestor);
-    }
 }
 
 void Sticky::place()
 {
     const int overhang = m_area ? mapTo(m_area->viewport(), QPoint(0, height())).y() - m_area->viewport()->height() : 0;
-    m_float->setGeometry(geometry().translated(0, -std::max(0, std::min(overhang, y()))));
+    m_float->setGeometry(geometry().translated(0, -std::max(0, std::min(overhang, y()))) + clearance);
     m_float->raise();
 }

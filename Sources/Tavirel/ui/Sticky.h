@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QScrollArea;
@@ -9,8 +10,8 @@ class QScrollArea;
 class Sticky : public QWidget
 {
 public:
-    /// The corners are those of the content.
-    explicit Sticky(int cornerRadius);
+    Sticky();
+    ~Sticky() override;
 
     void setContent(QLayout *content);
 
@@ -25,6 +26,6 @@ private:
     void watchAncestors();
     void place();
 
-    QWidget *m_float;
+    QPointer<QWidget> m_float;
     QScrollArea *m_area = nullptr;
 };

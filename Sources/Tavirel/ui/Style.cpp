@@ -238,6 +238,7 @@ void Style::drawControl(ControlElement element, const QStyleOption *option, QPai
         paintMenuBarItem(*painter, *menuItem);
     } else if (element == CE_MenuBarEmptyArea) {
         painter->fillRect(option->rect, colour(Colour::sidebar));
+        painter->fillRect(option->rect.adjusted(0, option->rect.height() - 1, 0, 0), colour(Colour::separator));
     } else if (element == CE_ComboBoxLabel && picker) {
         paintText(*painter, option->rect.adjusted(textInset, 0, -chevronRoom, 0), picker->currentText, Text::body,
                   inkFor(*option));

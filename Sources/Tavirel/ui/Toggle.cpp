@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr QSize trackSize(34, 20);
+constexpr QSize trackSize(32, 18);
 constexpr int switchRoom = trackSize.width() + 10;
 constexpr int slideMilliseconds = 120;
 
@@ -65,6 +65,9 @@ void Toggle::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setOpacity(isEnabled() ? 1 : disabledOpacity);
+
+    if (showsFocus(this))
+        fillRounded(painter, rect(), 4, colour(Colour::accent, 0.14));
 
     const int textWidth = width() - switchRoom;
     const int textHeight = paragraphHeight(text(), m_style, textWidth);

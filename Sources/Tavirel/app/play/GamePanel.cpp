@@ -92,7 +92,7 @@ QLayout *actionRow(LichessController &session)
     end->withHelp(Tr::tr("Partie ohne Ergebnis beenden (%1) – im Verlauf als „nicht beendet“")
                       .arg(GameShortcuts::text(GameShortcuts::endGame)));
     Button *draw = button(Tr::tr("Remis"), Symbol::equalCircle, [&session] { session.offerDraw(); });
-    Button *cancel = button(Tr::tr("Abbrechen"), Symbol::crossCircle, abort);
+    Button *cancel = button(Tr::tr("Abbrechen", "abort a game"), Symbol::crossCircle, abort);
     Button *resign = button(Tr::tr("Aufgeben"), Symbol::flag, [&session] { session.resign(); })->destructive();
     Button *again = button(Tr::tr("Neue Partie"), Symbol::plus, [&session] { session.resetGame(); })->prominent();
     Button *copy = button(Tr::tr("PGN"), Symbol::copy, [&session] { session.copyPGN(); });
