@@ -7,6 +7,7 @@
 #include "ui/Theme.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cstdio>
 
@@ -35,6 +36,10 @@ int showTable(SimulatedBoard &board, SimulatedClock &clock)
     board.setPowered(true);
     Theme::apply();
     TableWindow window(board, clock);
+    // At the edge of the screen, where the application's window does not cover it.
+    window.resize(window.sizeHint());
+    const QRect screen = window.screen()->availableGeometry();
+    window.move(screen.right() - window.width(), screen.center().y() - window.height() / 2);
     window.show();
     return QApplication::exec();
 }
