@@ -1,9 +1,8 @@
 // The whole road from the pieces on the board to the clicks on the site, through the real program.
 
+#include "support/AtTable.h"
 #include "support/ChessComSite.h"
 #include "support/ChessHelpers.h"
-#include "support/RunningApp.h"
-#include "support/SimulatedTable.h"
 
 #include <QFile>
 
@@ -19,22 +18,11 @@ bool hasLoadedWebEngine(const RunningApp &app)
     return maps.readAll().contains("libQt6WebEngine");
 }
 
-RunningApp::Options atTable(const SimulatedTable &table)
-{
-    RunningApp::Options options{.settings = {{"boardID", SimulatedTable::boardID().toString(QUuid::WithoutBraces)},
-                                             {"boardName", SimulatedTable::boardName()},
-                                             {"announceMoves", false}}};
-    const QProcessEnvironment environment = table.environment();
-    for (const QString &variable : environment.keys())
-        options.environment[variable] = environment.value(variable);
-    return options;
-}
-
 TEST(ChessCom, PlaysABotFromTheBoardWithTheEngineLoadedOnlyForThat)
 {
     ChessComSite site;
     SimulatedTable table;
-    RunningApp app(atTable(table));
+    RunningApp app(atTable(table, {.settings = {{"announceMoves", false}}}));
     ASSERT_TRUE(waitUntil([&] { return table.boardReporting(); }));
     ASSERT_TRUE(app.shows("Training starten"));
     EXPECT_FALSE(hasLoadedWebEngine(app));
