@@ -18,14 +18,33 @@ QChar glyphOf(Piece piece)
     return index == std::string_view::npos ? QChar(u'?') : QChar(char16_t(blackKing + index));
 }
 
+QList<QPainterPath> contoursOf(const QPainterPath &shape)
+{
+    QList<QPainterPath> contours;
+    for (int index = 0; index < shape.elementCount(); ++index) {
+        const QPainterPath::Element element = shape.elementAt(index);
+        if (element.isMoveTo())
+            contours.append(QPainterPath(element));
+        else if (element.isLineTo())
+            contours.last().lineTo(element);
+        else if (element.isCurveTo())
+            contours.last().cubicTo(element, shape.elementAt(index + 1), shape.elementAt(index + 2));
+    }
+    return contours;
+}
+
 /// The shape with its holes closed. The holes are the piece's inner lines, which must not show the square.
 QPainterPath silhouetteOf(const QPainterPath &shape)
 {
+    const QList<QPainterPath> contours = contoursOf(shape);
     QPainterPath silhouette;
-    for (const QPolygonF &contour : shape.toSubpathPolygons()) {
-        QPainterPath part;
-        part.addPolygon(contour);
-        silhouette |= part;
+    silhouette.setFillRule(Qt::WindingFill);
+    for (const QPainterPath &contour : contours) {
+        const auto encloses = [&contour](const QPainterPath &other) {
+            return &other != &contour && other.contains(QPointF(contour.elementAt(0)));
+        };
+        if (std::ranges::none_of(contours, encloses))
+            silhouette.addPath(contour);
     }
     return silhouette;
 }

@@ -39,8 +39,10 @@ protected:
 
 } // namespace
 
-Sticky::Sticky() : m_float(new Backing(this))
+Sticky::Sticky()
 {
+    // Not in the initialiser: a new child sends an event, and event() reads the member.
+    m_float = new Backing(this);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);

@@ -1,5 +1,6 @@
 #include "ui/Text.h"
 
+#include <QCache>
 #include <QPainter>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -47,6 +48,38 @@ int breakIntoLines(QTextLayout &layout, TextStyle style, qreal width, Qt::Alignm
     return height;
 }
 
+int measureWidth(const QString &text, TextStyle style)
+{
+    const QFontMetricsF metrics(style.font());
+    if (style.design != TextStyle::Design::tabular)
+        return qCeil(metrics.horizontalAdvance(text));
+
+    qreal total = 0;
+    for (const QChar character : text)
+        total += cellWidth(metrics, character);
+    return qCeil(total);
+}
+
+/// Layouts ask for the same sizes over and over, and shaping a text is the dearest thing they do.
+class Measurements
+{
+public:
+    int get(const QString &text, TextStyle style, int width, const std::function<int()> &measure)
+    {
+        const Key key{text, {style.size, style.weight, int(style.design), width}};
+        if (const int *known = m_known.object(key))
+            return *known;
+        const int measured = measure();
+        m_known.insert(key, new int(measured));
+        return measured;
+    }
+
+private:
+    using Key = std::pair<QString, QList<int>>;
+
+    QCache<Key, int> m_known{2000};
+};
+
 } // namespace
 
 QFont TextStyle::font() const
@@ -66,14 +99,8 @@ int TextStyle::lineHeight() const
 
 int TextStyle::width(const QString &text) const
 {
-    const QFontMetricsF metrics(font());
-    if (design != Design::tabular)
-        return qCeil(metrics.horizontalAdvance(text));
-
-    qreal total = 0;
-    for (const QChar character : text)
-        total += cellWidth(metrics, character);
-    return qCeil(total);
+    static Measurements widths;
+    return widths.get(text, *this, 0, [&] { return measureWidth(text, *this); });
 }
 
 TextStyle TextStyle::fitted(const QString &text, qreal available, qreal minimumScale) const
@@ -117,8 +144,14 @@ void paintParagraph(QPainter &painter, const QRectF &rect, const QString &text, 
 
 int paragraphHeight(const QString &text, TextStyle style, int width)
 {
-    QTextLayout layout(text);
-    return breakIntoLines(layout, style, std::max(width, style.size), Qt::AlignLeft);
+    if (style.width(text) < width && !text.contains(u'\n'))
+        return style.lineHeight();
+
+    static Measurements heights;
+    return heights.get(text, style, width, [&] {
+        QTextLayout layout(text);
+        return breakIntoLines(layout, style, std::max(width, style.size), Qt::AlignLeft);
+    });
 }
 
 QString plainToolTip(const QString &text)

@@ -3,6 +3,7 @@
 #include "platform/Folders.h"
 #include "platform/SystemLog.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QLocalSocket>
@@ -34,6 +35,8 @@ SingleInstance::SingleInstance() : m_socketPath(socketPath()), m_lock(m_socketPa
         delete m_server.nextPendingConnection();
         emit startedAgain();
     });
+    // A start that comes while this process is ending must wait for the lock, not count on a window from here.
+    connect(qApp, &QCoreApplication::aboutToQuit, &m_server, &QLocalServer::close);
 }
 
 bool SingleInstance::claim()
