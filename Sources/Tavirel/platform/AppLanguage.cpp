@@ -42,7 +42,9 @@ bool AppLanguage::isEnglish()
 QLocale AppLanguage::locale()
 {
     const QLocale::Language language = english ? QLocale::English : QLocale::German;
-    return QLocale::system().language() == language ? QLocale::system() : QLocale(language);
+    // Not the system locale itself, whose month names follow LC_TIME into yet another language.
+    const QLocale system = QLocale::system();
+    return {language, system.language() == language ? system.territory() : QLocale::AnyTerritory};
 }
 
 QString AppLanguage::voice()

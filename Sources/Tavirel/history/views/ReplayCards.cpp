@@ -9,6 +9,8 @@
 #include "ui/GradeScheme.h"
 #include "ui/Page.h"
 
+#include <QScrollBar>
+
 namespace {
 
 constexpr int gradeSymbolSize = 15;
@@ -23,7 +25,11 @@ void showAccuracy(FigureView &figure, const QString &player, std::optional<doubl
 class ShrinkingColumn : public ScrollColumn
 {
 public:
-    explicit ShrinkingColumn(QLayout *content) : ScrollColumn(content) {}
+    explicit ShrinkingColumn(QLayout *content) : ScrollColumn(content)
+    {
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this,
+                [this](int, int end) { setViewportMargins(0, 0, end > 0 ? roomBeforeBar : 0, 0); });
+    }
 
     QSize sizeHint() const override { return widget()->sizeHint(); }
     QSize minimumSizeHint() const override { return {0, std::min(sizeHint().height(), smallestHeight)}; }
@@ -38,6 +44,7 @@ protected:
 
 private:
     static constexpr int smallestHeight = 72;
+    static constexpr int roomBeforeBar = 6;
 };
 
 } // namespace
