@@ -2,11 +2,10 @@
 
 #include "BoardTest.h"
 #include "support/FakeDesktop.h"
+#include "support/OnScreen.h"
 #include "ui/BoardViews.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
@@ -23,22 +22,8 @@ struct DevConsoleTest : BoardTest
         ASSERT_TRUE(waitUntil([this] { return console.isActiveWindow(); }));
     }
 
-    QAbstractButton &control(const QString &name)
-    {
-        QCoreApplication::processEvents();
-        for (QAbstractButton *button : console.findChildren<QAbstractButton *>()) {
-            if (button->text() == name || button->accessibleName() == name)
-                return *button;
-        }
-        throw std::invalid_argument("no control " + name.toStdString());
-    }
-
-    bool shows(const QString &text)
-    {
-        QCoreApplication::processEvents();
-        return std::ranges::any_of(console.findChildren<QLabel *>(),
-                                   [&](const QLabel *label) { return label->isVisible() && label->text() == text; });
-    }
+    QAbstractButton &control(const QString &name) const { return OnScreen::named(console, name); }
+    bool shows(const QString &text) const { return OnScreen::shows(console, text); }
 
     bool lastRowIsInView() const
     {

@@ -2,11 +2,6 @@
 
 #include "ui/Label.h"
 
-void paintCard(QPainter &painter, const QRectF &rect, qreal cornerRadius)
-{
-    fillRounded(painter, rect, cornerRadius, colour(Colour::card));
-}
-
 Panel::Panel(qreal cornerRadius, QLayout *content) : m_cornerRadius(cornerRadius)
 {
     if (content)
@@ -29,7 +24,7 @@ void Panel::setOutline(Tint outline, qreal width)
 void Panel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintCard(painter, rect(), m_cornerRadius);
+    fillRounded(painter, rect(), m_cornerRadius, colour(Colour::card));
     fillRounded(painter, rect(), m_cornerRadius, m_tint.resolved());
     strokeRounded(painter, rect(), m_cornerRadius, m_outline.resolved(), m_outlineWidth);
 }

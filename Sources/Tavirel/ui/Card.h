@@ -3,12 +3,8 @@
 #include "ui/Layout.h"
 #include "ui/Theme.h"
 
-class QPainter;
-
-/// The card style: a translucent rounded fill, without border or shadow.
-void paintCard(QPainter &painter, const QRectF &rect, qreal cornerRadius);
-
-/// A widget in the card style: `new Panel(12, padded(12, row({...})))`.
+/// A widget in the card style, a translucent rounded fill without border or shadow:
+/// `new Panel(12, padded(12, row({...})))`.
 class Panel : public QWidget
 {
 public:

@@ -18,7 +18,6 @@ public:
 
     void setTextStyle(TextStyle style);
     void setTint(Tint tint);
-    Tint tint() const { return m_tint; }
 
     /// The symbol has the colour of the text unless it is given its own.
     void setSymbol(std::optional<Symbol> symbol, std::optional<Tint> tint = {});

@@ -69,7 +69,6 @@ constexpr const char *symbolFile(Symbol symbol)
     case Symbol::sendFilled: return "send-fill.svg";
     case Symbol::shield: return "shield.svg";
     case Symbol::shuffle: return "shuffle.svg";
-    case Symbol::sidebar: return "layout-sidebar.svg";
     case Symbol::sliders: return "sliders.svg";
     case Symbol::starFilled: return "star-fill.svg";
     case Symbol::stopCircle: return "stop-circle.svg";

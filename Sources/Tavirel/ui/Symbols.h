@@ -67,7 +67,6 @@ enum class Symbol {
     sendFilled,
     shield,
     shuffle,
-    sidebar,
     sliders,
     starFilled,
     stopCircle,
