@@ -172,6 +172,23 @@ TEST_F(LichessClientTest, ACutStreamFailsAfterItsLastWholeLine)
     EXPECT_EQ(events.size(), 1);
 }
 
+TEST_F(LichessClientTest, ACutStreamTakesNoRequestWithIt)
+{
+    // The request has to be waiting for its connection at the very moment, so it takes many tries.
+    for (int round = 0; round < 100; ++round) {
+        events.clear();
+        HttpExchange &exchange = openStream();
+        exchange.send("{}\n");
+        ASSERT_TRUE(waitUntil([&] { return !events.isEmpty(); }));
+
+        Answer<QString> name;
+        const Task request = client.username(name.callback());
+        exchange.cut();
+        ASSERT_TRUE(name.wait() && ended.wait());
+        ASSERT_EQ(name.error(), "");
+    }
+}
+
 TEST_F(LichessClientTest, ARefusedStreamIsReadUpToTheLineThatFillsItsText)
 {
     const QString heading = "Lichess antwortet mit HTTP 429: ";

@@ -23,12 +23,20 @@ void start(QProcess &process, const QString &program, const QStringList &argumen
     EXPECT_TRUE(process.waitForStarted(-1)) << program.toStdString();
 }
 
-void gdbus(const QString &arguments)
+QByteArray gdbus(const QString &arguments)
 {
     QProcess process;
     start(process, "gdbus", arguments.split(' '));
     process.waitForFinished(-1);
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput();
+}
+
+QByteArray callService(const QString &methodAndArguments)
+{
+    return gdbus("call --session --dest org.freedesktop.secrets --object-path /org/freedesktop/secrets "
+                 "--method org.freedesktop.Secret.Service."
+                 + methodAndArguments);
 }
 
 void stop(QProcess &process)
@@ -74,10 +82,14 @@ PrivateKeyring::~PrivateKeyring()
     stop(m_daemon);
 }
 
+bool PrivateKeyring::holdsItems() const
+{
+    return callService("SearchItems {}").contains("/collection/");
+}
+
 void PrivateKeyring::lock()
 {
-    gdbus("call --session --dest org.freedesktop.secrets --object-path /org/freedesktop/secrets "
-          "--method org.freedesktop.Secret.Service.Lock ['/org/freedesktop/secrets/collection/login']");
+    callService("Lock ['/org/freedesktop/secrets/collection/login']");
 }
 
 void PrivateKeyring::freeze()

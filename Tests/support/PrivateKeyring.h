@@ -25,6 +25,8 @@ public:
     ~PrivateKeyring();
     Q_DISABLE_COPY_MOVE(PrivateKeyring)
 
+    bool holdsItems() const;
+
     /// Nobody is there to answer the prompt that would unlock it again.
     void lock();
 

@@ -20,6 +20,14 @@ constexpr std::chrono::milliseconds longestSilence = 60s;
 /// A refused stream is read up to the line that takes its text beyond this many characters.
 constexpr qsizetype longestRefusal = 500;
 
+/// When a connection breaks, Qt also fails every request to that host which is still waiting for one. Streams get a
+/// manager of their own, so that a cut stream takes no move with it.
+QNetworkAccessManager &streamSession(QNetworkAccessManager &network)
+{
+    auto *session = network.findChild<QNetworkAccessManager *>();
+    return session ? *session : *new QNetworkAccessManager(&network);
+}
+
 QByteArray encoded(const LichessClient::Form &form)
 {
     QByteArrayList pairs;
@@ -264,7 +272,7 @@ Task LichessClient::streamGame(const QString &game, EventHandler onEvent, Callba
 
 Task LichessClient::json(const Path &path, Method method, const Form &form, Callback<QJsonObject> done) const
 {
-    const Result<QNetworkReply *> sent = request(path, method, form);
+    const Result<QNetworkReply *> sent = request(*m_network, path, method, form);
     if (!sent)
         return failLater(m_network, sent.error(), std::move(done));
 
@@ -281,7 +289,7 @@ Task LichessClient::json(const Path &path, Method method, const Form &form, Call
 Task LichessClient::stream(const Path &path, Method method, const Form &form, EventHandler onEvent,
                            Callback<void> ended) const
 {
-    const Result<QNetworkReply *> sent = request(path, method, form);
+    const Result<QNetworkReply *> sent = request(streamSession(*m_network), path, method, form);
     if (!sent)
         return failLater(m_network, sent.error(), std::move(ended));
 
@@ -290,7 +298,7 @@ Task LichessClient::stream(const Path &path, Method method, const Form &form, Ev
     return taskFor(*sent, answer);
 }
 
-Result<QNetworkReply *> LichessClient::request(const Path &path, Method method, const Form &form) const
+Result<QNetworkReply *> LichessClient::request(QNetworkAccessManager &session, const Path &path, Method method, const Form &form) const
 {
     const Result<QUrl> url = Servers::url(Servers::lichess(), path);
     if (!url)
@@ -305,13 +313,13 @@ Result<QNetworkReply *> LichessClient::request(const Path &path, Method method, 
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
 
     if (method == Method::get)
-        return m_network->get(request);
+        return session.get(request);
     if (form.isEmpty()) {
         request.setHeader(QNetworkRequest::ContentLengthHeader, 0);
-        return m_network->post(request, static_cast<QIODevice *>(nullptr));
+        return session.post(request, static_cast<QIODevice *>(nullptr));
     }
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    return m_network->post(request, encoded(form));
+    return session.post(request, encoded(form));
 }
 
 Task LichessClient::post(const Path &path, Callback<void> done) const

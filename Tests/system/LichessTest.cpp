@@ -1,0 +1,156 @@
+#include "platform/Files.h"
+#include "support/AtTable.h"
+#include "support/ChessHelpers.h"
+#include "support/LichessServer.h"
+#include "support/PrivateKeyring.h"
+
+#include <QDirIterator>
+
+namespace {
+
+void logIn(RunningApp &app, const QString &token = LichessServer::token)
+{
+    ASSERT_TRUE(app.type("API-Token", token));
+    ASSERT_TRUE(app.click("Verbinden"));
+}
+
+/// The files of the profile, and the terminal, as far as they hold the token.
+QStringList leaks(const RunningApp &app)
+{
+    QStringList found;
+    QDirIterator files(QDir::cleanPath(QDir::homePath() + "/.."), QDir::Files | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const Result<QByteArray> contents = Files::read(files.next());
+        if (contents && contents->contains(LichessServer::token))
+            found << files.filePath();
+    }
+    if (app.output().contains(LichessServer::token))
+        found << "the terminal";
+    return found;
+}
+
+struct Lichess : testing::Test
+{
+    LichessServer server;
+    SimulatedTable table;
+    RunningApp app{atTable(table, {.settings = {{"section", "lichess"}}})};
+
+    void SetUp() override
+    {
+        logIn(app);
+        ASSERT_TRUE(waitUntil([this] { return server.eventStream() && table.boardReporting(); }));
+    }
+
+    void move(const QString &uci)
+    {
+        ASSERT_TRUE(app.shows("Du bist am Zug"));
+        const qsizetype ply = server.game().moves.size();
+        table.play(server.game().position(), uci);
+        ASSERT_TRUE(waitUntil([&] { return server.game().moves.value(ply) == uci; }));
+    }
+
+    void opponentMoves(const QString &uci)
+    {
+        const ChessPosition before = server.game().position();
+        server.play(uci);
+        const Squares expected = squares(uci.first(2) + ' ' + uci.last(2));
+        ASSERT_TRUE(waitUntil([&] { return std::ranges::is_permutation(table.lit(), expected); }));
+        table.play(before, uci);
+    }
+};
+
+TEST_F(Lichess, AGameAgainstTheAISurvivesACutAndARefusalAndEndsInTheHistory)
+{
+    ASSERT_TRUE(app.click("Partie starten"));
+    ASSERT_TRUE(app.shows("Stockfish Stufe 2"));
+    move("e2e4");
+    opponentMoves("e7e5");
+
+    move("f1c4");
+    server.gameStream()->cut();
+    opponentMoves("b8c6");
+    EXPECT_EQ(server.count("/game/stream/"), 2);
+
+    // The queen stays on h5, so the move is read from the board and sent once more.
+    server.refuse("/move/", 429, "<b>Too many requests</b>");
+    move("d1h5");
+    ASSERT_TRUE(app.shows("Zug d1h5 abgelehnt: Lichess antwortet mit HTTP 429: <b>Too many requests</b>"));
+    opponentMoves("g8f6");
+
+    move("h5f7");
+    ASSERT_TRUE(app.shows("Weiß gewinnt (Matt)"));
+    ASSERT_TRUE(app.click("Neue Partie"));
+    ASSERT_TRUE(app.click("Meine Partien"));
+    ASSERT_TRUE(app.shows("Stockfish Stufe 2"));
+}
+
+TEST_F(Lichess, ChallengesAreDeclinedAndWithdrawnAndASoughtGameIsDrawn)
+{
+    const auto challenge = [this] {
+        return app.click("Partie starten") && app.shows("Warte, bis maia9 annimmt …")
+               && waitUntil([this] { return !server.openChallenge().isEmpty(); });
+    };
+    ASSERT_TRUE(app.click("Bots (z. B. Maia)"));
+    ASSERT_TRUE(challenge());
+    server.declineChallenge("Not now");
+    ASSERT_TRUE(app.shows("maia9 hat abgelehnt: Not now"));
+
+    ASSERT_TRUE(challenge());
+    ASSERT_TRUE(app.click("Zurückziehen"));
+    ASSERT_TRUE(waitUntil([this] { return server.openChallenge().isEmpty(); }));
+
+    ASSERT_TRUE(app.click("Online-Gegner"));
+    ASSERT_TRUE(app.click("Partie starten"));
+    ASSERT_TRUE(app.shows("Suche Gegner …"));
+    ASSERT_TRUE(waitUntil([this] { return server.seek(); }));
+    server.acceptSeek();
+    ASSERT_TRUE(app.shows("Jürgen (1512)"));
+    move("d2d4");
+    opponentMoves("d7d5");
+
+    server.offerDraw();
+    ASSERT_TRUE(app.shows("Gegner bietet"));
+    ASSERT_TRUE(app.click("Ablehnen"));
+    ASSERT_TRUE(app.hides("Gegner bietet Remis an"));
+    ASSERT_TRUE(app.click("Remis"));
+    ASSERT_TRUE(waitUntil([this] { return server.game().userOffersDraw; }));
+    server.offerDraw();
+    ASSERT_TRUE(app.shows("Remis (Einigung)"));
+}
+
+TEST(LichessLogin, LastsAcrossStartsInTheKeyringAloneUntilLoggingOut)
+{
+    const PrivateKeyring keyring;
+    const LichessServer server;
+    RunningApp app({.settings = {{"section", "lichess"}}});
+    logIn(app, "lip_mistyped");
+    ASSERT_TRUE(app.shows("Anmeldung fehlgeschlagen: Lichess antwortet mit HTTP 401"));
+    logIn(app);
+    ASSERT_TRUE(app.shows("Erika"));
+    ASSERT_TRUE(waitUntil([&] { return keyring.holdsItems(); }));
+    ASSERT_TRUE(app.quit());
+    EXPECT_THAT(leaks(app), testing::IsEmpty());
+
+    app.start();
+    ASSERT_TRUE(app.shows("Erika"));
+    ASSERT_TRUE(app.press("Ctrl+,"));
+    ASSERT_TRUE(app.click("Lichess"));
+    ASSERT_TRUE(app.shows("Angemeldet als"));
+    ASSERT_TRUE(app.click("Abmelden"));
+    ASSERT_TRUE(app.hides("Erika"));
+    EXPECT_TRUE(waitUntil([&] { return !keyring.holdsItems(); }));
+}
+
+TEST(LichessLogin, AFrozenKeyringHoldsUpNeitherTheWindowNorTheLoginNorQuitting)
+{
+    PrivateKeyring keyring;
+    keyring.freeze();
+    const LichessServer server;
+    RunningApp app({.settings = {{"section", "lichess"}}});
+    logIn(app);
+    ASSERT_TRUE(app.shows("Erika"));
+    ASSERT_TRUE(app.quit());
+}
+
+} // namespace
