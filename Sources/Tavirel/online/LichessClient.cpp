@@ -298,7 +298,8 @@ Task LichessClient::stream(const Path &path, Method method, const Form &form, Ev
     return taskFor(*sent, answer);
 }
 
-Result<QNetworkReply *> LichessClient::request(QNetworkAccessManager &session, const Path &path, Method method, const Form &form) const
+Result<QNetworkReply *> LichessClient::request(QNetworkAccessManager &session, const Path &path, Method method,
+                                               const Form &form) const
 {
     const Result<QUrl> url = Servers::url(Servers::lichess(), path);
     if (!url)

@@ -66,7 +66,8 @@ public:
     Task stream(const Path &path, Method method, const Form &form, EventHandler onEvent, Callback<void> ended) const;
 
 private:
-    Result<QNetworkReply *> request(QNetworkAccessManager &session, const Path &path, Method method, const Form &form) const;
+    Result<QNetworkReply *> request(QNetworkAccessManager &session, const Path &path, Method method,
+                                    const Form &form) const;
     Task post(const Path &path, Callback<void> done) const;
 
     QNetworkAccessManager *m_network;
