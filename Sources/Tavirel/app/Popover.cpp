@@ -3,6 +3,7 @@
 #include "ui/Painting.h"
 #include "ui/Theme.h"
 
+#include <QBitmap>
 #include <QEvent>
 #include <QLayout>
 
@@ -36,8 +37,9 @@ void Popover::place()
     move(anchor->mapToGlobal(QPoint(anchor->width() + distance, anchor->height() - height())));
 
     // Without a compositor nothing is translucent, and the corners would be black.
-    const QRegion shape(outline().toFillPolygon().toPolygon());
-    setMask(shape + shape.translated(1, 1) + shape.translated(-1, -1));
+    QPixmap shape = transparentPixmap(size(), 1);
+    paintOn(&shape);
+    setMask(shape.mask());
 }
 
 QPainterPath Popover::outline() const
@@ -50,11 +52,18 @@ QPainterPath Popover::outline() const
     return roundedShape(QRectF(contentsRect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius).united(arrow);
 }
 
+void Popover::paintOn(QPaintDevice *device) const
+{
+    const QPainterPath shape = outline();
+    QPainter painter(device);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(shape, colour(Colour::popover));
+    // The line is translucent, so it gets the fill beneath its outer half too.
+    for (const QColor &line : {colour(Colour::popover), colour(Colour::primary, 0.25)})
+        painter.strokePath(shape, line);
+}
+
 void Popover::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(colour(Colour::primary, 0.25));
-    painter.setBrush(colour(Colour::popover));
-    painter.drawPath(outline());
+    paintOn(this);
 }

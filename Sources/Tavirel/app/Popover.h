@@ -16,4 +16,5 @@ protected:
 private:
     void place();
     QPainterPath outline() const;
+    void paintOn(QPaintDevice *device) const;
 };

@@ -360,6 +360,9 @@ QIcon Style::standardIcon(StandardPixmap icon, const QStyleOption *option, const
         return symbolIcon(Symbol::warningFilled, Colour::orange);
     case SP_MessageBoxCritical:
         return symbolIcon(Symbol::crossOctagonFilled, Colour::red);
+    case SP_ToolBarHorizontalExtensionButton:
+        // Every menu bar asks for it, and Qt's own would load all image plugins.
+        return symbolIcon(Symbol::chevronRight);
     default:
         return QProxyStyle::standardIcon(icon, option, widget);
     }

@@ -15,6 +15,7 @@ SettingsView::SettingsView(const SharedObjects &shared)
     setFixedSize(560, 460);
 
     auto *tabs = new QTabBar;
+    tabs->setAccessibleName(windowTitle());
     tabs->setExpanding(false);
     auto *pages = new QStackedLayout;
     setLayout(column(0, {padded(8, row({stretch(), tabs, stretch()})), new Divider, grow(pages)}));

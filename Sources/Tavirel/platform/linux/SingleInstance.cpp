@@ -9,6 +9,10 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 
+#include <sys/file.h>
+
+#include <thread>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -27,10 +31,8 @@ QString socketPath()
 
 } // namespace
 
-SingleInstance::SingleInstance() : m_socketPath(socketPath()), m_lock(m_socketPath + ".lock")
+SingleInstance::SingleInstance() : m_socketPath(socketPath()), m_lockFile(m_socketPath + ".lock")
 {
-    // The lock is stale when its process is gone, never by age.
-    m_lock.setStaleLockTime(0);
     connect(&m_server, &QLocalServer::newConnection, this, [this] {
         delete m_server.nextPendingConnection();
         emit startedAgain();
@@ -41,20 +43,27 @@ SingleInstance::SingleInstance() : m_socketPath(socketPath()), m_lock(m_socketPa
 
 bool SingleInstance::claim()
 {
+    // A folder that takes no lock file is no reason to keep the user from playing.
+    if (!m_lockFile.open(QIODevice::WriteOnly))
+        return true;
+
     const QDeadlineTimer deadline(patience);
-    while (!m_lock.tryLock(retryInterval)) {
-        // A folder that takes no lock file is no reason to keep the user from playing.
-        if (m_lock.error() != QLockFile::LockFailedError)
-            return true;
+    while (isLockedByAnother()) {
         if (notifyOwner())
             return false;
         if (deadline.hasExpired()) {
             systemLog("Das Programm läuft bereits, antwortet aber nicht.");
             return false;
         }
+        std::this_thread::sleep_for(retryInterval);
     }
     listen();
     return true;
+}
+
+bool SingleInstance::isLockedByAnother() const
+{
+    return flock(m_lockFile.handle(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
 void SingleInstance::listen()

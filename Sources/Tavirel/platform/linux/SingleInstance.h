@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QFile>
 #include <QLocalServer>
-#include <QLockFile>
 
 /// Keeps the program to one process per profile: two would fight over the board and overwrite each other's files.
 class SingleInstance final : public QObject
@@ -19,10 +19,11 @@ signals:
     void startedAgain();
 
 private:
+    bool isLockedByAnother() const;
     void listen();
     bool notifyOwner() const;
 
     const QString m_socketPath;
-    QLockFile m_lock;
+    QFile m_lockFile; ///< locked while it is open, so also a killed process lets go of it
     QLocalServer m_server;
 };

@@ -39,7 +39,12 @@ void SystemSounds::play(Sound sound)
     std::unique_ptr<QSoundEffect> &effect = m_effects[sound];
     if (!effect || effect->audioDevice() != output) {
         effect = std::make_unique<QSoundEffect>(output);
-        effect->setSource(QUrl::fromLocalFile(Folders::resources() + "/Sounds/" + fileName(sound)));
+        effect->setSource(QUrl::fromLocalFile(file(sound)));
     }
     effect->play();
+}
+
+QString SystemSounds::file(Sound sound)
+{
+    return Folders::resources() + "/Sounds/" + fileName(sound);
 }

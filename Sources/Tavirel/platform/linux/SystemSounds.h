@@ -2,6 +2,8 @@
 
 #include "platform/Sounds.h"
 
+#include <QString>
+
 #include <map>
 #include <memory>
 
@@ -15,6 +17,8 @@ public:
     ~SystemSounds() override;
 
     void play(Sound sound) override;
+
+    static QString file(Sound sound);
 
 private:
     std::map<Sound, std::unique_ptr<QSoundEffect>> m_effects;
