@@ -115,6 +115,28 @@ TEST_F(Clocks, TheLeverTeachesTheSideAndThenConfirmsMoves)
     EXPECT_EQ(game().ply(), 5) << "a clock that is gone holds no move back";
 }
 
+TEST_F(Clocks, AClockSwitchedOffBehindItsGatewayHoldsNoMoveBack)
+{
+    session.settings.clockMySide.set(Side::right);
+    clock.connect();
+    startPlainGame();
+    clock.pressLever(Side::left);
+    engines.replies << "e7e5";
+    move("e2e4");
+    ASSERT_EQ(sync().kind, Kind::confirm);
+
+    clock.sendEvent(R"({"type":"connectionStatus","data":{"configured":false}})");
+    wait(700ms);
+    ASSERT_EQ(game().ply(), 1);
+    followOpponent();
+    play("g1f3 b8c6");
+
+    clock.reportReady();
+    clock.pressLever(Side::left);
+    move("f1c4");
+    EXPECT_EQ(sync().kind, Kind::confirm);
+}
+
 TEST(ThinkTime, FitsThePositionAndTheClock)
 {
     const QString middlegame = "e2e4 e7e5 g1f3 b8c6 f1c4 f8c5 c2c3 g8f6 d2d3 d7d6 e1g1";

@@ -175,6 +175,8 @@ void DGTClock::handleStatus(const QJsonObject &data)
 {
     if (!data["configured"].toBool()) {
         logError("Schachuhr: Gateway hat keine Verbindung zur Uhr");
+        if (onClockLost)
+            onClockLost();
         return;
     }
     if (!isConnected())

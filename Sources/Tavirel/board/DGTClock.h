@@ -23,7 +23,8 @@ public:
     explicit DGTClock(BluetoothCentral &central);
 
     std::function<void(Side)> onLever;
-    std::function<void()> onReady; ///< the display is the program's to fill, for the first time or anew
+    std::function<void()> onReady;     ///< the display is the program's to fill, for the first time or anew
+    std::function<void()> onClockLost; ///< the gateway is still there, but no longer reaches the clock
     std::function<void(const QString &text, bool error)> log;
 
     State state() const { return m_state; }

@@ -24,6 +24,9 @@ public:
 
     void noteLever(Side down) { m_leverDown = down; }
 
+    /// Presses go unheard for now, so no move waits for one until the lever is heard of again.
+    void forgetLever() { m_leverDown.reset(); }
+
     /// The user's time is running on the clock, so a move counts only when the lever is pressed.
     bool leverNeeded() const { return m_mySide() && m_leverDown == opposite(*m_mySide()); }
 

@@ -47,6 +47,10 @@ void LichessController::wireClock()
         m_table.tell(&Game::handleLever, pressed);
     };
     clock.onReady = [this] { m_table.tell(&Game::syncClock, true); };
+    clock.onClockLost = [this] {
+        m_clockMirror.forgetLever();
+        m_table.tell(&Game::handleClockLinkChange);
+    };
     connect(&clock, &DGTClock::changed, this, [this] { m_table.tell(&Game::handleClockLinkChange); });
 }
 
