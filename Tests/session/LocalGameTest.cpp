@@ -73,6 +73,16 @@ TEST_F(LocalGames, EveryWayOfLeavingStoresWhatWasPlayed)
     }
 }
 
+TEST_F(LocalGames, AGameDeletedFromTheHistoryDoesNotComeBackAtQuit)
+{
+    startPlainGame();
+    play("e2e4");
+    session.resign();
+    history.remove(history.records().value(0).id);
+    session.saveRecord();
+    EXPECT_THAT(history.records(), IsEmpty());
+}
+
 TEST_F(LocalGames, AFailedWriteIsNotReportedAsSaved)
 {
     startPlainGame();

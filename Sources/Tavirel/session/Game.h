@@ -74,7 +74,6 @@ protected:
     /// An online move counts only when it comes back in a game state. Until then no other is read from the board.
     void awaitConfirmation(const QString &moveText);
     void moveWasRefused();
-    bool isMoveUnderWay() const { return m_moveUnderWay; }
 
     /// The record of the game so far, for the subclass to complete and store.
     GameRecord makeRecord(GameRecord::Kind kind, LocalEngine engine) const;
@@ -98,6 +97,7 @@ private:
 
     const QUuid m_recordID = QUuid::createUuid();
     QDateTime m_recordDate;
+    bool m_wasStored = false;
     bool m_moveUnderWay = false;
     Task m_debounce;
 };
