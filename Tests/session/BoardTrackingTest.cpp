@@ -57,6 +57,27 @@ TEST_F(BoardTracking, CapturesAndCastlingMayTakeTheirTime)
     EXPECT_EQ(game().sanMoves.join(' '), "e4 d5 exd5 Sf6 Sf3 a6 Le2 a5 0-0");
 }
 
+TEST_F(BoardTracking, APawnLeftOnTheLastRankIsAQueenAndTheGameWaitsForIt)
+{
+    startTraining();
+    play("a2a4 b7b5 a4b5 a7a6 b5a6 c8b7 a6b7 h7h6");
+    touch("b7");
+    ASSERT_EQ(board.lit(), squares("a8"));
+
+    board.lift(sq("b7"));
+    board.remove(sq("a8"));
+    board.put(sq("a8"));
+    engines.replies << "h6h5";
+    wait(700ms);
+    EXPECT_EQ(game().moves.last(), "b7a8q");
+    EXPECT_THAT(board.lit(), IsEmpty());
+
+    followOpponent();
+    EXPECT_EQ(sync().kind, Kind::opponentMovePending);
+    board.place(sq("a8"), 'Q');
+    EXPECT_EQ(sync().kind, Kind::myTurn);
+}
+
 TEST_F(BoardTracking, TheOpponentsMoveIsLitAndSpokenUntilItIsMade)
 {
     startPlainGame();

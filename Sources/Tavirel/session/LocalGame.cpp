@@ -93,6 +93,7 @@ void LocalGame::rewind(int ply)
 
 void LocalGame::send(ChessMove move)
 {
+    m_context.leds.clearLEDs();
     play(move);
     afterOwnMove();
 }
