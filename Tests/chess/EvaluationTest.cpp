@@ -9,7 +9,7 @@ TEST(Evaluation, TurnsScoresIntoWinningChances)
         {{}, 0.5, "+0.0"},           {{.cp = 100}, 0.591, "+1.0"},
         {{.cp = -3}, 0.497, "-0.0"}, {{.cp = -250}, 0.285, "-2.5"},
         {{.mate = 3}, 1.0, "M3"},    {{.mate = -2}, 0.0, "-M2"},
-        {{.mate = 0}, 0.0, "-M0"},
+        {{.mate = 0}, 0.0, "-M0"},   {{.cp = 25}, 0.523, "+0.2"},
     };
     for (const auto &[score, share, text] : cases) {
         EXPECT_NEAR(PositionEval::fromScore(score).whiteShare, share, 0.001);

@@ -2,6 +2,7 @@
 
 #include "platform/Tr.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -14,6 +15,15 @@ constexpr double inaccuracyLoss = 5;
 constexpr double mistakeLoss = 10;
 constexpr double blunderLoss = 15;
 
+/// With a sign and one decimal. Unlike QString::number(), this rounds a tie to the even digit.
+QString inPawns(double centipawns)
+{
+    std::array<char, 16> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), std::abs(centipawns) / 100,
+                                       std::chars_format::fixed, 1);
+    return (centipawns < 0 ? "-" : "+") + QString(QLatin1String(digits.data(), written.ptr));
+}
+
 } // namespace
 
 PositionEval PositionEval::fromScore(const EngineScore &score)
@@ -24,8 +34,7 @@ PositionEval PositionEval::fromScore(const EngineScore &score)
                                : PositionEval{0, "-M" + distance, score.best};
     }
     const double cp = score.cp.value_or(0);
-    const QString pawns = (cp < 0 ? "-" : "+") + QString::number(std::abs(cp) / 100, 'f', 1);
-    return {1 / (1 + std::exp(-steepness * cp)), pawns, score.best};
+    return {1 / (1 + std::exp(-steepness * cp)), inPawns(cp), score.best};
 }
 
 std::optional<PositionEval> PositionEval::ofFinalPosition(const ChessPosition &position)

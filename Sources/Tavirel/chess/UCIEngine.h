@@ -19,8 +19,6 @@ public:
     UCIEngine(LocalEngine kind, ProcessLauncher &launcher, Scheduler &scheduler);
     ~UCIEngine() override;
 
-    LocalEngine kind() const { return m_kind; }
-
     /// Reports when the engine is ready to play, or why it never will be.
     Task start(Callback<void> done);
 

@@ -6,7 +6,6 @@ void observe(QObject *observer, std::initializer_list<const Observable *> source
 {
     auto *nextTurn = new QTimer(observer);
     nextTurn->setSingleShot(true);
-    nextTurn->callOnTimeout(observer, refresh);
 
     for (const Observable *source : sources) {
         QObject::connect(source, &Observable::changed, nextTurn, [nextTurn] {
@@ -15,4 +14,5 @@ void observe(QObject *observer, std::initializer_list<const Observable *> source
         });
     }
     refresh();
+    nextTurn->callOnTimeout(observer, std::move(refresh));
 }

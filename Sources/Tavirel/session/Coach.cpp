@@ -2,15 +2,6 @@
 
 #include "session/SessionLog.h"
 
-namespace {
-
-QString numberedMove(const PlayedMove &played, int ply)
-{
-    return QString(played.before.whiteToMove ? "%1. %2" : "%1. … %2").arg((ply + 1) / 2).arg(played.san());
-}
-
-} // namespace
-
 Coach::Coach(const GameProgress &game, PositionAnalyser &analyser, const SessionLog &log)
     : m_game(game)
     , m_analyser(analyser)
@@ -58,7 +49,7 @@ CoachFeedback Coach::grade(const PositionEval &before, const PositionEval &after
 
     CoachFeedback feedback{
         .ply = m_game.ply(),
-        .moveText = numberedMove(played, m_game.ply()),
+        .moveText = numberedMove(m_game.ply(), played.san()),
         .grade = gradeMove(loss, before.best == played.move.uci()),
         .evalText = after.label,
     };
