@@ -64,6 +64,8 @@ TableWindow::TableWindow(SimulatedBoard &board, SimulatedClock &clock)
                                         });
     QWidget *side = box(column(12, {boardCard, positionCard(), clockCard, stretch()}));
     side->setFixedWidth(sideWidth);
+    // A window's smallest size does not allow for text that wraps.
+    side->setMinimumHeight(side->heightForWidth(sideWidth));
     setLayout(padded(16, row(16, {grow(m_boardArea), side})));
     m_fenError->hide();
     m_boardArea->setFocus();
