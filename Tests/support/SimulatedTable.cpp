@@ -143,6 +143,11 @@ void SimulatedTable::setAdapterPower(bool on)
     call("setAdapterPower", {on});
 }
 
+void SimulatedTable::refuseNextScan()
+{
+    call("refuseNextScan");
+}
+
 bool SimulatedTable::scanning() const
 {
     return call("scanning").toBool();

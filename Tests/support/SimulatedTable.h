@@ -75,6 +75,7 @@ public:
 
     void setAdapterPlugged(bool plugged);
     void setAdapterPower(bool on);
+    void refuseNextScan();
     bool scanning() const;
 
     /// Opening and closing a link take this long, until the simulator is restarted.

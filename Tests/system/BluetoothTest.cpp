@@ -338,6 +338,15 @@ TEST_F(Bluetooth, ScansAreIndependentAndReportEachDeviceOnce)
     EXPECT_THAT(found[0], ElementsAre(SimulatedTable::boardName(), "DGT3000-Gateway"));
 }
 
+TEST_F(Bluetooth, AScanThatTheAdapterRefusesIsAskedForAgainAndStillEnds)
+{
+    table.refuseNextScan();
+    table.setClockPower(true);
+    Program program;
+    ASSERT_NO_FATAL_FAILURE(expectWorkingClock(program));
+    EXPECT_TRUE(waitUntil([&] { return !table.scanning(); }));
+}
+
 TEST_F(Bluetooth, GarbageOnTheAirStopsNeitherLink)
 {
     saveBoard();

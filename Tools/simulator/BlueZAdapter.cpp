@@ -67,6 +67,8 @@ QString BlueZAdapter::startDiscovery()
 {
     if (!m_tree.value(adapterPath, "Powered").toBool())
         return "org.bluez.Error.NotReady";
+    if (std::exchange(m_refusesScan, false))
+        return "org.bluez.Error.InProgress";
     m_advertisements.start();
     m_tree.update(adapterPath, "Discovering", true);
     listen();

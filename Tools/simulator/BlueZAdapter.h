@@ -16,6 +16,9 @@ public:
     void setPowered(bool powered);
     bool discovering() const;
 
+    /// As a real adapter does while it is busy.
+    void refuseNextScan() { m_refusesScan = true; }
+
     /// A real radio needs time to open and to close a link; this one needs none until told so.
     void setLinkDelay(std::chrono::milliseconds delay);
 
@@ -27,4 +30,5 @@ private:
     ObjectTree m_tree;
     std::list<BlueZDevice> m_devices;
     QTimer m_advertisements;
+    bool m_refusesScan = false;
 };

@@ -20,6 +20,11 @@ void RemoteControl::setLinkDelay(int milliseconds)
     m_adapter.setLinkDelay(std::chrono::milliseconds(milliseconds));
 }
 
+void RemoteControl::refuseNextScan()
+{
+    m_adapter.refuseNextScan();
+}
+
 bool RemoteControl::scanning() const
 {
     return m_adapter.discovering();

@@ -22,6 +22,7 @@ public slots:
     void setAdapterPlugged(bool plugged);
     void setAdapterPower(bool on);
     void setLinkDelay(int milliseconds);
+    void refuseNextScan();
     bool scanning() const;
 
     void setBoardPower(bool on);

@@ -42,6 +42,17 @@ QList<QBluetoothAddress> BlueZ::connectedDevices()
     return addresses;
 }
 
+bool BlueZ::isDiscovering(const QString &adapterPath)
+{
+    return objectsWith(adapterInterface).byPath.value(adapterPath).value("Discovering").toBool();
+}
+
+void BlueZ::startDiscovery(const QString &adapterPath)
+{
+    QDBusConnection::systemBus().send(
+        QDBusMessage::createMethodCall(service, adapterPath, adapterInterface, "StartDiscovery"));
+}
+
 int BlueZ::maximumWriteLength(const QBluetoothAddress &device)
 {
     const QString devicePart = "/dev_" + device.toString().replace(':', '_') + '/';

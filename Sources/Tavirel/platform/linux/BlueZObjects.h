@@ -27,6 +27,11 @@ Objects objectsWith(const QString &interface);
 
 QList<QBluetoothAddress> connectedDevices();
 
+bool isDiscovering(const QString &adapterPath);
+
+/// Does not wait for the answer.
+void startDiscovery(const QString &adapterPath);
+
 /// The longest write without response on the link to `device`, in bytes.
 int maximumWriteLength(const QBluetoothAddress &device);
 

@@ -22,6 +22,7 @@ public:
 
     /// The adapter in use; null unless the state is `poweredOn`.
     QBluetoothAddress adapter() const { return m_adapter; }
+    const QString &adapterPath() const { return m_adapterPath; }
 
     /// Takes over `controller` and closes its link. BlueZ needs seconds for that, and until closed() it would pass
     /// the dying link off as a new one.

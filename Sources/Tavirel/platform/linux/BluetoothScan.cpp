@@ -44,6 +44,17 @@ void BluetoothScan::listen()
 {
     m_alreadyConnected = BlueZ::connectedDevices();
     m_agent->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
+    QTimer::singleShot(retryPause, this, &BluetoothScan::insist);
+}
+
+// A busy adapter refuses to listen. Qt does not look at that answer, and asks no more while any scan lives.
+void BluetoothScan::insist()
+{
+    const QString adapter = m_radio.adapterPath();
+    if (adapter.isEmpty() || !m_agent->isActive() || BlueZ::isDiscovering(adapter))
+        return;
+    BlueZ::startDiscovery(adapter);
+    QTimer::singleShot(retryPause, this, &BluetoothScan::insist);
 }
 
 // BlueZ also lists the devices it merely remembers, without a signal strength. So it does with one that a crashed

@@ -28,6 +28,7 @@ signals:
 
 private:
     void listen();
+    void insist();
     void report(const QBluetoothDeviceInfo &device);
 
     BluetoothRadio &m_radio;
