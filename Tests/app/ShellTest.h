@@ -3,27 +3,25 @@
 #include "app/Windows.h"
 #include "app/sections/AppSection.h"
 #include "courses/CourseController.h"
-#include "driver/Targets.h"
+#include "support/OnScreen.h"
 #include "support/SessionRig.h"
 #include "support/Testing.h"
 
 #include <QApplication>
 #include <QTest>
 
+using OnScreen::menuItemNamed;
+using OnScreen::settle;
+using OnScreen::Target;
+using OnScreen::windowsFrontToBack;
+
 /// The program's windows on a session in virtual time, with a connected board.
 struct ShellTest : testing::Test, SessionRig
 {
-    static void settle()
-    {
-        // One turn for the views to refresh, one for the layouts that follow from it.
-        QApplication::processEvents();
-        QApplication::processEvents();
-    }
-
     static QList<Target> find(const QString &name)
     {
         settle();
-        return targetsNamed(name);
+        return OnScreen::targetsNamed(name);
     }
 
     static bool shows(const QString &name) { return !find(name).isEmpty(); }
@@ -31,9 +29,7 @@ struct ShellTest : testing::Test, SessionRig
 
     static void click(const QString &name, Qt::KeyboardModifiers modifiers = {})
     {
-        const Target target = find(name).value(0);
-        ASSERT_TRUE(target.widget) << qPrintable(name);
-        QTest::mouseClick(target.widget, Qt::LeftButton, modifiers, target.reveal().center());
+        OnScreen::click(name, nullptr, modifiers);
     }
 
     CourseProgressStore progress{dataFolder.filePath("courses.json")};

@@ -1,7 +1,7 @@
 #include "driver/Commands.h"
 
 #include "driver/Input.h"
-#include "driver/Targets.h"
+#include "support/OnScreen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +10,10 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QTimer>
+
+using OnScreen::menuItemNamed;
+using OnScreen::Target;
+using OnScreen::windowsFrontToBack;
 
 namespace {
 
@@ -78,7 +82,7 @@ Outcome clickOn(const Target &target)
 /// The target that a request means: behind a popup or dialog only if there is no other.
 std::optional<Target> targetOf(const QJsonObject &request)
 {
-    QList<Target> targets = targetsNamed(nameIn(request));
+    QList<Target> targets = OnScreen::targetsNamed(nameIn(request));
     std::ranges::stable_partition(targets, [](const Target &target) { return !blocker(target.widget->window()); });
     const int index = request["index"].toInt();
     return index < targets.size() ? std::optional(targets[index]) : std::nullopt;
@@ -103,7 +107,7 @@ Outcome state(const QJsonObject &request)
 Outcome texts(const QJsonObject &)
 {
     QStringList all;
-    for (const Target &target : visibleTargets())
+    for (const Target &target : OnScreen::visibleTargets())
         all << target.texts;
     return {.value = QJsonArray::fromStringList(all)};
 }

@@ -1,13 +1,45 @@
 #pragma once
 
-#include "support/Testing.h"
-
 #include <QAbstractButton>
+#include <QPointer>
 
-/// Looking at a view, and working it, in the test's own process. Each function first lets the view catch up.
+#include <functional>
+
+/// Finds what is on screen by its name: in tests of single views, and from the driver inside the running program.
 namespace OnScreen {
 
+/// Something that a person can read or point at: a widget, a row of a list, a tab, an entry of a menu.
+struct Target
+{
+    QPointer<QWidget> widget;
+    QStringList texts; ///< what it shows, and what a screen reader calls it
+    QString toolTip;
+    bool enabled = true;
+    bool checked = false;
+    bool isRow = false; ///< of a list or tree, whose text may be made of several
+
+    /// Scrolls it into view within its widget, and says where it then is in the widget.
+    std::function<QRect()> reveal;
+};
+
+/// The shown windows, beginning with the one that would take a key press.
+QList<QWidget *> windowsFrontToBack();
+
+/// Everything within `view` and its dialogs, or else in all shown windows; also what is scrolled out of view.
+QList<Target> visibleTargets(const QWidget *view = nullptr);
+
+/// Those that bear exactly this text, controls before labels; failing that, the rows that contain it.
+QList<Target> targetsNamed(const QString &name, const QWidget *view = nullptr);
+
+/// The entry of that name in a menu of the menu bar, open or not.
+QAction *menuItemNamed(const QString &name);
+
+// The rest runs the event loop to let the views catch up, so it is for the test's own process only.
+
 void settle();
+
+/// Fails the test.
+[[noreturn]] void throwNotFound(const QString &name);
 
 /// The widgets of that type that can be seen, in the order of their making.
 template <typename Widget>
@@ -22,21 +54,28 @@ QList<Widget *> all(const QWidget &view)
     return found;
 }
 
-/// The first of them with that text or accessible name. Throws if there is none, which fails the test.
+/// The first widget of that type among the targets of that name.
 template <typename Widget = QAbstractButton>
 Widget &named(const QWidget &view, const QString &name)
 {
-    for (Widget *widget : all<Widget>(view)) {
-        if (widget->property("text") == name || widget->accessibleName() == name)
+    settle();
+    for (const Target &target : targetsNamed(name, &view)) {
+        if (auto *widget = dynamic_cast<Widget *>(target.widget.data()))
             return *widget;
     }
-    throw std::invalid_argument("nothing on screen is called " + name.toStdString());
+    throwNotFound(name);
 }
 
-/// Of the labels and buttons.
+/// What the labels and buttons have written on them, without the names that only a screen reader tells.
 QStringList texts(const QWidget &view);
 bool shows(const QWidget &view, const QString &text);
 
-void click(const QWidget &view, const QString &button);
+/// Clicks the first target of that name.
+void click(const QString &name, const QWidget *view = nullptr, Qt::KeyboardModifiers modifiers = {});
+
+inline void click(const QWidget &view, const QString &name)
+{
+    click(name, &view);
+}
 
 } // namespace OnScreen

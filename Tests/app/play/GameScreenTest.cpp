@@ -5,6 +5,7 @@
 #include "support/LichessServer.h"
 #include "support/OnScreen.h"
 #include "support/SessionRig.h"
+#include "support/Testing.h"
 #include "ui/BoardViews.h"
 #include "ui/Choice.h"
 #include "ui/EvalChart.h"
