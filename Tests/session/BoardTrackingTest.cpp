@@ -22,6 +22,7 @@ TEST_F(BoardTracking, ASlidingPieceCountsWhereItComesToRest)
 
 TEST_F(BoardTracking, AMovePutBackInTimeNeverHappened)
 {
+    session.settings.showMismatchLEDs.set(false); // or their wait would take the place of the move's
     startPlainGame();
     board.play(game().position, "e2e4");
     wait(500ms);
@@ -29,6 +30,7 @@ TEST_F(BoardTracking, AMovePutBackInTimeNeverHappened)
     board.put(sq("e2"));
     wait(1min);
     EXPECT_THAT(game().moves, IsEmpty());
+    EXPECT_THAT(sounds.played, IsEmpty()) << "it was not played and taken back either";
     EXPECT_EQ(sync().kind, Kind::myTurn);
 }
 
@@ -102,6 +104,25 @@ TEST_F(BoardTracking, TheOpponentsMoveIsLitAndSpokenUntilItIsMade)
     EXPECT_EQ(board.manager.overlay(), (BoardOverlay{.lastMove = squares("e4 d3"), .expected = board.grid()}));
 }
 
+TEST_F(BoardTracking, NoMoveCountsBeforeTheOpponentsHasStoodOnTheBoard)
+{
+    clock.connect();
+    startPlainGame();
+    engines.replies << "d7d5";
+    move("e2e4");
+    wait(800ms);
+
+    board.remove(sq("d7"));
+    board.lift(sq("e4"));
+    board.put(sq("d5"));
+    clock.pressLever(DGTClock::Side::left);
+    wait(1min);
+    EXPECT_EQ(sync().kind, Kind::opponentMovePending);
+
+    board.setUp(game().position.grid());
+    play("e4d5");
+}
+
 TEST_F(BoardTracking, WrongSquaresLightAfterAWhileIfWanted)
 {
     startPlainGame();
@@ -131,6 +152,9 @@ TEST_F(BoardTracking, ATakebackDropsTheReplyThatWasUnderWay)
     wait(700ms);
     EXPECT_EQ(game().moves, uciList("e2e4 e7e5"));
     EXPECT_EQ(sounds.played.last(), Sound::pop);
+    wait(1min);
+    EXPECT_EQ(game().ply(), 2);
+    EXPECT_FALSE(session.lastError());
 
     engines.think = [](const auto &) { return FakeEngines::Verdict{.best = "e5d4"}; };
     move("d2d4");

@@ -115,6 +115,20 @@ TEST_F(Clocks, TheLeverTeachesTheSideAndThenConfirmsMoves)
     EXPECT_EQ(game().ply(), 5) << "a clock that is gone holds no move back";
 }
 
+TEST_F(Clocks, AClockThatJoinsLateShowsTheGameAndItsLeverSendsAMoveAtOnce)
+{
+    startPlainGame({10, 0});
+    play("e2e4 e7e5");
+    wait(30s);
+    clock.connect();
+    EXPECT_THAT(clock.takeCommands(), ElementsAre("endDisplay", "setTime 0:09:30 0:10:00", "run down -"));
+
+    board.play(game().position, "g1f3");
+    clock.pressLever(Side::right);
+    EXPECT_EQ(game().ply(), 3);
+    EXPECT_EQ(session.settings.clockMySide(), Side::right);
+}
+
 TEST_F(Clocks, AClockSwitchedOffBehindItsGatewayHoldsNoMoveBack)
 {
     session.settings.clockMySide.set(Side::right);

@@ -114,6 +114,40 @@ TEST_F(Coaching, TheEndOfTheGameEndsARetry)
     EXPECT_EQ(game().moves, uciList("g2g4"));
 }
 
+TEST_F(Coaching, ClearingTheGameAwayStopsTheBlinking)
+{
+    blunder();
+    session.resetGame();
+    EXPECT_EQ(watchLEDs(), leds(""));
+    EXPECT_EQ(watchLEDs(), leds(""));
+}
+
+TEST_F(Coaching, ARetryIsAskedFromTheThresholdOnAndOnlyIfWanted)
+{
+    session.settings.retryThreshold.set(MoveGrade::blunder);
+    blunder();
+    board.setUp(ChessPosition::start().grid());
+
+    session.settings.retryOnMistakes.set(false);
+    play("g2g4 d7d5");
+    EXPECT_EQ(notes().grades.value(1), MoveGrade::blunder);
+}
+
+TEST_F(Coaching, ATakebackTakesTheVerdictsWithItAlsoOneStillToCome)
+{
+    engines.verdicts[positionAfter("e2e4 e7e5 g1f3").fen()] = {.whiteCentipawns = -500, .time = 10s};
+    startTraining();
+    play("e2e4 e7e5 g1f3");
+    ASSERT_TRUE(notes().busy && notes().feedback);
+
+    board.setUp(ChessPosition::start().grid());
+    wait(1min);
+    EXPECT_THAT(game().moves, IsEmpty());
+    EXPECT_FALSE(notes().busy || notes().feedback || session.isRetryPending());
+    EXPECT_TRUE(notes().grades.isEmpty());
+    EXPECT_EQ(notes().evalHistory.size(), 1);
+}
+
 TEST_F(Coaching, ALateEvaluationIsNotFiledUnderAnotherPosition)
 {
     const ChessPosition abandoned = positionAfter("g2g4");

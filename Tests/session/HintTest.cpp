@@ -76,6 +76,14 @@ TEST_F(Hints, AnOpponentsPieceAsksForTheBestMoveAndGetsItsOwnAnswer)
     EXPECT_EQ(board.manager.overlay(), BoardOverlay());
 }
 
+TEST_F(Hints, MovingOnDropsTheSearch)
+{
+    touch("e7");
+    board.lift(sq("d2"));
+    wait(2s);
+    EXPECT_EQ(watchLEDs(), leds(""));
+}
+
 TEST_F(Hints, AFailedSearchIsLoggedAndTheNextOneWorks)
 {
     wait(1s);

@@ -157,6 +157,17 @@ TEST_F(LocalGames, AMoveStillSettlingWhenTheGameEndsIsNotPlayed)
     EXPECT_EQ(game().status, "resign");
 }
 
+TEST_F(LocalGames, AReplyHeldBackToLookHumanIsNotPlayedAfterTheEnd)
+{
+    startPlainGame({5, 3});
+    move("e2e4");
+    wait(900ms); // the search is over, the thinking time is not
+    session.resign();
+    wait(1min);
+    EXPECT_EQ(game().moves, uciList("e2e4"));
+    EXPECT_EQ(game().status, "resign");
+}
+
 TEST_F(LocalGames, WithoutAnnouncementsTheGameIsSilent)
 {
     session.settings.announceMoves.set(false);
