@@ -13,13 +13,12 @@ namespace {
 constexpr qsizetype readerThreads = 4;
 constexpr qsizetype smallestBatch = 100;
 
+/// Runs on a thread of its own, so it must share nothing with its caller or the other batches.
 QList<GameRecord> readRecords(const QString &folder, const QStringList &names)
 {
     RecordDecoder decoder;
     QList<GameRecord> records;
     for (const QString &name : names) {
-        if (!name.endsWith(".json"))
-            continue;
         const auto contents = Files::read(folder + '/' + name);
         if (auto record = contents ? decoder.decode(*contents) : std::nullopt)
             records << std::move(*record);
@@ -46,7 +45,8 @@ GamesFolder::GamesFolder(const QString &applicationSupport) : m_path(application
 
 QList<GameRecord> GamesFolder::load() const
 {
-    const QStringList names = QDir(m_path).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList names =
+        QDir(m_path).entryList({"*.json"}, QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
     const qsizetype batchSize = std::max(smallestBatch, names.size() / readerThreads + 1);
     std::vector<std::future<QList<GameRecord>>> batches;
     for (qsizetype first = 0; first < names.size(); first += batchSize)

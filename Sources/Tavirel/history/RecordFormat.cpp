@@ -1,8 +1,8 @@
 #include "history/RecordFormat.h"
 
-#include <QJsonArray>
+#include "platform/JsonReader.h"
+
 #include <QJsonDocument>
-#include <QJsonObject>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +24,29 @@ QJsonValue encodeEval(const std::optional<GameRecord::Eval> &eval)
     if (eval->best)
         object.insert("best", *eval->best);
     return object;
+}
+
+// Qt reads more forms of ids and dates than the format has, so each must come out as it went in.
+
+QUuid readID(const JsonReader &json)
+{
+    const QUuid id = QUuid::fromString(json.string());
+    json.expect(recordIDText(id) == json.string().toUpper());
+    return id;
+}
+
+QDateTime readDate(const JsonReader &json)
+{
+    QDateTime date = QDateTime::fromString(json.string(), Qt::ISODate);
+    json.expect(date.isValid() && dateText(date) == json.string());
+    return date;
+}
+
+GameRecord::Kind readKind(const JsonReader &json)
+{
+    const auto *name = std::find(kindNames.begin(), kindNames.end(), json.string());
+    json.expect(name != kindNames.end());
+    return static_cast<GameRecord::Kind>(name - kindNames.begin());
 }
 
 } // namespace
@@ -64,103 +87,31 @@ QByteArray encodeRecord(const GameRecord &record)
 
 std::optional<GameRecord> RecordDecoder::decode(const QByteArray &contents)
 {
-    const QJsonObject object = QJsonDocument::fromJson(contents).object();
-    m_isDamaged = false;
-    GameRecord record{
-        .id = id(object["id"_L1]),
-        .date = date(object["date"_L1]),
-        .kind = kind(object["kind"_L1]),
-        .engineKey = text(object["engineKey"_L1]),
-        .opponent = text(object["opponent"_L1]),
-        .lichessID = optionalText(object["lichessID"_L1]),
-        .myWhite = flag(object["myWhite"_L1]),
-        .result = text(object["result"_L1]),
-        .status = text(object["status"_L1]),
-        .moves = moves(object["moves"_L1]),
-        .evals = evals(object["evals"_L1]),
-        .takebacks = integer(object["takebacks"_L1]),
-        .retries = integer(object["retries"_L1]),
-        .moveHints = integer(object["moveHints"_L1]),
-        .bestMoveHints = integer(object["bestMoveHints"_L1]),
+    auto record = JsonReader::decode(contents, [this](const JsonReader &json) { return readRecord(json); });
+    return record ? std::optional(std::move(*record)) : std::nullopt;
+}
+
+GameRecord RecordDecoder::readRecord(const JsonReader &json)
+{
+    const auto text = [this](const JsonReader &value) { return *m_texts.insert(value.string()); };
+    const auto eval = [&](const JsonReader &value) {
+        return GameRecord::Eval{value["share"].number(), text(value["label"]), value["best"].optional(text)};
     };
-    if (m_isDamaged)
-        return std::nullopt;
-    return record;
-}
-
-QString RecordDecoder::text(const QJsonValue &value)
-{
-    require(value.isString());
-    return *m_texts.insert(value.toString());
-}
-
-std::optional<QString> RecordDecoder::optionalText(const QJsonValue &value)
-{
-    if (value.isUndefined() || value.isNull())
-        return std::nullopt;
-    return text(value);
-}
-
-bool RecordDecoder::flag(const QJsonValue &value)
-{
-    require(value.isBool());
-    return value.toBool();
-}
-
-int RecordDecoder::integer(const QJsonValue &value)
-{
-    require(value.isDouble() && value.toDouble() == value.toInt());
-    return value.toInt();
-}
-
-// Qt reads more forms of ids and dates than the format has, so each must come out as it went in.
-
-QUuid RecordDecoder::id(const QJsonValue &value)
-{
-    const QUuid parsed = QUuid::fromString(value.toString());
-    require(recordIDText(parsed) == value.toString().toUpper());
-    return parsed;
-}
-
-QDateTime RecordDecoder::date(const QJsonValue &value)
-{
-    QDateTime parsed = QDateTime::fromString(value.toString(), Qt::ISODate);
-    require(parsed.isValid() && dateText(parsed) == value.toString());
-    return parsed;
-}
-
-GameRecord::Kind RecordDecoder::kind(const QJsonValue &value)
-{
-    const auto *name = std::find(kindNames.begin(), kindNames.end(), value.toString());
-    require(name != kindNames.end());
-    return static_cast<GameRecord::Kind>(name - kindNames.begin());
-}
-
-QStringList RecordDecoder::moves(const QJsonValue &value)
-{
-    require(value.isArray());
-    const QJsonArray array = value.toArray();
-    QStringList list;
-    list.reserve(array.size());
-    for (const auto move : array)
-        list << text(move);
-    return list;
-}
-
-QList<std::optional<GameRecord::Eval>> RecordDecoder::evals(const QJsonValue &value)
-{
-    require(value.isArray());
-    const QJsonArray array = value.toArray();
-    QList<std::optional<GameRecord::Eval>> list;
-    list.reserve(array.size());
-    for (const auto entry : array)
-        list << (entry.isNull() ? std::nullopt : std::optional(eval(entry.toObject())));
-    return list;
-}
-
-GameRecord::Eval RecordDecoder::eval(const QJsonObject &object)
-{
-    const QJsonValue share = object["share"_L1];
-    require(share.isDouble());
-    return {share.toDouble(), text(object["label"_L1]), optionalText(object["best"_L1])};
+    return {
+        .id = readID(json["id"]),
+        .date = readDate(json["date"]),
+        .kind = readKind(json["kind"]),
+        .engineKey = text(json["engineKey"]),
+        .opponent = text(json["opponent"]),
+        .lichessID = json["lichessID"].optional(&JsonReader::string),
+        .myWhite = json["myWhite"].boolean(),
+        .result = text(json["result"]),
+        .status = text(json["status"]),
+        .moves = json["moves"].list(text),
+        .evals = json["evals"].list([&](const JsonReader &entry) { return entry.optional(eval); }),
+        .takebacks = json["takebacks"].integer(),
+        .retries = json["retries"].integer(),
+        .moveHints = json["moveHints"].integer(),
+        .bestMoveHints = json["bestMoveHints"].integer(),
+    };
 }

@@ -4,8 +4,7 @@
 
 #include <QSet>
 
-class QJsonObject;
-class QJsonValue;
+class JsonReader;
 
 /// The canonical form of an id, which is also the name of the record's file.
 QString recordIDText(const QUuid &id);
@@ -22,20 +21,7 @@ public:
     std::optional<GameRecord> decode(const QByteArray &contents);
 
 private:
-    // Each of these gives a stand-in for a value that is not of its form, and marks the file as damaged.
-    QString text(const QJsonValue &value);
-    std::optional<QString> optionalText(const QJsonValue &value);
-    bool flag(const QJsonValue &value);
-    int integer(const QJsonValue &value);
-    QUuid id(const QJsonValue &value);
-    QDateTime date(const QJsonValue &value);
-    GameRecord::Kind kind(const QJsonValue &value);
-    QStringList moves(const QJsonValue &value);
-    QList<std::optional<GameRecord::Eval>> evals(const QJsonValue &value);
-    GameRecord::Eval eval(const QJsonObject &object);
-
-    void require(bool condition) { m_isDamaged |= !condition; }
+    GameRecord readRecord(const JsonReader &json);
 
     QSet<QString> m_texts;
-    bool m_isDamaged = false;
 };

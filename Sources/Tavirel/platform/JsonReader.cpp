@@ -1,29 +1,29 @@
 #include "platform/JsonReader.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 
-JsonReader::JsonReader(const QByteArray &json) : m_path("$"), m_flaw(std::make_shared<std::optional<Error>>())
+JsonReader::JsonReader(const QByteArray &json, std::optional<Error> &flaw) : m_flaw(flaw)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (document.isNull())
-        *m_flaw = Error{"kein JSON: " + error.errorString()};
+        m_flaw = Error{"kein JSON: " + error.errorString()};
     m_value = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
 }
 
-JsonReader::JsonReader(const JsonReader &parent, const QString &step, QJsonValue value)
+JsonReader::JsonReader(const JsonReader &parent, Step step, QJsonValue value)
     : m_value(std::move(value))
-    , m_path(parent.m_path + step)
+    , m_parent(&parent)
+    , m_step(step)
     , m_flaw(parent.m_flaw)
 {}
 
-JsonReader JsonReader::operator[](const QString &key) const
+JsonReader JsonReader::operator[](const char *key) const &
 {
     expect(m_value.isObject());
-    return {*this, '.' + key, m_value[key]};
+    const QLatin1String name(key);
+    return {*this, name, m_value[name]};
 }
 
 QString JsonReader::string() const
@@ -44,6 +44,12 @@ int JsonReader::integer() const
     return m_value.toInt();
 }
 
+double JsonReader::number() const
+{
+    expect(m_value.isDouble());
+    return m_value.toDouble();
+}
+
 QDateTime JsonReader::date() const
 {
     // Qt alone would also take fractions of a second, a bare day, and local time.
@@ -54,23 +60,17 @@ QDateTime JsonReader::date() const
     return date;
 }
 
-QList<JsonReader> JsonReader::elements() const
-{
-    expect(m_value.isArray());
-    QList<JsonReader> elements;
-    for (const auto &element : m_value.toArray())
-        elements.append({*this, QString("[%1]").arg(elements.size()), element});
-    return elements;
-}
-
-QStringList JsonReader::keys() const
-{
-    expect(m_value.isObject());
-    return m_value.toObject().keys();
-}
-
 void JsonReader::expect(bool isSound) const
 {
-    if (!isSound && !*m_flaw)
-        *m_flaw = Error{m_path + (m_value.isUndefined() ? " fehlt" : " hat einen ungültigen Wert")};
+    if (!isSound && !m_flaw)
+        m_flaw = Error{path() + (m_value.isUndefined() ? " fehlt" : " hat einen ungültigen Wert")};
+}
+
+QString JsonReader::path() const
+{
+    if (!m_parent)
+        return "$";
+    if (const auto *key = std::get_if<QAnyStringView>(&m_step))
+        return m_parent->path() + '.' + key->toString();
+    return m_parent->path() + QString("[%1]").arg(std::get<qsizetype>(m_step));
 }

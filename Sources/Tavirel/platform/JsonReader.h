@@ -3,38 +3,46 @@
 #include "platform/Result.h"
 
 #include <QDateTime>
-#include <QJsonValue>
-#include <QList>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMap>
 
 #include <initializer_list>
-#include <memory>
 
 /// Reads JSON of a fixed shape, all or nothing. A value that is missing or of the wrong type reads as a default and
 /// spoils the whole document, so a reading function can be written straight down, without a check after every field.
+///
+/// A reader refers to the one it came from, so that the path to a value is spelt out only when it has a flaw.
 class JsonReader
 {
 public:
+    Q_DISABLE_COPY_MOVE(JsonReader)
+
     /// What `read` makes of the document, or else the first flaw that it came across.
     template <typename Read, typename T = std::invoke_result_t<Read, JsonReader>>
     static Result<T> decode(const QByteArray &json, Read read)
     {
-        const JsonReader root(json);
-        T value = std::invoke(read, root);
-        if (*root.m_flaw)
-            return **root.m_flaw;
+        std::optional<Error> flaw;
+        T value = std::invoke(read, JsonReader(json, flaw));
+        if (flaw)
+            return *flaw;
         return value;
     }
 
-    /// A member of this object.
-    JsonReader operator[](const QString &key) const;
+    /// A member of this object. Not of a temporary, which the member might outlive.
+    JsonReader operator[](const char *key) const &;
+    JsonReader operator[](const char *key) const && = delete;
 
     QString string() const;
     bool boolean() const;
     int integer() const;
+    double number() const;
 
     /// ISO 8601 in whole seconds, with a time zone.
     QDateTime date() const;
+
+    /// Spoils the document unless this value meets a condition of the caller's own.
+    void expect(bool isSound) const;
 
     /// The value that goes with this string.
     template <typename T>
@@ -60,30 +68,36 @@ public:
     template <typename Read, typename T = std::invoke_result_t<Read, JsonReader>>
     QList<T> list(Read read) const
     {
+        expect(m_value.isArray());
+        const QJsonArray array = m_value.toArray();
         QList<T> values;
-        for (const JsonReader &element : elements())
-            values.append(std::invoke(read, element));
+        values.reserve(array.size());
+        for (qsizetype index = 0; index < array.size(); ++index)
+            values.append(std::invoke(read, JsonReader(*this, index, array[index])));
         return values;
     }
 
     template <typename Read, typename T = std::invoke_result_t<Read, JsonReader>>
     QMap<QString, T> map(Read read) const
     {
+        expect(m_value.isObject());
         QMap<QString, T> values;
-        for (const QString &key : keys())
-            values.insert(key, std::invoke(read, (*this)[key]));
+        for (const QString &key : m_value.toObject().keys())
+            values.insert(key, std::invoke(read, JsonReader(*this, key, m_value[key])));
         return values;
     }
 
 private:
-    explicit JsonReader(const QByteArray &json);
-    JsonReader(const JsonReader &parent, const QString &step, QJsonValue value);
+    /// From an array to one of its elements, or from an object to one of its members.
+    using Step = std::variant<qsizetype, QAnyStringView>;
 
-    QList<JsonReader> elements() const;
-    QStringList keys() const;
-    void expect(bool isSound) const;
+    JsonReader(const QByteArray &json, std::optional<Error> &flaw);
+    JsonReader(const JsonReader &parent, Step step, QJsonValue value);
+
+    QString path() const;
 
     QJsonValue m_value;
-    QString m_path;
-    std::shared_ptr<std::optional<Error>> m_flaw; ///< one for the whole document
+    const JsonReader *m_parent = nullptr;
+    Step m_step;
+    std::optional<Error> &m_flaw; ///< one for the whole document
 };
