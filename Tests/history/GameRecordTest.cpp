@@ -45,8 +45,8 @@ TEST(GameRecord, LichessAddressCannotBeLedAstrayByTheID)
     const auto address = [](std::optional<QString> id) {
         return GameRecord{.lichessID = std::move(id)}.lichessURL().value_or(QUrl("none")).toEncoded();
     };
-    EXPECT_EQ(address("q7ZvsdUF"), "https://lichess.org/q7ZvsdUF");
-    EXPECT_EQ(address("../a?b#c"), "https://lichess.org/..%2Fa%3Fb%23c");
+    EXPECT_EQ(address("q7ZvsdUF"), "https://localhost:1/q7ZvsdUF");
+    EXPECT_EQ(address("../a?b#c"), "https://localhost:1/..%2Fa%3Fb%23c");
     EXPECT_EQ(address(".."), "none");
     EXPECT_EQ(address(std::nullopt), "none");
 }
@@ -75,7 +75,7 @@ TEST(GameRecord, PGNOfALichessGameWithoutMovesOrUserName)
                             .lichessID = "q7ZvsdUF",
                             .myWhite = false,
                             .result = "*"};
-    EXPECT_EQ(record.pgn({}), "[Event \"Lichess\"]\n[Site \"https://lichess.org/q7ZvsdUF\"]\n[Date \"2026.03.04\"]\n"
+    EXPECT_EQ(record.pgn({}), "[Event \"Lichess\"]\n[Site \"https://localhost:1/q7ZvsdUF\"]\n[Date \"2026.03.04\"]\n"
                               "[White \"maia9\"]\n[Black \"?\"]\n[Result \"*\"]\n\n*");
 }
 

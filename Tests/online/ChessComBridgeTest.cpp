@@ -9,8 +9,8 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr auto home = "https://www.chess.com/play/computer";
-constexpr auto login = "https://www.chess.com/login_and_go?returnUrl=https://www.chess.com/play/computer";
+constexpr auto home = "https://localhost:1/play/computer";
+constexpr auto login = "https://localhost:1/login_and_go?returnUrl=https://localhost:1/play/computer";
 
 struct ChessComBridgeTest : testing::Test
 {
@@ -68,22 +68,21 @@ TEST_F(ChessComBridgeTest, reportsEachChangedSnapshotOnce)
 
 TEST_F(ChessComBridgeTest, trustsOnlyTheSitesOwnOrigin)
 {
-    for (const char *foreign :
-         {"https://www.chess.com.example.org", "http://www.chess.com", "https://www.chess.com:444",
-          "https://www.chess.com@example.org", "file:///etc/passwd", "null", ""}) {
+    for (const char *foreign : {"https://localhost.example.org:1", "http://localhost:1", "https://localhost",
+                                "https://localhost:1@example.org", "file:///etc/passwd", "null", ""}) {
         page().post({.url = foreign, .loggedIn = true});
-        page().setup.onMessage(QUrl(foreign), R"({"url": "https://www.chess.com/game/1", "loggedIn": true})");
+        page().setup.onMessage(QUrl(foreign), R"({"url": "https://localhost:1/game/1", "loggedIn": true})");
         EXPECT_EQ(bridge.state().url, foreign);
         EXPECT_EQ(bridge.pageAddress(), std::nullopt) << foreign;
     }
-    page().post({.url = "https://www.chess.com/game/1", .loggedIn = true});
-    EXPECT_EQ(bridge.pageAddress(), QUrl("https://www.chess.com/game/1"));
+    page().post({.url = "https://localhost:1/game/1", .loggedIn = true});
+    EXPECT_EQ(bridge.pageAddress(), QUrl("https://localhost:1/game/1"));
 }
 
 TEST_F(ChessComBridgeTest, offersTheLoginByItselfOnlyOnce)
 {
     page().post({.url = login});
-    page().post({.url = "https://www.chess.com/register"});
+    page().post({.url = "https://localhost:1/register"});
     EXPECT_FALSE(bridge.showPage());
 
     page().post({.url = home});
@@ -107,11 +106,11 @@ TEST_F(ChessComBridgeTest, hidesThePageOnLoggingIn)
 
 TEST_F(ChessComBridgeTest, closingKeepsOnlyALoggedInPlayPage)
 {
-    page().post({.url = "https://www.chess.com/play/online", .loggedIn = true});
+    page().post({.url = "https://localhost:1/play/online", .loggedIn = true});
     bridge.closePage();
     EXPECT_THAT(page().loads, ElementsAre(home));
 
-    page().post({.url = "https://www.chess.com/news", .loggedIn = true});
+    page().post({.url = "https://localhost:1/news", .loggedIn = true});
     bridge.closePage();
     EXPECT_THAT(page().loads, ElementsAre(home, home));
 }
@@ -119,7 +118,7 @@ TEST_F(ChessComBridgeTest, closingKeepsOnlyALoggedInPlayPage)
 TEST_F(ChessComBridgeTest, startsABotOnceItsPageHasLoaded)
 {
     const Task start = startAgainst("Old Ben");
-    EXPECT_EQ(page().loads.last(), "https://www.chess.com/play/computer/Old-Ben-BOT");
+    EXPECT_EQ(page().loads.last(), "https://localhost:1/play/computer/Old-Ben-BOT");
     EXPECT_THAT(page().calls, IsEmpty());
 
     page().finishLoad();
@@ -132,7 +131,7 @@ TEST_F(ChessComBridgeTest, startsABotOnceItsPageHasLoaded)
 TEST_F(ChessComBridgeTest, aBotsNameIsOnePathSegment)
 {
     Task start = startAgainst("../../logout?a=%1#");
-    EXPECT_EQ(page().loads.last(), "https://www.chess.com/play/computer/..%2F..%2Flogout%3Fa%3D%251%23-BOT");
+    EXPECT_EQ(page().loads.last(), "https://localhost:1/play/computer/..%2F..%2Flogout%3Fa%3D%251%23-BOT");
 
     page().loads.clear();
     start = startAgainst("..");
@@ -195,7 +194,7 @@ TEST_F(ChessComBridgeTest, triesAgainUntilTheSiteHasAnsweredOnce)
 
 TEST_F(ChessComBridgeTest, findsBackToTheGameFromAnotherSiteButLeavesALoginAlone)
 {
-    const QString game = "https://www.chess.com/game/1";
+    const QString game = "https://localhost:1/game/1";
     page().post({.url = game, .loggedIn = true});
     for (int second = 0; second < 20; ++second) {
         page().setup.onMessage(QUrl("https://example.org"), "{}");

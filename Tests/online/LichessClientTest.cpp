@@ -4,6 +4,9 @@
 #include "support/Testing.h"
 
 #include <QNetworkAccessManager>
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
 
 using namespace testing;
 
@@ -44,6 +47,19 @@ struct LichessClientTest : Test
         return ask<QString>(&LichessClient::challenge, user, 300, 3, "black", true);
     }
 };
+
+QSslConfiguration selfSigned()
+{
+    QProcess openssl;
+    openssl.startCommand("openssl req -x509 -newkey rsa:2048 -nodes -keyout - -subj /CN=localhost");
+    EXPECT_TRUE(openssl.waitForFinished(-1));
+    const QByteArray pem = openssl.readAllStandardOutput();
+
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setPrivateKey(QSslKey(pem, QSsl::Rsa));
+    configuration.setLocalCertificate(QSslCertificate(pem));
+    return configuration;
+}
 
 } // namespace
 
@@ -138,6 +154,17 @@ TEST_F(LichessClientTest, TheTokenFollowsNoRedirectToAnotherOrigin)
     EXPECT_EQ(strayRequests, 0);
 }
 
+TEST_F(LichessClientTest, TheTokenGoesToNoServerWithAnUntrustedCertificate)
+{
+    QSslServer impostor;
+    impostor.setSslConfiguration(selfSigned());
+    ASSERT_TRUE(impostor.listen(QHostAddress::LocalHost));
+    const ScopedVariable root("TAVIREL_LICHESS_URL", "https://localhost:" + QByteArray::number(impostor.serverPort()));
+
+    EXPECT_THAT(ask<QString>(&LichessClient::username).error().toStdString(), HasSubstr("self-signed"));
+    EXPECT_THAT(ask<void>(&LichessClient::streamEvents, nullptr).error().toStdString(), HasSubstr("self-signed"));
+}
+
 TEST_F(LichessClientTest, AStreamYieldsItsObjectsHoweverItIsSplit)
 {
     const QByteArray lines =
@@ -230,7 +257,7 @@ TEST_F(LichessClientTest, DroppingTheTaskHangsUpEvenFromWithinAHandler)
 
 TEST_F(LichessClientTest, AnUnreachableServerIsAnError)
 {
-    qputenv("TAVIREL_LICHESS_URL", "http://127.0.0.1:1");
+    const ScopedVariable root("TAVIREL_LICHESS_URL", "http://127.0.0.1:1");
     EXPECT_EQ(ask<QString>(&LichessClient::username).error(), "Connection refused");
     EXPECT_EQ(ask<void>(&LichessClient::streamEvents, nullptr).error(), "Connection refused");
 }

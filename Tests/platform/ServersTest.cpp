@@ -1,12 +1,23 @@
 #include "platform/Servers.h"
 
+#include "support/TestProfile.h"
 #include "support/Testing.h"
+
+TEST(Servers, TheRealOnesAreTheDefaultButOutOfTheTestsReach)
+{
+    EXPECT_EQ(Servers::lichess().host(), "localhost");
+    EXPECT_EQ(Servers::chessCom().host(), "localhost");
+
+    const ScopedVariable lichess("TAVIREL_LICHESS_URL", "");
+    const ScopedVariable chessCom("TAVIREL_CHESSCOM_URL", "");
+    EXPECT_EQ(Servers::lichess(), QUrl("https://lichess.org"));
+    EXPECT_EQ(Servers::chessCom(), QUrl("https://www.chess.com"));
+}
 
 TEST(Servers, AcceptsPlainHttpOnlyOnThisMachine)
 {
     const SystemLogSpy log;
     const std::pair<const char *, const char *> cases[] = {
-        {"", "https://lichess.org"},
         {"https://lichess.example:8443/", "https://lichess.example:8443"},
         {"http://127.0.0.1:4711/path?query", "http://127.0.0.1:4711"},
         {"http://localhost:4711", "http://localhost:4711"},
@@ -17,10 +28,9 @@ TEST(Servers, AcceptsPlainHttpOnlyOnThisMachine)
         {"file:///etc", "https://lichess.org"},
     };
     for (const auto &[value, root] : cases) {
-        qputenv("TAVIREL_LICHESS_URL", value);
+        const ScopedVariable variable("TAVIREL_LICHESS_URL", value);
         EXPECT_EQ(Servers::lichess().toString(), root) << value;
     }
-    qunsetenv("TAVIREL_LICHESS_URL");
     EXPECT_EQ(log.lines.size(), 4);
 }
 

@@ -8,7 +8,7 @@ using Sync = BoardSync::Kind;
 
 namespace {
 
-constexpr auto home = "https://www.chess.com/play/computer";
+constexpr auto home = "https://localhost:1/play/computer";
 
 ChessComState lobby()
 {
@@ -18,7 +18,7 @@ ChessComState lobby()
 ChessComState gameAfter(const QString &sans, int playingAs = 1)
 {
     return {
-        .url = "https://www.chess.com/game/7",
+        .url = "https://localhost:1/game/7",
         .loggedIn = true,
         .board = true,
         .mode = "playing",
@@ -65,7 +65,7 @@ TEST_F(ChessComLinkTest, playsABotGameToItsEnd)
 {
     session.settings.colorChoice.set("black");
     start(ChessComMode::computer);
-    EXPECT_EQ(page().loads.last(), "https://www.chess.com/play/computer/Laura-BOT");
+    EXPECT_EQ(page().loads.last(), "https://localhost:1/play/computer/Laura-BOT");
 
     page().post(gameAfter("f3", 2));
     EXPECT_EQ(session.phase(), GamePhase::starting);
@@ -278,7 +278,7 @@ TEST_F(ChessComLinkTest, opensOnlyAnAddressOnTheSite)
     change(&ChessComState::url, "file:///usr/bin/xterm");
     session.openInBrowser();
 
-    EXPECT_THAT(desktop.opened, ElementsAre(QUrl("https://www.chess.com/game/7")));
+    EXPECT_THAT(desktop.opened, ElementsAre(QUrl("https://localhost:1/game/7")));
 }
 
 TEST_F(ChessComLinkTest, givesNoHelpWhateverTheTrainingSettings)

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr auto rootVariable = "TAVIREL_CHESSCOM_URL";
-
 void serveFile(HttpExchange &exchange, const QString &name, const QByteArray &type)
 {
     QFile file(":/site/" + name);
@@ -17,15 +15,7 @@ void serveFile(HttpExchange &exchange, const QString &name, const QByteArray &ty
 
 } // namespace
 
-ChessComSite::ChessComSite() : m_http([this](HttpExchange &exchange) { serve(exchange); })
-{
-    qputenv(rootVariable, root().toEncoded());
-}
-
-ChessComSite::~ChessComSite()
-{
-    qunsetenv(rootVariable);
-}
+ChessComSite::ChessComSite() : m_http([this](HttpExchange &exchange) { serve(exchange); }) {}
 
 void ChessComSite::pair(bool userIsWhite)
 {

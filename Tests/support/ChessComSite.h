@@ -2,6 +2,7 @@
 
 #include "chess/Chess.h"
 #include "support/HttpServer.h"
+#include "support/TestProfile.h"
 
 #include <QJsonObject>
 #include <QUrlQuery>
@@ -28,7 +29,6 @@ public:
     };
 
     ChessComSite();
-    ~ChessComSite();
     Q_DISABLE_COPY_MOVE(ChessComSite)
 
     QUrl root() const { return m_http.root(); }
@@ -62,4 +62,5 @@ private:
     Game m_game;
     int m_gamesStarted = 0;
     HttpServer m_http;
+    ScopedVariable m_root{"TAVIREL_CHESSCOM_URL", root().toEncoded()};
 };

@@ -9,8 +9,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto rootVariable = "TAVIREL_LICHESS_URL";
-
 QByteArray text(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
@@ -74,7 +72,6 @@ QJsonObject LichessServer::Game::full() const
 
 LichessServer::LichessServer() : m_http([this](HttpExchange &exchange) { receive(exchange); })
 {
-    qputenv(rootVariable, root().toEncoded());
     m_keepAlive.callOnTimeout([this] {
         for (HttpExchange *stream : {eventStream(), gameStream(), seek()}) {
             if (stream)
@@ -82,12 +79,6 @@ LichessServer::LichessServer() : m_http([this](HttpExchange &exchange) { receive
         }
     });
     m_keepAlive.start(6s);
-}
-
-LichessServer::~LichessServer()
-{
-    // A port on which nothing listens: without the variable a straggler would call the real server.
-    qputenv(rootVariable, "http://127.0.0.1:1");
 }
 
 void LichessServer::intercept(const QByteArray &part, std::function<void(HttpExchange &)> handler)

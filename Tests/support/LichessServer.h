@@ -2,6 +2,7 @@
 
 #include "chess/Chess.h"
 #include "support/HttpServer.h"
+#include "support/TestProfile.h"
 
 #include <QJsonObject>
 #include <QTimer>
@@ -36,7 +37,6 @@ public:
     };
 
     LichessServer();
-    ~LichessServer();
     Q_DISABLE_COPY_MOVE(LichessServer)
 
     QUrl root() const { return m_http.root(); }
@@ -88,6 +88,7 @@ private:
     void sendState() const;
 
     HttpServer m_http;
+    ScopedVariable m_root{"TAVIREL_LICHESS_URL", root().toEncoded()};
     QTimer m_keepAlive;
     QList<std::pair<QByteArray, std::function<void(HttpExchange &)>>> m_interceptions;
     HttpExchange *m_eventStream = nullptr;

@@ -76,9 +76,6 @@ void RunningApp::configure(QProcess &process, const QString &driverSocket) const
     if (!driverSocket.isEmpty())
         environment.insert("QT_QPA_GENERIC_PLUGINS", "tavirel-driver:" + driverSocket);
     environment.insert("LANGUAGE", "de");
-    // Nothing listens on the discard port: a test reaches only the servers that it names itself.
-    for (const char *server : {"TAVIREL_LICHESS_URL", "TAVIREL_CHESSCOM_URL"})
-        environment.insert(server, environment.value(server, "http://127.0.0.1:9"));
     for (const auto &[variable, value] : m_options.environment.asKeyValueRange())
         environment.insert(variable, value);
 

@@ -17,6 +17,9 @@ TestProfile::TestProfile()
         qputenv(variable, m_home.filePath(name).toUtf8());
     }
 
+    for (const char *server : {"TAVIREL_LICHESS_URL", "TAVIREL_CHESSCOM_URL"})
+        qputenv(server, "https://localhost:1");
+
     const QByteArray noBus = "unix:path=" + m_home.filePath("no-bus").toUtf8();
     qputenv("DBUS_SESSION_BUS_ADDRESS", noBus);
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", noBus);

@@ -268,7 +268,7 @@ TEST_F(HistoryPage, OnlyALichessGameLinksToItsPage)
     online.lichessID = "q7ZvsdUF";
     open({online, matedInFour()});
     click("Partie auf Lichess öffnen");
-    EXPECT_THAT(rig.desktop.opened, ElementsAre(QUrl("https://lichess.org/q7ZvsdUF")));
+    EXPECT_THAT(rig.desktop.opened, ElementsAre(QUrl("https://localhost:1/q7ZvsdUF")));
     clickRow(1);
     EXPECT_THROW(button("Partie auf Lichess öffnen"), std::invalid_argument);
 }
