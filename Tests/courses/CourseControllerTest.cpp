@@ -358,6 +358,17 @@ TEST_F(Trainer, StoppingEndsAllThatIsUnderWayAndThenLeavesTheBoardToOthers)
     expectLights("");
 }
 
+TEST_F(Trainer, AUnitBegunWhileTheBoardWasOffLightsUpWhenItIsBack)
+{
+    board.switchOff();
+    scheduler.advance();
+    show("italian");
+    board.switchOn();
+    scheduler.advance(10s);
+    ASSERT_TRUE(board.manager.isConnected());
+    expectLights("e2 e4");
+}
+
 TEST_F(Trainer, ALineWithAnIllegalMoveCannotBeFinished)
 {
     course.lines = {lineOf("broken", "e2e4 e7e5 e1e3 b8c6")};

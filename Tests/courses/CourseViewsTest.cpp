@@ -202,6 +202,17 @@ TEST_F(CourseViews, ALineCanBePlayedFromMemoryOnceItHasBeenShown)
     EXPECT_EQ(unit().mode(), std::nullopt);
 }
 
+TEST_F(CourseViews, TabLeadsFromTheStageSwitchThroughTheNewStage)
+{
+    openCourse();
+    click("Festigen");
+    OnScreen::named(*window, "Festigen").setFocus();
+    for (const char *next : {"Trotzdem alle abfragen", "Erklärungen vorlesen"}) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(OnScreen::named(*window, next).hasFocus()) << next;
+    }
+}
+
 TEST_F(CourseViews, TheReviewStageOffersWhatIsDueAndFollowsTheReview)
 {
     board.connect();

@@ -42,7 +42,9 @@ CourseController::CourseController(BoardManager &board, CourseProgressStore &sto
     , m_speech(speech)
     , m_leds(board, scheduler)
     , m_lastPhysical(board.board())
+    , m_wasConnected(board.isConnected())
 {
+    connect(&board, &BoardManager::changed, this, &CourseController::followLink);
     connect(&board, &BoardManager::boardChanged, this, &CourseController::evaluate);
 }
 

@@ -63,6 +63,7 @@ private:
     void updateProgress(const std::function<void(CourseProgress &)> &change);
 
     // Reading the board, in CourseControllerBoard.cpp
+    void followLink();
     void evaluate(const BoardGrid &physical);
     void followSetup();
     void react(BoardReading::Expected);
@@ -95,4 +96,5 @@ private:
     CourseDrill m_drill;
     std::optional<CourseFeedback> m_feedback;
     BoardGrid m_lastPhysical;
+    bool m_wasConnected;
 };

@@ -12,6 +12,14 @@ constexpr auto longLift = 1s;
 
 } // namespace
 
+/// A unit begun without a board has lit nothing, and a board that returns unchanged gives no cause to.
+void CourseController::followLink()
+{
+    const bool hasReturned = !std::exchange(m_wasConnected, m_board.isConnected()) && m_board.isConnected();
+    if (hasReturned && m_unit.mode() && !m_unit.setupNeeded && m_board.leds() == LEDGrid())
+        showNext();
+}
+
 void CourseController::evaluate(const BoardGrid &physical)
 {
     const bool wasExpected = std::exchange(m_lastPhysical, physical) == m_unit.expected().grid();

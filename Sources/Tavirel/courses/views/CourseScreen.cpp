@@ -47,6 +47,7 @@ CourseScreen::CourseScreen(const CourseContext &context, Course course)
     : m_context(context)
     , m_course(std::move(course))
     , m_stageSlot(column(0, {stageView()}))
+    , m_speak(new Toggle(Tr::tr("Erklärungen vorlesen"), context.trainer.speak, Text::callout))
 {
     context.board.viewFlipped.set(!m_course.isForWhite());
     setLayout(row(0, {
@@ -65,14 +66,13 @@ QWidget *CourseScreen::sidePanel()
     auto *stageSwitch = new Segmented(Tr::tr("Stufe", "of a course"), stageTitles());
     connect(stageSwitch, &Segmented::activated, this, [this](int index) { selectStage(stages.at(index)); });
 
-    QWidget *panel =
-        box(column(12, {
-                           row({back, stretch(), new Label(m_course.title.text(), Text::headline)}),
-                           noBoard,
-                           stageSwitch,
-                           grow(m_stageSlot),
-                           new Toggle(Tr::tr("Erklärungen vorlesen"), m_context.trainer.speak, Text::callout),
-                       }));
+    QWidget *panel = box(column(12, {
+                                        row({back, stretch(), new Label(m_course.title.text(), Text::headline)}),
+                                        noBoard,
+                                        stageSwitch,
+                                        grow(m_stageSlot),
+                                        m_speak,
+                                    }));
     panel->setFixedWidth(panelWidth);
     observe(panel, {&m_context.board}, [this, noBoard] { noBoard->setVisible(!m_context.board.isConnected()); });
     return panel;
@@ -100,6 +100,10 @@ void CourseScreen::selectStage(CourseStage stage)
         return;
     m_context.trainer.stop();
     clearLayout(m_stageSlot);
-    m_stageSlot->addWidget(stageView());
+    QWidget *view = stageView();
+    m_stageSlot->addWidget(view);
+    // New controls join the end of the tab order, behind the toggle that stands below them.
+    if (const auto buttons = view->findChildren<QAbstractButton *>(); !buttons.isEmpty())
+        setTabOrder(buttons.last(), m_speak);
     emit stageChanged(stage);
 }

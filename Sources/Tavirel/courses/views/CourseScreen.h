@@ -32,4 +32,5 @@ private:
     const Course m_course;
     CourseStage m_stage = CourseStage::understand;
     QLayout *m_stageSlot;
+    QWidget *m_speak;
 };
