@@ -83,7 +83,8 @@ Outcome clickOn(const Target &target)
 std::optional<Target> targetOf(const QJsonObject &request)
 {
     QList<Target> targets = OnScreen::targetsNamed(nameIn(request));
-    std::ranges::stable_partition(targets, [](const Target &target) { return !blocker(target.widget->window()); });
+    std::stable_partition(targets.begin(), targets.end(),
+                          [](const Target &target) { return !blocker(target.widget->window()); });
     const int index = request["index"].toInt();
     return index < targets.size() ? std::optional(targets[index]) : std::nullopt;
 }

@@ -43,8 +43,11 @@ protected:
 
     ~SpeechTest() override
     {
-        if (const Result<QByteArray> id = Files::read(folder.filePath("pid")); id && id->trimmed().toInt() > 0)
-            kill(id->trimmed().toInt(), SIGTERM);
+        const QString idFile = folder.filePath("pid");
+        const Result<QByteArray> id = Files::read(idFile);
+        if (id && id->trimmed().toInt() > 0 && kill(id->trimmed().toInt(), SIGTERM) == 0) {
+            EXPECT_TRUE(waitUntil([&idFile] { return !QFile::exists(idFile); }));
+        }
     }
 
     void installService()

@@ -192,7 +192,7 @@ QList<Target> targetsNamed(const QString &name, const QWidget *view)
         else if (target.isRow && target.texts.join('\n').contains(name))
             rows << target;
     }
-    std::ranges::stable_partition(exact, isControl);
+    std::stable_partition(exact.begin(), exact.end(), isControl);
     return exact.isEmpty() ? rows : exact;
 }
 

@@ -84,6 +84,8 @@ TEST(Application, RunsFromAnInstallation)
         EXPECT_TRUE(QFile::exists(prefix.filePath(file))) << file;
 
     RunningApp app({.program = prefix.filePath("bin/tavirel")});
+    ASSERT_TRUE(app.click("Eröffnungen"));
+    ASSERT_TRUE(app.shows("Caro-Kann"));
     ASSERT_TRUE(app.menu("Über Tavirel"));
     ASSERT_TRUE(app.shows("Lizenztexte"));
 }

@@ -39,7 +39,7 @@ void Popover::place()
     // Without a compositor nothing is translucent, and the corners would be black.
     QPixmap shape = transparentPixmap(size(), 1);
     paintOn(&shape);
-    setMask(shape.mask());
+    setMask(QBitmap::fromImage(shape.toImage().createAlphaMask()));
 }
 
 QPainterPath Popover::outline() const

@@ -39,6 +39,17 @@ QWidget *setupView(AppSection section, LichessController &session, Desktop &desk
     return new ScrollColumn(column(spacing, items), ScrollColumn::Bar::hidden);
 }
 
+/// Filled when the first game begins, so that the program's start does not wait for it.
+QWidget *gamePanel(LichessController &session)
+{
+    QWidget *holder = box(column(0, {}));
+    observe(holder, {&session}, [holder, &session] {
+        if (session.isInGame() && holder->layout()->count() == 0)
+            holder->layout()->addWidget(new GamePanel(session));
+    });
+    return holder;
+}
+
 QWidget *errorLine(LichessController &session)
 {
     Label *line = paragraph(Symbol::crossOctagonFilled, {}, Text::callout, Colour::red);
@@ -62,7 +73,7 @@ SidePanel::SidePanel(BoardManager &board, LichessController &session, Desktop &d
 
     const LayoutItems items{
         shownWhile(board, lacksBoard, warning),
-        grow(shownWhile(session, isInGame, new GamePanel(session))),
+        grow(shownWhile(session, isInGame, gamePanel(session))),
         grow(shownWhile(session, std::not_fn(isInGame), setupView(section, session, desktop))),
         errorLine(session),
     };

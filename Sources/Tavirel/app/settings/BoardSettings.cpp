@@ -55,14 +55,15 @@ Button *a1TestButton(BoardManager &board, Scheduler &scheduler)
 
 QLayout *orientationSection(BoardManager &board, Scheduler &scheduler)
 {
-    const QString question = Tr::tr("Prüfen: Leuchtet das Feld a1 (links unten aus Sicht von Weiß)?");
+    Label *question = paragraph(Tr::tr("Prüfen: Leuchtet das Feld a1 (links unten aus Sicht von Weiß)?"), Text::callout,
+                                Colour::secondary);
+    question->setContentsMargins(0, 4, 0, 4);
     const LayoutItems rows{
         new Toggle(Tr::tr("Brettdaten um 180° drehen"), board.rotateBoardData),
         new Toggle(Tr::tr("LED-Daten um 180° drehen"), board.ledRotate180),
         new Toggle(Tr::tr("LED-Bitreihenfolge spiegeln"), board.ledMirror),
         new Toggle(Tr::tr("LED-Befehl auf 34 Byte auffüllen"), board.ledPad34),
-        row({grow(paragraph(question, Text::callout, Colour::secondary)),
-             whileConnected(a1TestButton(board, scheduler), board)}),
+        row({grow(question), whileConnected(a1TestButton(board, scheduler), board)}),
     };
     return formSection(
         Tr::tr("Ausrichtung"), rows,
