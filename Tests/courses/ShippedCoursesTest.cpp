@@ -1,4 +1,4 @@
-#include "chess/Chess.h"
+#include "chess/PlayedMove.h"
 #include "courses/CourseLibrary.h"
 #include "platform/Folders.h"
 #include "support/Testing.h"
@@ -24,21 +24,6 @@ struct ShippedCourses : testing::Test
 std::string nameOf(const Course &course, const QString &part)
 {
     return QString(course.id + ": " + part).toStdString();
-}
-
-/// From the start position to the last. An illegal move fails the test and ends the list.
-QList<ChessPosition> positionsOf(const QStringList &moves)
-{
-    QList<ChessPosition> positions{ChessPosition::start()};
-    for (const QString &uci : moves) {
-        const auto move = positions.last().moveFromUCI(uci);
-        if (!move) {
-            ADD_FAILURE() << uci.toStdString() << " is not legal in " << moves.join(' ').toStdString();
-            break;
-        }
-        positions.append(positions.last().applying(*move));
-    }
-    return positions;
 }
 
 QList<CourseText> textsOf(const Course &course)
@@ -74,7 +59,7 @@ TEST_F(ShippedCourses, HaveFourKeyPositionsThatCanBeReachedAndDrawn)
         EXPECT_EQ(course.intro.size(), 4) << course.id.toStdString();
         for (const Course::KeyPosition &key : course.intro) {
             SCOPED_TRACE(nameOf(course, key.title.en));
-            EXPECT_EQ(positionsOf(key.moves).size(), key.moves.size() + 1);
+            EXPECT_EQ(replay(key.moves).size(), key.moves.size()) << "an illegal move";
             EXPECT_FALSE(key.moves.isEmpty() || key.arrows.isEmpty() || key.marks.isEmpty());
             EXPECT_THAT(key.arrows, testing::Each(testing::SizeIs(2)));
 
@@ -97,8 +82,11 @@ TEST_F(ShippedCourses, HaveMainLinesAndTrapsThatEndWithAMoveOfTheLearner)
         EXPECT_GT(course.lines.size(), mainLines.size()) << "no trap";
         EXPECT_EQ(course.lineIDs().removeDuplicates(), 0);
 
-        for (const Course::Line &line : course.lines)
-            EXPECT_NE(positionsOf(line.uci()).last().whiteToMove, course.isForWhite()) << line.id.toStdString();
+        for (const Course::Line &line : course.lines) {
+            SCOPED_TRACE(line.id.toStdString());
+            EXPECT_EQ(replay(line.uci()).size(), line.moves.size()) << "an illegal move";
+            EXPECT_NE(positionsOf(line.uci()).last().whiteToMove, course.isForWhite());
+        }
     }
 }
 
