@@ -1,8 +1,8 @@
 #include "chess/Evaluation.h"
 
+#include "platform/Decimals.h"
 #include "platform/Tr.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -15,13 +15,9 @@ constexpr double inaccuracyLoss = 5;
 constexpr double mistakeLoss = 10;
 constexpr double blunderLoss = 15;
 
-/// With a sign and one decimal. Unlike QString::number(), this rounds a tie to the even digit.
 QString inPawns(double centipawns)
 {
-    std::array<char, 16> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), std::abs(centipawns) / 100,
-                                       std::chars_format::fixed, 1);
-    return (centipawns < 0 ? "-" : "+") + QString(QLatin1String(digits.data(), written.ptr));
+    return (centipawns < 0 ? "-" : "+") + withDecimals(std::abs(centipawns) / 100, 1);
 }
 
 } // namespace
