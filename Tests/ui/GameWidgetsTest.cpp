@@ -101,3 +101,19 @@ TEST(MoveTable, CentresTheHighlightOfAReplay)
     const int middle = shown.view->viewport()->rect().center().y();
     EXPECT_TRUE(waitUntil([&] { return std::abs(shown.cell(20, 2).center().y() - middle) <= 1; }));
 }
+
+TEST(MoveTable, AMovingHighlightRepaintsTheCellItLeavesAndTheOneItEnters)
+{
+    ShownTable shown(MoveTable::Use::replay);
+    const QStringList sans(4, "e4");
+    shown.table.setMoves(sans, {}, 0);
+
+    QList<QRect> repainted;
+    QObject::connect(shown.view->model(), &QAbstractItemModel::dataChanged, &shown.table,
+                     [&](const QModelIndex &first, const QModelIndex &last) {
+                         repainted << (shown.view->visualRect(first) | shown.view->visualRect(last));
+                     });
+    for (const int ply : {2, 3, 9})
+        shown.table.setMoves(sans, {}, ply);
+    EXPECT_THAT(repainted, testing::ElementsAre(shown.cell(0, 2), shown.cell(0, 2), shown.cell(1, 1), shown.cell(1, 1)));
+}

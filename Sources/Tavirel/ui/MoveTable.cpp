@@ -53,6 +53,13 @@ public:
 
     void setMoves(const Moves &moves)
     {
+        // Stepping through a game changes two cells, and painting all the others would be a third of its cost.
+        if (moves.sans == m_moves.sans && moves.grades == m_moves.grades) {
+            touch(std::exchange(m_moves.highlighted, moves.highlighted));
+            touch(moves.highlighted);
+            return;
+        }
+
         const int before = m_moves.rows();
         const int after = moves.rows();
         if (after > before)
@@ -96,6 +103,14 @@ public:
     }
 
 private:
+    void touch(std::optional<int> ply)
+    {
+        if (!ply || *ply < 1 || *ply > m_moves.sans.size())
+            return;
+        const QModelIndex cell = index((*ply - 1) / 2, whiteColumn + (*ply - 1) % 2);
+        emit dataChanged(cell, cell);
+    }
+
     Moves m_moves;
     QString m_help;
 };
@@ -110,9 +125,10 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const int height = Text::body.lineHeight() + 2 * spacingFor(m_use).inCell.height();
-        const QRect cell(option.rect.left(), option.rect.top() + (rowHeight - height) / 2, cellWidth, height);
+        const int width = option.rect.width() - (index.column() == blackColumn ? 0 : spacingFor(m_use).betweenColumns);
+        const QRect cell(option.rect.left(), option.rect.top() + (rowHeight - height) / 2, width, height);
         if (index.column() == numberColumn)
-            paintText(*painter, QRect(cell.topLeft(), QSize(numberWidth, height)), index.data().toString(),
+            paintText(*painter, cell, index.data().toString(),
                       Text::body.tabular(), colour(Colour::secondary), Qt::AlignRight);
 
         if (const std::optional<int> ply = m_model->plyAt(index)) {
@@ -143,9 +159,29 @@ private:
     MoveTable::Use m_use;
 };
 
+/// Its cells get narrower, both alike, where Black's would otherwise be cut off.
+class FittingTable : public QTableView
+{
+public:
+    explicit FittingTable(int gap) : m_gap(gap) {}
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        const int width = std::min(cellWidth, (viewport()->width() - numberWidth - 2 * m_gap) / 2);
+        setColumnWidth(numberColumn, numberWidth + m_gap);
+        setColumnWidth(whiteColumn, width + m_gap);
+        setColumnWidth(blackColumn, width);
+        QTableView::resizeEvent(event);
+    }
+
+private:
+    int m_gap;
+};
+
 QTableView *tableOf(MoveTableModel *model, MoveTable::Use use)
 {
-    auto *view = new QTableView;
+    auto *view = new FittingTable(spacingFor(use).betweenColumns);
     view->setAccessibleName(Tr::tr("Zugliste"));
     view->setModel(model);
     view->setItemDelegate(new MoveDelegate(model, use));
@@ -159,12 +195,10 @@ QTableView *tableOf(MoveTableModel *model, MoveTable::Use use)
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setMinimumHeight(rowHeight);
     view->horizontalHeader()->hide();
+    view->horizontalHeader()->setMinimumSectionSize(numberWidth);
     view->verticalHeader()->hide();
     view->verticalHeader()->setMinimumSectionSize(rowHeight);
     view->verticalHeader()->setDefaultSectionSize(rowHeight);
-    view->setColumnWidth(numberColumn, numberWidth + spacingFor(use).betweenColumns);
-    view->setColumnWidth(whiteColumn, cellWidth + spacingFor(use).betweenColumns);
-    view->setColumnWidth(blackColumn, cellWidth);
     return view;
 }
 
