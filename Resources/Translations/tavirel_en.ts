@@ -55,9 +55,12 @@
         <source>%1 von %2 Varianten gelernt</source>
         <translation>%1 of %2 lines learned</translation>
     </message>
-    <message>
-        <source>%1 · %2 · %3 Züge</source>
-        <translation>%1 · %2 · %3 moves</translation>
+    <message numerus="yes">
+        <source>%1 · %2 · %n Züge</source>
+        <translation>
+            <numerusform>%1 · %2 · %n move</numerusform>
+            <numerusform>%1 · %2 · %n moves</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1. Besser war %2.</source>
@@ -1807,11 +1810,11 @@
         <translation>Move list</translation>
     </message>
     <message>
-        <source>Zum Anfang (fn ←)</source>
+        <source>Zum Anfang (Pos1)</source>
         <translation>To the start (Home)</translation>
     </message>
     <message>
-        <source>Zum Ende (fn →)</source>
+        <source>Zum Ende (Ende)</source>
         <translation>To the end (End)</translation>
     </message>
     <message>

@@ -115,5 +115,6 @@ TEST(MoveTable, AMovingHighlightRepaintsTheCellItLeavesAndTheOneItEnters)
                      });
     for (const int ply : {2, 3, 9})
         shown.table.setMoves(sans, {}, ply);
-    EXPECT_THAT(repainted, testing::ElementsAre(shown.cell(0, 2), shown.cell(0, 2), shown.cell(1, 1), shown.cell(1, 1)));
+    EXPECT_THAT(repainted,
+                testing::ElementsAre(shown.cell(0, 2), shown.cell(0, 2), shown.cell(1, 1), shown.cell(1, 1)));
 }

@@ -128,8 +128,8 @@ public:
         const int width = option.rect.width() - (index.column() == blackColumn ? 0 : spacingFor(m_use).betweenColumns);
         const QRect cell(option.rect.left(), option.rect.top() + (rowHeight - height) / 2, width, height);
         if (index.column() == numberColumn)
-            paintText(*painter, cell, index.data().toString(),
-                      Text::body.tabular(), colour(Colour::secondary), Qt::AlignRight);
+            paintText(*painter, cell, index.data().toString(), Text::body.tabular(), colour(Colour::secondary),
+                      Qt::AlignRight);
 
         if (const std::optional<int> ply = m_model->plyAt(index)) {
             paintPointerFeedback(*painter, cell, cellRadius, option.state & QStyle::State_MouseOver, false);

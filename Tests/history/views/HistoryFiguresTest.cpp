@@ -22,6 +22,12 @@ GameRecord unanalysed(GameRecord record)
     return record;
 }
 
+HistoryFigures figuresOf(const QList<GameRecord> &records)
+{
+    GameScores scores;
+    return HistoryFigures::of(records, scores);
+}
+
 TEST(HistoryFigures, CountsEveryGameButScoresOnlyAnalysedOnesOfTenPlies)
 {
     const QList<double> twoMistakes{0.9, 0.78, 0.78, 0.5, 0.5, 0.43};
@@ -29,7 +35,7 @@ TEST(HistoryFigures, CountsEveryGameButScoresOnlyAnalysedOnesOfTenPlies)
     asBlack.myWhite = false;
     const GameRecord unfinished = game("*", 10, twoMistakes);
 
-    const auto figures = HistoryFigures::of({
+    const auto figures = figuresOf({
         unfinished,
         game("1-0", 9, twoMistakes),
         unanalysed(game("1-0", 40, twoMistakes)),
@@ -45,11 +51,21 @@ TEST(HistoryFigures, CountsEveryGameButScoresOnlyAnalysedOnesOfTenPlies)
 
 TEST(HistoryFigures, HasNothingToSayWithoutAnalysedGames)
 {
-    const auto figures = HistoryFigures::of({unanalysed(game("*", 20))});
+    const auto figures = figuresOf({unanalysed(game("*", 20))});
     EXPECT_EQ(percentText(figures.meanAccuracy()), "–");
     EXPECT_EQ(figureText(figures.mistakesPerGame(), 1), "–");
     EXPECT_FALSE(figures.trend());
     EXPECT_THAT(figures.chartPoints(), IsEmpty());
+}
+
+TEST(HistoryFigures, ScoresFollowEachNewVersionOfAGame)
+{
+    GameScores scores;
+    GameRecord record = game("1-0", 10, {0.9, 0.5});
+    EXPECT_FALSE(scores.of(unanalysed(record)));
+    EXPECT_THAT(scores.of(record), Optional(Field(&GameScores::Score::mistakes, 1)));
+    record.myWhite = false;
+    EXPECT_THAT(scores.of(record), Optional(Field(&GameScores::Score::mistakes, 0)));
 }
 
 TEST(HistoryFigures, TrendNeedsASixthGameAndMoreThanHalfAPoint)
@@ -91,13 +107,15 @@ TEST(RecordTexts, CaptionCountsFullMovesAndFollowsTheLanguage)
     }
     const InEnglish english;
     EXPECT_EQ(listCaption(record).simplified(), "Game · Oct 4, 2026, 5:05 PM · 2 moves");
+    record.moves.resize(1);
+    EXPECT_TRUE(listCaption(record).endsWith(" · 1 move"));
 }
 
 TEST(RecordTexts, AidsAreNamedOnlyForTrainingGames)
 {
     EXPECT_EQ(aidsText({}), "Ohne Hilfen gespielt");
-    EXPECT_EQ(aidsText({.takebacks = 2, .moveHints = 1}), "2 Rücknahmen · 1 Zughinweise");
-    EXPECT_EQ(aidsText({.takebacks = 2, .retries = 3, .bestMoveHints = 4}),
+    EXPECT_EQ(aidsText({.takebacks = 2, .moveHints = 1}), "2\u00A0Rücknahmen · 1\u00A0Zughinweise");
+    EXPECT_EQ(aidsText({.takebacks = 2, .retries = 3, .bestMoveHints = 4}).simplified(),
               "3 neue Versuche · 2 Rücknahmen · 4 beste Züge gezeigt");
     EXPECT_EQ(aidsText({.kind = GameRecord::Kind::game, .takebacks = 2}), "");
 }

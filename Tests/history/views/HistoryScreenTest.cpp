@@ -1,6 +1,7 @@
 #include "history/views/GameList.h"
 #include "history/views/GameReplayView.h"
 #include "history/views/HistoryView.h"
+#include "history/views/RecordTexts.h"
 #include "support/OnScreen.h"
 #include "support/Records.h"
 #include "support/SessionRig.h"
@@ -324,12 +325,14 @@ TEST_F(HistoryPage, ColumnsKeepTheirWidthsUntilTheBoardWouldNotFit)
     screen->resize(smallest);
     EXPECT_GE(boardView().width(), 200);
     EXPECT_EQ(screen->size(), smallest);
-    EXPECT_GE(shown<QTableView>().at(0)->height(), 90);
+    const QTableView *moves = shown<QTableView>().at(0);
+    EXPECT_GE(moves->height(), 90);
+    EXPECT_TRUE(moves->viewport()->rect().contains(moves->visualRect(moves->model()->index(0, 2))));
 }
 
 TEST(HistoryRow, EachPartHasItsOwnHelp)
 {
-    const QRect rect(0, 0, 300, HistoryRow::height);
+    QRect rect(0, 0, 310, HistoryRow::height);
     const auto helpAlong = [&](const HistoryRow &row, int y) {
         QStringList helps;
         for (int x = 0; x < rect.width(); ++x)
@@ -342,6 +345,9 @@ TEST(HistoryRow, EachPartHasItsOwnHelp)
     EXPECT_THAT(helpAlong({record, false}, 18), ElementsAre("Verloren", "Deine Genauigkeit"));
     EXPECT_THAT(helpAlong({record, false}, 28), ElementsAre("Verloren", "1 × Ungenau", "1 × Patzer"));
     EXPECT_THAT(helpAlong({record, true}, 28), ElementsAre("Verloren", "Wird bewertet …"));
+
+    rect.setWidth(200);
+    EXPECT_THAT(helpAlong({record, false}, 28), Contains(listCaption(record))) << "it is cut off now";
 }
 
 } // namespace

@@ -31,8 +31,5 @@ std::optional<PlayedMove> GameReplay::betterMove(int ply) const
 
 QString GameReplay::moveText(int ply) const
 {
-    const auto played = move(ply);
-    if (!played)
-        return {};
-    return QString::number((ply + 1) / 2) + (played->before.whiteToMove ? ". " : ". … ") + m_sans[ply - 1];
+    return move(ply) ? numberedMove(ply, m_sans[ply - 1]) : QString();
 }

@@ -22,6 +22,14 @@ std::optional<double> mean(const QList<double> &values)
     return std::accumulate(values.begin(), values.end(), 0.0) / values.size();
 }
 
+std::optional<GameScores::Score> scoreOf(const GameRecord &record)
+{
+    const auto accuracy = record.moves.size() >= fewestPlies ? record.accuracy(record.myWhite) : std::nullopt;
+    if (!accuracy)
+        return std::nullopt;
+    return GameScores::Score{*accuracy, static_cast<int>(record.mistakes().size())};
+}
+
 } // namespace
 
 AccuracyTrend::Direction AccuracyTrend::direction() const
@@ -44,7 +52,16 @@ QString AccuracyTrend::text() const
     Q_UNREACHABLE();
 }
 
-HistoryFigures HistoryFigures::of(const QList<GameRecord> &records)
+std::optional<GameScores::Score> GameScores::of(const GameRecord &record)
+{
+    // An unchanged record shares its lists with the remembered one, so comparing them does not go through the moves.
+    auto known = m_known.find(record.id);
+    if (known == m_known.end() || known->record != record)
+        known = m_known.insert(record.id, {record, scoreOf(record)});
+    return known->score;
+}
+
+HistoryFigures HistoryFigures::of(const QList<GameRecord> &records, GameScores &scores)
 {
     HistoryFigures figures{.games = records.size()};
     for (const GameRecord &record : records) {
@@ -53,11 +70,9 @@ HistoryFigures HistoryFigures::of(const QList<GameRecord> &records)
         figures.draws += outcome == GameRecord::Outcome::draw ? 1 : 0;
         figures.losses += outcome == GameRecord::Outcome::loss ? 1 : 0;
 
-        if (record.moves.size() < fewestPlies)
-            continue;
-        if (const auto accuracy = record.accuracy(record.myWhite)) {
-            figures.accuracies << *accuracy;
-            figures.mistakes += record.mistakes().size();
+        if (const auto score = scores.of(record)) {
+            figures.accuracies << score->accuracy;
+            figures.mistakes += score->mistakes;
         }
     }
     return figures;

@@ -2,6 +2,8 @@
 
 #include "history/GameRecord.h"
 
+#include <QHash>
+
 /// How the user's latest games compare with those before them.
 struct AccuracyTrend
 {
@@ -14,6 +16,30 @@ struct AccuracyTrend
     QString text() const;
 };
 
+/// How well the user played each game. It remembers its answers, because going through the evaluations of thousands of
+/// games for every change to one of them would make the page stutter.
+class GameScores
+{
+public:
+    struct Score
+    {
+        double accuracy;
+        int mistakes; ///< blunders included
+    };
+
+    /// Nothing unless the game is fully evaluated and long enough to say something.
+    std::optional<Score> of(const GameRecord &record);
+
+private:
+    struct Known
+    {
+        GameRecord record;
+        std::optional<Score> score;
+    };
+
+    QHash<QUuid, Known> m_known;
+};
+
 /// What a list of games adds up to. No game is replayed for it.
 struct HistoryFigures
 {
@@ -22,12 +48,12 @@ struct HistoryFigures
     int draws = 0;
     int losses = 0;
 
-    // Only of games that are fully evaluated and long enough to say something
+    // Only of the games that have a score
     QList<double> accuracies; ///< the user's, newest first
-    int mistakes = 0;         ///< blunders included
+    int mistakes = 0;
 
     /// `records` are newest first.
-    static HistoryFigures of(const QList<GameRecord> &records);
+    static HistoryFigures of(const QList<GameRecord> &records, GameScores &scores);
 
     std::optional<double> meanAccuracy() const;
     std::optional<double> mistakesPerGame() const;

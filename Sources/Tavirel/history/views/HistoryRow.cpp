@@ -42,6 +42,12 @@ QRect endingBefore(QRect line, const QRect &obstacle)
     return line;
 }
 
+/// Small from the start, since it shares its line with up to three counts, and a little smaller before it is cut off.
+TextStyle captionStyle(const QString &caption, const QRect &room)
+{
+    return Text::caption2.fitted(caption, room.width(), 0.85);
+}
+
 } // namespace
 
 HistoryRow::HistoryRow(const GameRecord &record, bool analyzing) : m_record(record), m_analyzing(analyzing) {}
@@ -50,26 +56,21 @@ void HistoryRow::paint(QPainter &painter, const QRect &rect) const
 {
     paintOutcomeBadge(painter, badgeRect(rect), m_record.outcome());
 
-    QRect name = textLine(rect, 0);
-    QRect caption = textLine(rect, 1);
-    const auto makeRoom = [&](const QRect &taken) {
-        name = endingBefore(name, taken);
-        caption = endingBefore(caption, taken);
-    };
-    if (m_analyzing) {
+    if (m_analyzing)
         paintSpinner(painter, spinnerRect(rect));
-        makeRoom(spinnerRect(rect));
-    }
-    for (const Figure &figure : figures(rect)) {
+    const QList<Figure> placed = figures(rect);
+    for (const Figure &figure : placed)
         paintText(painter, figure.rect, figure.text, figure.style, colour(figure.ink));
-        makeRoom(figure.rect);
-    }
 
+    const QRect name = roomOn(0, rect, placed);
     paintSideDot(painter, QRect(name.left(), name.top() + (lineHeight - dotSide) / 2, dotSide, dotSide),
                  m_record.myWhite);
     paintText(painter, name.adjusted(dotSide + figureGap, 0, 0, 0), m_record.opponent, Text::headline,
               colour(Colour::primary));
-    paintText(painter, caption, listCaption(m_record), Text::caption, colour(Colour::secondary));
+
+    const QRect room = roomOn(1, rect, placed);
+    const QString caption = listCaption(m_record);
+    paintText(painter, room, caption, captionStyle(caption, room), colour(Colour::secondary));
 }
 
 QString HistoryRow::helpAt(QPoint point, const QRect &rect) const
@@ -78,11 +79,16 @@ QString HistoryRow::helpAt(QPoint point, const QRect &rect) const
         return label(m_record.outcome());
     if (m_analyzing && spinnerRect(rect).contains(point))
         return Tr::tr("Wird bewertet …");
-    for (const Figure &figure : figures(rect)) {
+    const QList<Figure> placed = figures(rect);
+    for (const Figure &figure : placed) {
         if (figure.rect.contains(point))
             return figure.help;
     }
-    return {};
+
+    const QRect room = roomOn(1, rect, placed);
+    const QString caption = listCaption(m_record);
+    const bool isElided = captionStyle(caption, room).width(caption) > room.width();
+    return isElided && room.contains(point) ? caption : QString();
 }
 
 QString HistoryRow::description() const
@@ -96,6 +102,14 @@ QString HistoryRow::description() const
     for (const Figure &count : gradeCounts())
         parts << count.help;
     return parts.join(", ");
+}
+
+QRect HistoryRow::roomOn(int line, const QRect &rect, const QList<Figure> &placed) const
+{
+    QRect room = textLine(rect, line);
+    for (const Figure &figure : placed)
+        room = endingBefore(room, figure.rect);
+    return m_analyzing ? endingBefore(room, spinnerRect(rect)) : room;
 }
 
 QList<HistoryRow::Figure> HistoryRow::figures(const QRect &rect) const
@@ -134,7 +148,7 @@ QList<HistoryRow::Figure> HistoryRow::gradeCounts() const
     for (const MoveGrade grade : {MoveGrade::inaccuracy, MoveGrade::mistake, MoveGrade::blunder}) {
         if (const int count = m_record.count(grade); count > 0) {
             const QString number = QString::number(count);
-            counts << Figure{number + lookOf(grade).mark, Text::caption.bold().tabular(), lookOf(grade).colour,
+            counts << Figure{number + lookOf(grade).mark, Text::caption2.bold().tabular(), lookOf(grade).colour,
                              number + " × " + label(grade)};
         }
     }

@@ -37,6 +37,9 @@ private:
     QList<Figure> figures(const QRect &rect) const;
     QList<Figure> gradeCounts() const;
 
+    /// What the figures or the spinner leave of the upper (0) or lower (1) line.
+    QRect roomOn(int line, const QRect &rect, const QList<Figure> &placed) const;
+
     const GameRecord &m_record;
     bool m_analyzing;
 };

@@ -1,7 +1,6 @@
 #include "history/views/HistoryStats.h"
 
 #include "history/views/FigureView.h"
-#include "history/views/HistoryFigures.h"
 #include "history/views/RecordTexts.h"
 #include "platform/Tr.h"
 #include "ui/ChartPainter.h"
@@ -98,7 +97,7 @@ HistoryStats::HistoryStats()
 
 void HistoryStats::setRecords(const QList<GameRecord> &records)
 {
-    const auto figures = HistoryFigures::of(records);
+    const auto figures = HistoryFigures::of(records, m_scores);
     m_games->value->setText(QString::number(figures.games));
     m_results->value->setText(QString("%1 / %2 / %3").arg(figures.wins).arg(figures.draws).arg(figures.losses));
     m_accuracy->value->setText(percentText(figures.meanAccuracy()));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/GameRecord.h"
+#include "history/views/HistoryFigures.h"
 #include "ui/Card.h"
 
 class AccuracyChart;
@@ -17,6 +17,8 @@ public:
     void setRecords(const QList<GameRecord> &records);
 
 private:
+    GameScores m_scores;
+
     FigureView *m_games;
     FigureView *m_results;
     FigureView *m_accuracy;

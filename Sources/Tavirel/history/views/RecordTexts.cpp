@@ -1,26 +1,14 @@
 #include "history/views/RecordTexts.h"
 
 #include "platform/AppLanguage.h"
+#include "platform/Decimals.h"
 #include "platform/Tr.h"
 
 #include <QRegularExpression>
 
-#include <charconv>
-
-namespace {
-
-constexpr auto noFigure = u"–";
-
-} // namespace
-
 QString figureText(std::optional<double> value, int decimals)
 {
-    if (!value)
-        return QString::fromUtf16(noFigure);
-    // Halves go to the even digit, as with printf; QString::number() would round them up.
-    std::array<char, 32> digits{};
-    std::to_chars(digits.begin(), digits.end() - 1, *value, std::chars_format::fixed, decimals);
-    return QString::fromLatin1(digits.data());
+    return value ? withDecimals(*value, decimals) : QString("–");
 }
 
 QString percentText(std::optional<double> value)
@@ -39,8 +27,8 @@ QString dateText(const QDateTime &date)
 
 QString listCaption(const GameRecord &record)
 {
-    const qsizetype fullMoves = (record.moves.size() + 1) / 2;
-    return Tr::tr("%1 · %2 · %3 Züge").arg(record.kindLabel(), dateText(record.date), QString::number(fullMoves));
+    const int fullMoves = static_cast<int>(record.moves.size() + 1) / 2;
+    return Tr::tr("%1 · %2 · %n Züge", nullptr, fullMoves).arg(record.kindLabel(), dateText(record.date));
 }
 
 QString aidsText(const GameRecord &record)
@@ -57,7 +45,7 @@ QString aidsText(const GameRecord &record)
     QStringList taken;
     for (const auto &[count, name] : aids) {
         if (count > 0)
-            taken << QString::number(count) + ' ' + name;
+            taken << QString(QString::number(count) + ' ' + name).replace(' ', QChar::Nbsp);
     }
     return taken.isEmpty() ? Tr::tr("Ohne Hilfen gespielt") : taken.join(" · ");
 }

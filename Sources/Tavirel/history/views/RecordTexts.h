@@ -14,5 +14,5 @@ QString dateText(const QDateTime &date);
 /// Kind, date and number of full moves.
 QString listCaption(const GameRecord &record);
 
-/// The help that was taken. Empty for any game but a training game.
+/// The help that was taken, in a line that wraps only between the aids. Empty for any game but a training game.
 QString aidsText(const GameRecord &record);

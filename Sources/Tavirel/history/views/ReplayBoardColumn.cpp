@@ -119,14 +119,14 @@ QLayout *ReplayBoardColumn::navigation()
 {
     const auto back = [this] { return std::max(m_ply - 1, 0); };
     const auto forward = [this] { return std::min(m_ply + 1, m_lastPly); };
-    return row(spacing,
-               {
-                   navButton(Symbol::toStart, Tr::tr("Zum Anfang (fn ←)"), Qt::Key_Home, [] { return 0; }),
-                   navButton(Symbol::chevronLeft, Tr::tr("Zug zurück (←)"), Qt::Key_Left, back),
-                   m_counter,
-                   navButton(Symbol::chevronRight, Tr::tr("Zug vor (→)"), Qt::Key_Right, forward),
-                   navButton(Symbol::toEnd, Tr::tr("Zum Ende (fn →)"), Qt::Key_End, [this] { return m_lastPly; }),
-               });
+    const auto end = [this] { return m_lastPly; };
+    return row(spacing, {
+                            navButton(Symbol::toStart, Tr::tr("Zum Anfang (Pos1)"), Qt::Key_Home, [] { return 0; }),
+                            navButton(Symbol::chevronLeft, Tr::tr("Zug zurück (←)"), Qt::Key_Left, back),
+                            m_counter,
+                            navButton(Symbol::chevronRight, Tr::tr("Zug vor (→)"), Qt::Key_Right, forward),
+                            navButton(Symbol::toEnd, Tr::tr("Zum Ende (Ende)"), Qt::Key_End, end),
+                        });
 }
 
 Button *ReplayBoardColumn::navButton(Symbol symbol, const QString &help, Qt::Key key,
