@@ -205,6 +205,23 @@ TEST_F(BoardLinkTest, OnlyStoppingEndsAScanAndItEndsNothingElse)
     EXPECT_TRUE(board.isConnected());
 }
 
+TEST_F(BoardLinkTest, AScanNeitherEndsTheWaitForTheBoardNorUndoesItsLink)
+{
+    connect();
+    rig.switchOff();
+    board.startScan();
+    board.stopScanning();
+    rig.switchOn();
+    EXPECT_TRUE(board.isConnected());
+
+    // The link may stand before the scan has passed on the board's advertisement.
+    rig.switchOff();
+    board.startScan();
+    rig.switchOn();
+    emit central.discovered(BoardRig::peripheral().identity, "Chessnut Air", -60);
+    EXPECT_TRUE(board.isConnected());
+}
+
 TEST_F(BoardLinkTest, ForgettingTheBoardKeepsTheLink)
 {
     connect();

@@ -69,6 +69,7 @@ public:
     DeveloperLog &log() { return m_log; }
     const DeveloperLog &log() const { return m_log; }
     void addLog(LogEntry::Kind kind, const QString &source, const QString &text);
+    QString logAsText() const { return m_log.asText(); }
 
 protected:
     BoardLink(BluetoothCentral &central, Scheduler &scheduler, Prefs &prefs);

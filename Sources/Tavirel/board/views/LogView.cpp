@@ -161,7 +161,7 @@ LogView::LogView(BoardManager &board, Desktop &desktop)
         new Label(Tr::tr("Log"), Text::headline),
         stretch(),
         new Toggle(Tr::tr("FEN-Änderungen loggen"), board.logFenUpdates, Text::caption),
-        symbolButton(Symbol::copy, Tr::tr("Log kopieren"), [&] { desktop.copyText(log.asText()); }),
+        symbolButton(Symbol::copy, Tr::tr("Log kopieren"), [&] { desktop.copyText(board.logAsText()); }),
         symbolButton(Symbol::trash, Tr::tr("Log leeren"), [&] { log.clear(); }),
     });
     setLayout(padded(16, column(6, {header, grow(new LogList(log))})));
