@@ -178,6 +178,23 @@ TEST_F(Trainer, AWrongMoveMustBeTakenBackAndIsThenCorrected)
     EXPECT_EQ(state("italian"), CourseProgress::LineState{.shown = true});
 }
 
+TEST_F(Trainer, AMoveThatHasNotSettledIsVoidOnceTheBoardOrTheUnitChanges)
+{
+    recall("italian");
+    for (const char *move : {"e2e4", "d2d4"}) {
+        board.setUp(positionAfter(move).grid());
+        scheduler.advance(400ms);
+        arrange();
+    }
+    EXPECT_EQ(unit().ply, 0);
+    EXPECT_EQ(unit().mistakes, 0);
+
+    board.play(unit().expected(), "e2e4");
+    recall("scandi");
+    scheduler.advance(1s);
+    EXPECT_TRUE(unit().setupNeeded);
+}
+
 TEST_F(Trainer, LiftingAPieceGivesHintsThatDoNotPreventLearning)
 {
     recall("italian");
@@ -237,6 +254,8 @@ TEST_F(Trainer, ATakebackReturnsToAnyEarlierPositionEvenFromTheEnd)
 {
     recall("italian");
     playToEnd();
+    play("g8f6"); // past the end no move is wrong
+    EXPECT_EQ(feedback(), "Fehlerfrei! Die Variante kommt in die Wiederholung.");
 
     board.setUp(positionAfter("e2e4 e7e5 g1f3").grid());
     scheduler.advance(699ms);
