@@ -2,6 +2,8 @@
 #include "support/SessionRig.h"
 #include "support/Testing.h"
 
+#include <QJsonDocument>
+
 using namespace testing;
 using Sync = BoardSync::Kind;
 
@@ -331,6 +333,33 @@ TEST_F(LichessPlay, ARefusedMoveIsReadFromTheBoardAgain)
     board.setUp(ChessPosition::start().grid());
     exchange("d2d4", "d7d5");
     EXPECT_EQ(server.game().moves, uciList("d2d4 d7d5"));
+}
+
+TEST_F(LichessPlay, AMoveThatIsRefusedAgainAndAgainSlowsDownButGetsThrough)
+{
+    startAIGame();
+    const auto isRefusedAfter = [&](Scheduler::Duration pause) {
+        wait(pause - 1ms);
+        EXPECT_EQ(sync().kind, Sync::detected) << pause.count();
+        server.refuse("/move/", 429, "Slow down");
+        wait(1ms);
+        ASSERT_EQ(sync().kind, Sync::sending) << pause.count();
+        awaitError();
+    };
+    board.play(game().position, "e2e4");
+    for (const auto pause : {700ms, 700ms, 1400ms, 2800ms, 5600ms, 11200ms, 11200ms})
+        isRefusedAfter(pause);
+
+    // Another move starts afresh, and so does a connection that has come back.
+    board.setUp(game().position.grid());
+    board.play(game().position, "d2d4");
+    for (const auto pause : {700ms, 700ms, 1400ms, 2800ms})
+        isRefusedAfter(pause);
+    server.gameStream()->send(QJsonDocument(server.game().full()).toJson(QJsonDocument::Compact) + '\n'
+                              + R"({"type":"opponentGone","gone":true})" + '\n');
+    awaitLog("verlassen");
+    wait(700ms);
+    await([&] { return game().moves == uciList("d2d4"); });
 }
 
 TEST_F(LichessPlay, AnAnswerLostOnItsWayDoesNotUndoAMoveThatCounted)

@@ -166,9 +166,14 @@ void Game::showMismatch(const BoardGrid &physical)
         m_debounce = m_context.scheduler.after(mismatchSettleTime, [this, wrong] { m_context.leds.setLEDs(wrong); });
 }
 
+Scheduler::Duration Game::settleTime() const
+{
+    return moveSettleTime;
+}
+
 void Game::whenBoardIsStill(std::function<void()> action)
 {
-    m_debounce = m_context.scheduler.after(moveSettleTime, std::move(action));
+    m_debounce = m_context.scheduler.after(settleTime(), std::move(action));
 }
 
 void Game::awaitConfirmation(const QString &moveText)

@@ -62,6 +62,9 @@ protected:
     /// Overrides look for the gestures of their kind of game first.
     virtual void readBoard(const BoardGrid &physical);
 
+    /// How long the board must be still before a move on it counts.
+    virtual Scheduler::Duration settleTime() const;
+
     virtual void movesChanged() {}
     virtual void gameEnded() {}
     virtual BoardOverlay overlay() const;

@@ -9,6 +9,9 @@ namespace {
 
 constexpr auto reopenDelay = 2s;
 
+/// Keeps the wait near 11 s, because the player's clock runs meanwhile.
+constexpr int mostDoublings = 4;
+
 std::optional<int> integerOf(const QJsonValue &value)
 {
     const int integer = value.toInt();
@@ -79,6 +82,7 @@ void LichessGame::handleGame(const QJsonObject &object)
 
 void LichessGame::handleGameFull(const QJsonObject &object)
 {
+    m_refusals = 0;
     m_progress.whiteName = playerName(object["white"]);
     m_progress.blackName = playerName(object["black"]);
     if (const QJsonValue opponent = object[sideName(!m_progress.myWhite)]; opponent.isObject())
@@ -103,8 +107,23 @@ void LichessGame::send(ChessMove move)
         if (m_progress.moves.value(sentAtPly) == uci)
             return m_context.log.error(QString("Antwort auf Zug %1 verloren: %2").arg(uci, taken.error().message));
         emit failed(Tr::tr("Zug %1 abgelehnt: %2").arg(uci, taken.error().message));
+        ++m_refusals;
         moveWasRefused();
     }));
+}
+
+void LichessGame::readBoard(const BoardGrid &physical)
+{
+    if (std::exchange(m_lastBoard, physical) != physical)
+        m_refusals = 0;
+    Game::readBoard(physical);
+}
+
+// A refused move is still on the board and is sent again, so a passing failure cannot lose it. The wait grows, so that a
+// server which keeps refusing is not flooded.
+Scheduler::Duration LichessGame::settleTime() const
+{
+    return Game::settleTime() * (1 << std::clamp(m_refusals - 1, 0, mostDoublings));
 }
 
 void LichessGame::gameEnded()

@@ -20,6 +20,8 @@ private:
     using Request = Task (LichessClient::*)(const QString &game, Callback<void> done) const;
 
     void send(ChessMove move) override;
+    void readBoard(const BoardGrid &physical) override;
+    Scheduler::Duration settleTime() const override;
     void gameEnded() override;
 
     void openStream();
@@ -30,6 +32,8 @@ private:
     const LichessClient m_client;
     const QString m_id;
     LocalEngine m_practiceEngine;
+    BoardGrid m_lastBoard{};
+    int m_refusals = 0; ///< of the move on that board, since the game stream was last opened
     Task m_stream;
     TaskGroup m_requests;
 };
