@@ -41,8 +41,8 @@ TEST(ChessComSnapshot, tellsHowAGameEnded)
     const std::tuple<const char *, const char *, const char *, std::optional<QString>> endings[] = {
         {"1-0", "Timea won by checkmate", "mate", "white"},
         {"0-1", "Timea won by resignation", "resign", "black"},
-        {"0-1", "Laura won on TIME", "outoftime", "black"},
-        {"1-0", "Laura won - game abandoned", "timeout", "white"},
+        {"0-1", "CheckmateKing won on TIME", "outoftime", "black"},
+        {"1-0", "Sometimes won - game abandoned", "timeout", "white"},
         {"1/2-1/2", "Game drawn by stalemate", "stalemate", {}},
         {"1/2-1/2", "Game drawn by agreement", "draw", {}},
         {"1/2-1/2", "Game drawn by insufficient material", "insufficientMaterialClaim", {}},

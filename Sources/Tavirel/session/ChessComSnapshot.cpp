@@ -79,8 +79,10 @@ QString chessComStatus(const QString &termination)
         {"stalemate", "stalemate"}, {"agreement", "draw"}, {"insufficient", "insufficientMaterialClaim"},
         {"abandon", "timeout"},
     };
+    // The sentence begins with the winner's name, which may hold any of these words.
+    const QString reason = termination.section(" won ", -1);
     for (const auto &[word, status] : statuses) {
-        if (termination.contains(QLatin1String(word), Qt::CaseInsensitive))
+        if (reason.contains(QLatin1String(word), Qt::CaseInsensitive))
             return status;
     }
     return "ended";
