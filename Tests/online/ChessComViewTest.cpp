@@ -1,9 +1,14 @@
 #include "online/views/ChessComView.h"
 
+#include "online/views/ChessComLayer.h"
+#include "support/OnScreen.h"
 #include "support/SessionRig.h"
 #include "support/Testing.h"
 
 #include <QCoreApplication>
+#include <QLayout>
+#include <QLineEdit>
+#include <QTest>
 
 using testing::Contains;
 using testing::IsSupersetOf;
@@ -62,4 +67,28 @@ TEST_F(ChessComView, offersTheOptionsOfOneKindOfOpponent)
     session.settings.chessComMode.set(ChessComMode::online);
     EXPECT_THAT(offered(), IsSupersetOf({"Bedenkzeit", "Gewertet"}));
     EXPECT_THAT(offered(), Not(Contains("Bot")));
+}
+
+TEST_F(ChessComView, theLoginLayerKeepsTheKeyboardUntilItCloses)
+{
+    setup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&setup));
+    const ChessComLayer layer(session.chessCom, &setup);
+    session.chessCom.offerLogin();
+    const QWidget *close = &OnScreen::named(layer, "Schließen");
+    auto *page = new QLineEdit;
+    web.page->host->layout()->addWidget(page);
+    page->show();
+
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        page->setFocus();
+        for (const QWidget *next : std::initializer_list<const QWidget *>{close, page, close}) {
+            QTest::keyClick(setup.focusWidget(), key);
+            EXPECT_EQ(setup.focusWidget(), next);
+        }
+    }
+
+    OnScreen::click(layer, "Schließen");
+    OnScreen::settle();
+    EXPECT_FALSE(layer.isAncestorOf(setup.focusWidget()));
 }

@@ -1,10 +1,9 @@
 #include "online/ChessComBridge.h"
 
+#include "platform/Files.h"
 #include "platform/Servers.h"
 #include "platform/SystemLog.h"
 #include "platform/Tr.h"
-
-#include <QFile>
 
 namespace {
 
@@ -18,12 +17,6 @@ constexpr auto reconnectDelay = 20s;
 constexpr auto homePath = "/play/computer";
 constexpr auto onlinePath = "/play/online";
 constexpr auto scriptObject = "__tavirel";
-
-QString pageScript()
-{
-    QFile file(":/online/ChessComScript.js");
-    return file.open(QFile::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 QUrl address(const QUrl &site, const QString &path)
 {
@@ -81,7 +74,7 @@ WebPage *ChessComBridge::page()
     auto opened = m_engine.openPage({
         .userAgent = "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) "
                      "Version/18.0 Safari/605.1.15",
-        .script = pageScript(),
+        .script = Files::resource(":/online/ChessComScript.js"),
         .messageEvent = "tavirel",
         .onMessage = [this](const QUrl &origin, const QString &text) { receive(origin, text); },
         .onLoadEnded = [this] { loadEnded(); },

@@ -15,6 +15,11 @@ Result<QByteArray> Files::read(const QString &path)
     return contents;
 }
 
+QString Files::resource(const QString &path)
+{
+    return QString::fromUtf8(*read(path));
+}
+
 Result<void> Files::write(const QString &path, const QByteArray &contents)
 {
     QDir().mkpath(QFileInfo(path).path());

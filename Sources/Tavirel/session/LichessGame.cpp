@@ -119,8 +119,8 @@ void LichessGame::readBoard(const BoardGrid &physical)
     Game::readBoard(physical);
 }
 
-// A refused move is still on the board and is sent again, so a passing failure cannot lose it. The wait grows, so that a
-// server which keeps refusing is not flooded.
+// A refused move is still on the board and is sent again, so a passing failure cannot lose it. The wait grows, so that
+// a server which keeps refusing is not flooded.
 Scheduler::Duration LichessGame::settleTime() const
 {
     return Game::settleTime() * (1 << std::clamp(m_refusals - 1, 0, mostDoublings));

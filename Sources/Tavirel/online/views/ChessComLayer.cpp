@@ -19,10 +19,9 @@ constexpr qreal backdropOpacity = 0.35;
 class LoginPanel : public QWidget
 {
 public:
-    LoginPanel(ChessComBridge &bridge, QWidget *pageHost)
+    LoginPanel(QWidget *close, QWidget *pageHost)
     {
         auto *title = new Label(Symbol::person, Tr::tr("Bei chess.com anmelden"), Text::headline);
-        auto *close = button(Tr::tr("Schließen"), [&bridge] { bridge.closePage(); });
         auto *note = footnote(Tr::tr("Melde dich mit Benutzername und Passwort an. Die App sieht dein Passwort nicht; "
                                      "danach verschwindet die Seite wieder."));
         note->setContentsMargins(14, 0, 14, 8);
@@ -46,9 +45,10 @@ protected:
 ChessComLayer::ChessComLayer(ChessComBridge &bridge, QWidget *window)
     : QWidget(window)
     , m_bridge(bridge)
+    , m_close(button(Tr::tr("Schließen"), [&bridge] { bridge.closePage(); }))
     , m_pageHost(box(column(0, {})))
 {
-    auto *panel = new LoginPanel(bridge, m_pageHost);
+    auto *panel = new LoginPanel(m_close, m_pageHost);
     setLayout(row({aligned(panel, Qt::AlignCenter)}));
     new DropShadow(panel, {.cornerRadius = cornerRadius, .blur = 20, .opacity = 0.33});
     setAttribute(Qt::WA_NoMousePropagation);
@@ -71,6 +71,16 @@ bool ChessComLayer::eventFilter(QObject *, QEvent *event)
     if (event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
     return false;
+}
+
+// What lies beneath takes no clicks, so Tab must not lead there either.
+bool ChessComLayer::focusNextPrevChild(bool next)
+{
+    const QLayoutItem *page = m_pageHost->layout()->itemAt(0);
+    if (!page || !isVisible())
+        return QWidget::focusNextPrevChild(next);
+    (m_close->hasFocus() ? page->widget() : m_close)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void ChessComLayer::paintEvent(QPaintEvent *)

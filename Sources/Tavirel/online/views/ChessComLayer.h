@@ -14,6 +14,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent *) override { holdPage(true); }
     void hideEvent(QHideEvent *) override { holdPage(false); }
     void paintEvent(QPaintEvent *) override;
@@ -23,6 +24,7 @@ private:
     void holdPage(bool hold);
 
     ChessComBridge &m_bridge;
+    QWidget *m_close;
     QWidget *m_pageHost;
     bool m_holdsPage = false;
 };

@@ -1,10 +1,12 @@
-#include "ChromiumPage.h"
+#include "platform/linux/web/ChromiumPage.h"
 
+#include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/Tr.h"
 
-#include <QFile>
+#include <QAction>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
@@ -32,16 +34,11 @@ protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &, int, const QString &) override {}
 };
 
-QString resource(const QString &path)
-{
-    QFile file(path);
-    return file.open(QFile::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 /// Applies the function in a script file to values, which travel as JSON and so can never become code.
 QString invocation(const QString &functionFile, const QJsonArray &arguments)
 {
-    return QString("(%1)(...%2)").arg(resource(functionFile), QJsonDocument(arguments).toJson(QJsonDocument::Compact));
+    return QString("(%1)(...%2)")
+        .arg(Files::resource(functionFile), QJsonDocument(arguments).toJson(QJsonDocument::Compact));
 }
 
 QWebEngineScript userScript(const QString &source, QWebEngineScript::ScriptWorldId world,
@@ -64,6 +61,11 @@ ChromiumPage::ChromiumPage(Setup setup) : m_setup(std::move(setup)), m_profile("
     m_profile.setHttpUserAgent(m_setup.userAgent);
     m_page = std::make_unique<QuietPage>(&m_profile);
     installScripts();
+
+    // These entries of the context menu would do nothing: there are no downloads and no further windows.
+    for (const auto action : {QWebEnginePage::SavePage, QWebEnginePage::ViewSource, QWebEnginePage::DownloadLinkToDisk,
+                              QWebEnginePage::DownloadImageToDisk, QWebEnginePage::DownloadMediaToDisk})
+        m_page->action(action)->setVisible(false);
 
     connect(&m_relay, &PageRelay::posted, this, m_setup.onMessage);
     connect(&m_relay, &PageRelay::answered, this, &ChromiumPage::receiveAnswer);
@@ -127,7 +129,7 @@ void ChromiumPage::installScripts()
     m_page->setWebChannel(&m_channel, QWebEngineScript::ApplicationWorld);
 
     const QString relay =
-        resource(":/qtwebchannel/qwebchannel.js") + ';' + invocation(":/web/Relay.js", {m_setup.messageEvent});
+        Files::resource(":/qtwebchannel/qwebchannel.js") + ';' + invocation(":/web/Relay.js", {m_setup.messageEvent});
     m_page->scripts().insert(userScript(relay, QWebEngineScript::ApplicationWorld, QWebEngineScript::DocumentCreation));
     m_page->scripts().insert(userScript(m_setup.script, QWebEngineScript::MainWorld, QWebEngineScript::DocumentReady));
 }

@@ -2,7 +2,6 @@
 
 #include "platform/WebPage.h"
 
-#include <QJsonObject>
 #include <QWebChannel>
 #include <QWebEngineProfile>
 #include <QWebEngineView>

@@ -1,4 +1,4 @@
-#include "ChromiumPage.h"
+#include "platform/linux/web/ChromiumPage.h"
 
 #include <QLoggingCategory>
 #include <QQuickWindow>
