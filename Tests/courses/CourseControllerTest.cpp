@@ -185,9 +185,8 @@ TEST_F(Trainer, AMoveThatHasNotSettledIsVoidOnceTheBoardOrTheUnitChanges)
         board.setUp(positionAfter(move).grid());
         scheduler.advance(400ms);
         arrange();
+        EXPECT_EQ(feedback(), "") << move;
     }
-    EXPECT_EQ(unit().ply, 0);
-    EXPECT_EQ(unit().mistakes, 0);
 
     board.play(unit().expected(), "e2e4");
     recall("scandi");
