@@ -77,10 +77,14 @@ private:
 
     void fill(const QColor &colour)
     {
-        if (m_cornerShape.isEmpty())
-            m_painter.fillRect(m_rect, colour);
-        else
+        if (!m_cornerShape.isEmpty()) {
             m_painter.fillPath(m_cornerShape, colour);
+            return;
+        }
+        // The square lies on whole pixels, and smoothing it anyway takes many times as long.
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+        m_painter.fillRect(m_rect, colour);
+        m_painter.setRenderHint(QPainter::Antialiasing);
     }
 
     void border(QPen pen)

@@ -19,7 +19,8 @@ QPoint stepOf(int key)
 BoardView::BoardView()
 {
     setAccessibleName(Tr::tr("Schachbrett"));
-    new DropShadow(this, {.cornerRadius = boardCornerRadius, .blur = 14, .opacity = 0.35, .drop = 6});
+    new DropShadow(this,
+                   {.cornerRadius = boardCornerRadius, .blur = 14, .opacity = 0.35, .drop = 6, .opaqueCaster = true});
 }
 
 void BoardView::setSide(int side)

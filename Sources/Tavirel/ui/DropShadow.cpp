@@ -6,8 +6,21 @@
 
 #include <qdrawutil.h>
 
-DropShadow::DropShadow(QWidget *caster, Look look) : m_caster(caster), m_look(look)
+#include <cmath>
+
+namespace {
+
+QRegion withoutCorners(const QRect &rect, int corner)
 {
+    return QRegion(rect.adjusted(corner, 0, -corner, 0)) + rect.adjusted(0, corner, 0, -corner);
+}
+
+} // namespace
+
+DropShadow::DropShadow(QWidget *caster, Look look) : m_caster(caster), m_look(look), m_core(new QWidget(this))
+{
+    // Qt paints nothing behind an opaque widget, and the caster cannot be one because of its corners.
+    m_core->setAttribute(Qt::WA_OpaquePaintEvent, look.opaqueCaster);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     caster->installEventFilter(this);
     connect(caster, &QObject::destroyed, this, &QObject::deleteLater);
@@ -48,9 +61,8 @@ void DropShadow::paintEvent(QPaintEvent *)
     }
 
     const QSize half = (size - QSize(2, 2)) / 2;
-    const QRect covered = m_caster->geometry().translated(-pos()) - (QMargins() + 2 * m_look.cornerRadius);
     QPainter painter(this);
-    painter.setClipRegion(QRegion(rect()) - covered);
+    painter.setClipRegion(QRegion(rect()) - m_core->mask().translated(m_core->pos()));
     qDrawBorderPixmap(&painter, rect(), {half.width(), half.height(), half.width(), half.height()}, m_corners);
 }
 
@@ -63,6 +75,10 @@ void DropShadow::follow()
     if (!parentWidget())
         return;
     setGeometry(m_caster->geometry().translated(0, m_look.drop) + (QMargins() + m_look.blur));
+    // At a fractional scale the caster's edges need not fill their pixels.
+    const int fringe = devicePixelRatioF() == std::floor(devicePixelRatioF()) ? 0 : 1;
+    m_core->setGeometry(m_caster->geometry().translated(-pos()) - (QMargins() + fringe));
+    m_core->setMask(withoutCorners(m_core->rect(), 2 * m_look.cornerRadius));
     stackUnder(m_caster);
     setVisible(!m_caster->isHidden());
 }

@@ -15,6 +15,7 @@ public:
         int blur;
         qreal opacity;
         int drop = 0;
+        bool opaqueCaster = false; ///< nothing shows through it, so what lies behind need not be painted
     };
 
     DropShadow(QWidget *caster, Look look);
@@ -29,4 +30,5 @@ private:
     QPointer<QWidget> m_caster;
     Look m_look;
     QPixmap m_corners;
+    QWidget *m_core; ///< the part that the caster surely covers
 };
