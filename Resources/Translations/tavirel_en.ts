@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>%1 Figuren geschlagen</source>
-        <translation>%1 pieces captured</translation>
+        <translation>Pieces captured: %1</translation>
     </message>
     <message>
         <source>%1 Figuren geschlagen, %2 Punkte Vorsprung</source>
-        <translation>%1 pieces captured, %2 points ahead</translation>
+        <translation>Pieces captured: %1, material lead: %2</translation>
     </message>
     <message>
         <source>%1 fällig</source>
@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>Brett weicht ab: %1</source>
-        <translation>Board differs: %1</translation>
+        <translation>Board differs on %1</translation>
     </message>
     <message>
         <source>Brett-Menü</source>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>Coach &amp; Hilfen</source>
-        <translation>Coach &amp; aids</translation>
+        <translation>Coach &amp; assistance</translation>
     </message>
     <message>
         <source>Coach bewertet jeden Zug</source>
@@ -672,6 +672,10 @@
     <message>
         <source>Fehlerhaften Zug behalten</source>
         <translation>Keep the move anyway</translation>
+    </message>
+    <message>
+        <source>Fehlermeldung</source>
+        <translation>Error message</translation>
     </message>
     <message>
         <source>fehlt</source>
@@ -1068,11 +1072,11 @@
     </message>
     <message>
         <source>Nach Fehlern Zug zurücknehmen lassen</source>
-        <translation>Take the move back after mistakes</translation>
+        <translation>Ask for a takeback after mistakes</translation>
     </message>
     <message>
         <source>Nach Fehlern zurücknehmen lassen</source>
-        <translation>Take back after mistakes</translation>
+        <translation>Ask for a takeback after mistakes</translation>
     </message>
     <message>
         <source>Nachspielen</source>
@@ -1088,7 +1092,7 @@
     </message>
     <message>
         <source>Neuer Versuch ab</source>
-        <translation>Try again from</translation>
+        <translation>Retry threshold</translation>
     </message>
     <message>
         <source>Nicht angemeldet</source>

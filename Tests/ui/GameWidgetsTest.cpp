@@ -75,6 +75,17 @@ TEST(MoveTable, OnlyCellsWithAMoveCanBeChosen)
     EXPECT_THAT(shown.chosen, testing::ElementsAre(2, 3, 1));
 }
 
+TEST(MoveTable, TheKeyboardStartsFromTheMoveOnTheBoard)
+{
+    ShownTable shown(MoveTable::Use::liveGame);
+    for (const std::optional<int> highlighted : {std::optional<int>(), std::optional(33)}) {
+        shown.table.setMoves(QStringList(80, "e4"), {}, highlighted);
+        QTest::keyClick(shown.view, Qt::Key_Up);
+        QTest::keyClick(shown.view, Qt::Key_Return);
+    }
+    EXPECT_THAT(shown.chosen, testing::ElementsAre(78, 31));
+}
+
 TEST(MoveTable, KeepsTheNewestMoveOfALiveGameInView)
 {
     ShownTable shown(MoveTable::Use::liveGame);

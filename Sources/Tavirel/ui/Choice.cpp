@@ -133,5 +133,8 @@ void Picker::wheelEvent(QWheelEvent *event)
 
 QWidget *labelled(QWidget *control)
 {
-    return box(row({new Label(control->accessibleName()), stretch(), control}));
+    // Screen readers are told a picker's value as its name, and take the real one from its label.
+    auto *label = new Label(control->accessibleName());
+    label->setBuddy(control);
+    return box(row({label, stretch(), control}));
 }

@@ -112,11 +112,7 @@ void Label::paintEvent(QPaintEvent *event)
 
     // The selection is QLabel's business, and QLabel takes its colour from the palette.
     painter.end();
-    if (palette().color(foregroundRole()) != ink) {
-        QPalette inked;
-        inked.setColor(foregroundRole(), ink);
-        setPalette(inked);
-    }
+    setInk(this, foregroundRole(), ink);
     QLabel::paintEvent(event);
 }
 

@@ -87,13 +87,16 @@ QWidget *box(QLayout *layout)
     return widget;
 }
 
+void setShown(QWidget *widget, bool shown)
+{
+    // Showing a widget that is not in a layout yet would open it as a window.
+    if (!shown || widget->parentWidget())
+        widget->setVisible(shown);
+}
+
 QWidget *shownWhile(const Observable &source, std::function<bool()> condition, QWidget *widget)
 {
-    observe(widget, {&source}, [widget, condition = std::move(condition)] {
-        // Showing a widget that is not in a layout yet would open it as a window.
-        if (const bool shown = condition(); !shown || widget->parentWidget())
-            widget->setVisible(shown);
-    });
+    observe(widget, {&source}, [widget, condition = std::move(condition)] { setShown(widget, condition()); });
     return widget;
 }
 

@@ -44,6 +44,9 @@ QLayout *padded(QMargins margins, QLayout *layout);
 /// A bare widget around a layout, to hide, disable or size its items as one.
 QWidget *box(QLayout *layout);
 
+/// Like setVisible(), but safe for a widget that is still to be put into a layout.
+void setShown(QWidget *widget, bool shown);
+
 /// Returns `widget`, which from now on is visible only while `condition` holds for the state that `source` publishes.
 QWidget *shownWhile(const Observable &source, std::function<bool()> condition, QWidget *widget);
 

@@ -82,6 +82,8 @@ public:
         return index.column() > numberColumn && ply <= m_moves.sans.size() ? std::optional(ply) : std::nullopt;
     }
 
+    QModelIndex indexOf(int ply) const { return index((ply - 1) / 2, whiteColumn + (ply - 1) % 2); }
+
     int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : m_moves.rows(); }
     int columnCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : blackColumn + 1; }
 
@@ -240,6 +242,8 @@ void MoveTable::setMoves(const QStringList &sans, const QMap<int, MoveGrade> &gr
         return;
     m_model->setMoves(after);
     m_noMoves->setVisible(m_use == Use::liveGame && sans.isEmpty());
+    if (highlightedPly != before.highlighted || sans.size() != before.sans.size())
+        putKeyboardOn(highlightedPly.value_or(int(sans.size())));
 
     if (m_use == Use::liveGame && sans.size() != before.sans.size())
         scrollTo(positionOfEnd());
@@ -262,6 +266,14 @@ void MoveTable::choose(const QModelIndex &index)
 {
     if (const std::optional<int> ply = m_model->plyAt(index))
         emit plyChosen(*ply);
+}
+
+void MoveTable::putKeyboardOn(int ply)
+{
+    // The view's own jump to the cell would cut into our scrolling.
+    m_view->setAutoScroll(false);
+    m_view->setCurrentIndex(m_model->indexOf(std::max(ply, 1)));
+    m_view->setAutoScroll(true);
 }
 
 void MoveTable::scrollTo(int position)

@@ -34,6 +34,7 @@ protected:
 
 private:
     void choose(const QModelIndex &index);
+    void putKeyboardOn(int ply);
     void scrollTo(int position);
     int positionOfEnd() const;
     int positionCentring(int ply) const;

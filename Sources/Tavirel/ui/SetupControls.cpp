@@ -14,6 +14,12 @@ struct Wait
     QString wayOut; ///< empty if the wait cannot be called off
 };
 
+QString shortened(const QString &name)
+{
+    constexpr int widestName = 180;
+    return QFontMetrics(Text::body.font()).elidedText(name, Qt::ElideRight, widestName);
+}
+
 std::optional<Wait> waitOf(const LichessController &session)
 {
     if (session.phase() == GamePhase::seeking)
@@ -21,7 +27,7 @@ std::optional<Wait> waitOf(const LichessController &session)
     if (session.phase() != GamePhase::starting)
         return {};
     if (const std::optional<QString> opponent = session.challengeTarget())
-        return Wait{Tr::tr("Warte, bis %1 annimmt …").arg(*opponent), Tr::tr("Zurückziehen")};
+        return Wait{Tr::tr("Warte, bis %1 annimmt …").arg(shortened(*opponent)), Tr::tr("Zurückziehen")};
     if (session.settings.platform() == GamePlatform::local)
         return Wait{Tr::tr("Engine wird gestartet …")};
     return Wait{Tr::tr("Partie wird erstellt …")};

@@ -2,6 +2,7 @@
 
 #include "ui/Page.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
 
@@ -47,10 +48,13 @@ Sticky::Sticky()
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     m_float->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](const QWidget *, const QWidget *now) { uncover(now); });
 }
 
 Sticky::~Sticky()
 {
+    // The focus may move while the content goes.
+    qApp->disconnect(this);
     delete m_float;
 }
 
@@ -117,4 +121,14 @@ void Sticky::place()
     const int overhang = m_area ? mapTo(m_area->viewport(), QPoint(0, height())).y() - m_area->viewport()->height() : 0;
     m_float->setGeometry(geometry().translated(0, -std::max(0, std::min(overhang, y()))) + clearance);
     m_float->raise();
+}
+
+/// The scroll area would take a control that lies under the floating content for visible.
+void Sticky::uncover(const QWidget *control)
+{
+    if (!control || !isVisible() || !m_area || !m_area->widget()->isAncestorOf(control)
+        || m_float->isAncestorOf(control))
+        return;
+    const QPoint bottom = control->mapTo(m_area->widget(), QPoint(0, control->height()));
+    m_area->ensureVisible(0, bottom.y(), 0, m_float->height());
 }

@@ -25,6 +25,7 @@ protected:
 private:
     void watchAncestors();
     void place();
+    void uncover(const QWidget *control);
 
     QPointer<QWidget> m_float;
     QScrollArea *m_area = nullptr;

@@ -154,6 +154,15 @@ int paragraphHeight(const QString &text, TextStyle style, int width)
     });
 }
 
+void setInk(QWidget *widget, QPalette::ColorRole role, const QColor &ink)
+{
+    if (widget->palette().color(role) == ink)
+        return;
+    QPalette inked;
+    inked.setColor(role, ink);
+    widget->setPalette(inked);
+}
+
 QString plainToolTip(const QString &text)
 {
     // Tooltips have no plain-text mode, and only those in rich text wrap.

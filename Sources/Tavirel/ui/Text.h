@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPalette>
 #include <QRectF>
 
 class QPainter;
@@ -54,6 +55,9 @@ void paintText(QPainter &painter, const QRectF &rect, const QString &text, TextS
 void paintParagraph(QPainter &painter, const QRectF &rect, const QString &text, TextStyle style, const QColor &colour,
                     Qt::Alignment alignment = Qt::AlignLeft);
 int paragraphHeight(const QString &text, TextStyle style, int width);
+
+/// Colours the text of a widget that Qt paints. Call it from paintEvent(), so that it follows the appearance.
+void setInk(QWidget *widget, QPalette::ColorRole role, const QColor &ink);
 
 /// Hover help that is never taken for HTML and wraps when it is long. The first form is for Qt::ToolTipRole.
 QString plainToolTip(const QString &text);

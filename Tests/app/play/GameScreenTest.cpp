@@ -11,11 +11,14 @@
 #include "ui/EvalChart.h"
 #include "ui/MoveTable.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -26,6 +29,14 @@ namespace {
 
 /// What the smallest main window leaves beside its sidebar.
 constexpr QSize smallestPage(870, 690);
+
+/// As a screen reader takes it: from the control's label, if it has one.
+QString spokenName(QWidget *control)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    const auto labels = accessible->relations(QAccessible::Label);
+    return (labels.isEmpty() ? accessible : labels.first().first)->text(QAccessible::Name);
+}
 
 struct GameScreenTest : testing::Test
 {
@@ -50,7 +61,7 @@ struct GameScreenTest : testing::Test
     void press(Qt::Key key) const
     {
         OnScreen::settle();
-        QTest::keyClick(screen.get(), key);
+        QTest::keyClick(screen->windowHandle(), key);
     }
 
     /// Those below the move list.
@@ -177,6 +188,26 @@ TEST_F(GameScreenTest, TheStartButtonIsInSightInTheSmallestWindow)
     EXPECT_EQ(screen->childAt(start.mapTo(screen.get(), start.rect().center())), &start);
 }
 
+TEST_F(GameScreenTest, TheKeyboardReachesEveryControlOfALongSetUpInPlainSight)
+{
+    rig.board.switchOff();
+    open(AppSection::training);
+    screen->resize(smallestPage - QSize(0, 50));
+
+    QStringList names;
+    for (int step = 0; step < 10; ++step) {
+        press(Qt::Key_Tab);
+        QWidget *control = QApplication::focusWidget();
+        names.append(spokenName(control));
+        EXPECT_EQ(screen->childAt(control->mapTo(screen.get(), control->rect().center())), control)
+            << qPrintable(names.last());
+    }
+    EXPECT_THAT(names,
+                ElementsAre("Stockfish", "Spielstärke", "Weiß", "Coach bewertet jeden Zug",
+                            "Nach Fehlern Zug zurücknehmen lassen", "Neuer Versuch ab", "Zughinweise beim Anheben",
+                            "Bewertungsbalken", "Training starten", "Ansicht drehen"));
+}
+
 TEST_F(GameScreenTest, ATrainingGameFromStartToFinish)
 {
     session.settings.trainingMode.set(true);
@@ -291,12 +322,14 @@ TEST_F(LichessScreenTest, OffersWhatAnOnlineGameAllows)
     EXPECT_THAT(actions(), ElementsAre("Remis", "Abbrechen", "Aufgeben"));
     EXPECT_EQ(options().last(), "Auf 127.0.0.1 öffnen");
 
+    OnScreen::named(*screen, "Abbrechen").setFocus(Qt::TabFocusReason);
     server.replies = QStringList{"e7e5"};
     rig.move("e2e4");
     ASSERT_TRUE(eventually([this] { return rig.game().ply() == 2; }));
     server.offerDraw();
     ASSERT_TRUE(comesToShow("Gegner bietet Remis an"));
     EXPECT_THAT(actions(), ElementsAre("Remis", "Aufgeben"));
+    EXPECT_FALSE(OnScreen::named(*screen, "Aufgeben").hasFocus()) << "a key meant to abort would resign";
 
     click("Annehmen");
     ASSERT_TRUE(comesToShow("Neue Partie"));
@@ -310,13 +343,14 @@ TEST_F(LichessScreenTest, HostileNamesAndErrorsStayPlainAndKeepTheLayout)
     const QString name = "<h1>%1</h1><img src=x>" + QString(3000, u'W');
     server.start({.id = "abc", .opponent = {{"name", name}}, .milliseconds = 600'000});
     ASSERT_TRUE(comesToShow("Du bist am Zug"));
-    server.refuse("resign", 500, QByteArray("<html><p>oh weh</p>\n").repeated(500));
+    server.refuse("resign", 500, QByteArray("<html><p>oh weh</p>\n").repeated(100));
     click("Aufgeben");
     ASSERT_TRUE(eventually([this] { return session.lastError().has_value(); }));
 
     EXPECT_THAT(playerBar(Qt::TopEdge).first().toStdString(), StartsWith(name.toStdString()));
     EXPECT_EQ(screen->size(), smallestPage);
     EXPECT_GT(all<MoveTable>().first()->height(), 200);
+    EXPECT_EQ(all<QTextEdit>().first()->toPlainText().count("<p>oh weh</p>"), 100);
     for (const QLabel *label : all<QLabel>()) {
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
         EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << label->text().left(30).toStdString();

@@ -1,13 +1,13 @@
 #include "app/play/BoardColumn.h"
 
 #include "app/play/EvalBar.h"
+#include "app/play/EvalCurve.h"
 #include "app/play/GameTexts.h"
 #include "app/play/PlayerBar.h"
 #include "app/play/PreviewBar.h"
 #include "platform/Tr.h"
 #include "session/LichessController.h"
 #include "ui/BoardViews.h"
-#include "ui/EvalChart.h"
 #include "ui/Label.h"
 
 #include <QStyle>
@@ -21,16 +21,6 @@ constexpr int evalBarWidth = 22;
 constexpr int curveHeight = 86;
 constexpr int smallestBoard = 200;
 constexpr int previewBarInset = 12;
-constexpr int shortestCurveScale = 20;
-
-EvalChart::Data curveOf(const GameProgress &game, const CoachNotes &notes)
-{
-    EvalChart::Data data{
-        .grades = notes.grades, .plies = game.ply(), .shortestScale = shortestCurveScale, .markedPly = game.previewPly};
-    for (const std::optional<PositionEval> &evaluation : notes.evalHistory)
-        data.whiteShares.append(evaluation ? std::optional(evaluation->whiteShare) : std::nullopt);
-    return data;
-}
 
 } // namespace
 
@@ -60,16 +50,13 @@ BoardColumn::BoardColumn(BoardManager &board, LichessController &session)
     , m_previewBar(new PreviewBar(session))
     , m_lowerPlayer(new PlayerBar(session))
     , m_linkLine(new Label({}, Text::callout, Colour::secondary))
-    , m_curve(new EvalChart)
+    , m_curve(new EvalCurve(session))
 {
     setContentsMargins(QMargins() + margin);
     for (QWidget *part : QWidgetList{m_liveBoard, m_previewBoard, m_upperPlayer, m_evalBar, m_previewBar, m_lowerPlayer,
                                      m_linkLine, m_curve})
         part->setParent(this);
 
-    m_curve->setHoverText(
-        [&session](int ply) { return curveHoverText(session.game().sanMoves, session.coach(), ply); });
-    connect(m_curve, &EvalChart::plyClicked, this, [&session](int ply) { session.setPreviewPly(ply); });
     observe(this, {&board, &session}, [this] { refresh(); });
 }
 
@@ -120,8 +107,6 @@ void BoardColumn::refreshEvaluation()
     m_evalBar->setEvaluation(evaluation.whiteShare, evaluation.label);
     m_evalBar->setFlipped(m_board.viewFlipped());
     m_evalBar->setVisible(m_session.isTraining() && m_session.settings.showEvalBar());
-
-    m_curve->setData(curveOf(m_session.game(), m_session.coach()));
     m_curve->setVisible(m_session.isTraining());
 }
 

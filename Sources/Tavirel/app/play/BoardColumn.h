@@ -5,7 +5,7 @@
 class BoardManager;
 class ChessBoardView;
 class EvalBar;
-class EvalChart;
+class EvalCurve;
 class Label;
 class LichessController;
 class PlayerBar;
@@ -51,5 +51,5 @@ private:
     PreviewBar *m_previewBar;
     PlayerBar *m_lowerPlayer;
     Label *m_linkLine;
-    EvalChart *m_curve;
+    EvalCurve *m_curve;
 };

@@ -20,7 +20,7 @@ constexpr int glyphSize = 22;
 constexpr int glyphWidth = 18;
 constexpr int overlap = 7;
 constexpr int groupSpacing = 6;
-constexpr TextStyle leadStyle = Text::callout.semibold();
+constexpr TextStyle leadStyle = Text::callout.semibold().tabular();
 
 } // namespace
 

@@ -46,7 +46,7 @@ QWidget *drawOffer(LichessController &session)
     return new Panel(12, padded(12, row(items)));
 }
 
-QWidget *moveList(LichessController &session)
+QWidget *moveListView(LichessController &session)
 {
     auto *table = new MoveTable(MoveTable::Use::liveGame);
     observe(table, {&session}, [&session, table] {
@@ -100,10 +100,18 @@ QLayout *actionRow(LichessController &session)
     Button *options = symbolButton(Symbol::sliders, Tr::tr("Optionen"));
     options->withMenu([&session](QMenu &menu) { fillOptions(menu, session); });
 
+    // The opponent's reply takes this button away, and Qt would pass its focus on to the one that resigns.
+    observe(cancel, {&session}, [cancel, canAbort] {
+        const bool shown = canAbort();
+        if (!shown)
+            cancel->clearFocus();
+        setShown(cancel, shown);
+    });
+
     return row(6, {
                       shownWhile(session, isLocal, end),
                       shownWhile(session, isOnline, draw),
-                      shownWhile(session, canAbort, cancel),
+                      cancel,
                       shownWhile(session, isOver, again),
                       shownWhile(session, isOver, copy),
                       stretch(),
@@ -125,7 +133,7 @@ GamePanel::GamePanel(LichessController &session)
                              new CourseGameCard(session),
                              shownWhile(session, isTraining, new CoachCard(session)),
                              shownWhile(session, isDrawOffered, drawOffer(session)),
-                             grow(moveList(session)),
+                             grow(moveListView(session)),
                              actionRow(session),
                          }));
 }

@@ -28,14 +28,19 @@ QString explanationOf(LocalEngine engine)
     return Tr::tr("Stockfish mit begrenzter Spielstärke.");
 }
 
-QWidget *timeCard(LichessController &session)
+QWidget *clockHint(const DGTClock &clock)
 {
     Label *hint =
         footnote(Tr::tr("Schachuhr verbunden: Die Wippe bestätigt deinen Zug. Drück sie auch nach dem Gegnerzug."));
     hint->setSymbol(Symbol::timer);
-    const auto isConnected = [&session] { return session.clock.isConnected(); };
-    return new Card(Tr::tr("Bedenkzeit"), {timeControlPicker(session.settings.localTime, Presets::aiTimeControls),
-                                           shownWhile(session.clock, isConnected, hint)});
+    const auto isConnected = [&clock] { return clock.isConnected(); };
+    return shownWhile(clock, isConnected, hint);
+}
+
+QWidget *timeCard(LichessController &session)
+{
+    return new Card(Tr::tr("Bedenkzeit"),
+                    {timeControlPicker(session.settings.localTime, Presets::aiTimeControls), clockHint(session.clock)});
 }
 
 } // namespace

@@ -40,13 +40,12 @@ void PlayerBar::refresh()
 {
     const GameProgress &game = m_session.game();
     const ChessPosition shown = game.positionAtPly(game.previewPly.value_or(-1)).value_or(game.position);
-    const CapturedMaterial material = CapturedMaterial::by(m_white, shown.grid());
     const bool toMove = m_session.phase() == GamePhase::playing && game.position.whiteToMove == m_white;
 
     m_dot->setWhite(m_white);
+    m_dot->setAccessibleName(m_white ? Tr::tr("Weiß") : Tr::tr("Schwarz"));
     m_name->setText(m_white ? game.whiteName : game.blackName);
-    m_captured->setMaterial(material);
-    m_captured->setVisible(!material.pieces.isEmpty() || material.lead > 0);
+    m_captured->setMaterial(CapturedMaterial::by(m_white, shown.grid()));
     m_toMove->setVisible(toMove);
     m_clock->setFill({Colour::primary, toMove ? 0.12 : 0}, 6);
     refreshClock();

@@ -1,5 +1,6 @@
 #include "app/play/SidePanel.h"
 
+#include "app/play/ErrorLine.h"
 #include "app/play/GamePanel.h"
 #include "app/play/LichessSetup.h"
 #include "app/play/LocalSetup.h"
@@ -14,9 +15,6 @@
 namespace {
 
 constexpr int spacing = 12;
-
-/// An error may quote a whole page from a server, which must not push the game off the screen.
-constexpr int longestErrorShown = 320;
 
 LayoutItems setupOf(AppSection section, LichessController &session, Desktop &desktop)
 {
@@ -50,18 +48,6 @@ QWidget *gamePanel(LichessController &session)
     return holder;
 }
 
-QWidget *errorLine(LichessController &session)
-{
-    Label *line = paragraph(Symbol::crossOctagonFilled, {}, Text::callout, Colour::red);
-    line->setSelectable();
-    observe(line, {&session}, [line, &session] {
-        const QString error = session.lastError().value_or(QString()).simplified();
-        line->setText(error.size() > longestErrorShown ? error.left(longestErrorShown) + "…" : error);
-    });
-    return shownWhile(
-        session, [&session] { return session.lastError().has_value(); }, line);
-}
-
 } // namespace
 
 SidePanel::SidePanel(BoardManager &board, LichessController &session, Desktop &desktop, AppSection section)
@@ -75,7 +61,7 @@ SidePanel::SidePanel(BoardManager &board, LichessController &session, Desktop &d
         shownWhile(board, lacksBoard, warning),
         grow(shownWhile(session, isInGame, gamePanel(session))),
         grow(shownWhile(session, std::not_fn(isInGame), setupView(section, session, desktop))),
-        errorLine(session),
+        new ErrorLine(session),
     };
     setLayout(column(spacing, items));
 }

@@ -3,6 +3,7 @@
 #include "platform/Tr.h"
 #include "session/LichessController.h"
 #include "ui/Card.h"
+#include "ui/Choice.h"
 #include "ui/Label.h"
 #include "ui/Toggle.h"
 

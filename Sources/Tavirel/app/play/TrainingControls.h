@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Choice.h"
+#include <QWidget>
 
 class LichessController;
 

@@ -1,0 +1,60 @@
+#include "app/play/ErrorLine.h"
+
+#include "platform/Tr.h"
+#include "session/LichessController.h"
+#include "ui/Page.h"
+#include "ui/Text.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextEdit>
+#include <QtMath>
+
+namespace {
+
+constexpr TextStyle errorStyle = Text::callout;
+constexpr int mostLinesShown = 5;
+
+/// Laying out more than this would hold up the game.
+constexpr int longestError = 4000;
+
+/// A label would not break a word that is longer than the line, such as an address.
+class ErrorText : public QTextEdit
+{
+public:
+    ErrorText()
+    {
+        setAccessibleName(Tr::tr("Fehlermeldung"));
+        setReadOnly(true);
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        setFont(errorStyle.font());
+        document()->setDocumentMargin(0);
+        makeTransparent(this);
+        connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+                [this](QSizeF size) {
+                    setFixedHeight(std::min(qCeil(size.height()), mostLinesShown * fontMetrics().lineSpacing()));
+                });
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        setInk(this, QPalette::Text, colour(Colour::red));
+        QTextEdit::paintEvent(event);
+    }
+};
+
+} // namespace
+
+ErrorLine::ErrorLine(LichessController &session)
+{
+    auto *text = new ErrorText;
+    setLayout(row(7, {aligned(new SymbolView(Symbol::crossOctagonFilled, Colour::red, 14), Qt::AlignTop), text}));
+
+    observe(this, {&session}, [this, text, &session] {
+        // Setting the same text again would drop the user's selection.
+        const QString error = session.lastError().value_or(QString()).left(longestError).simplified();
+        if (text->toPlainText() != error)
+            text->setPlainText(error);
+        setShown(this, session.lastError().has_value());
+    });
+}
