@@ -60,15 +60,16 @@ HistoryScreen::HistoryScreen(GameHistory &history, LichessController &session, D
                            Tr::tr("Spiel eine Partie im freien Training, gegen die lokale Engine oder auf Lichess – "
                                   "sie erscheint danach hier, mit Bewertung jedes Zugs.")))
 {
+    addTool(symbolButton(Symbol::folder, Tr::tr("Im Finder zeigen"),
+                         [this] { m_desktop.open(QUrl::fromLocalFile(m_history.folder())); })
+                ->borderless()
+                ->withHelp(Tr::tr("Ordner mit den gespeicherten Partien im Finder zeigen")));
+
     auto *listCard = new Panel(Card::cornerRadius, padded(5, row({m_list})));
     auto *listColumn =
         new SideColumn(listColumnWidth, padded(16, column(12, {m_filterControl, m_stats, grow(listCard)})));
     m_games = box(row(0, {listColumn, m_noSelection}));
     setContent(column(0, {m_games, m_noGames}));
-    addTool(symbolButton(Symbol::folder, Tr::tr("Im Finder zeigen"),
-                         [this] { m_desktop.open(QUrl::fromLocalFile(m_history.folder())); })
-                ->borderless()
-                ->withHelp(Tr::tr("Ordner mit den gespeicherten Partien im Finder zeigen")));
 
     connect(m_filterControl, &Segmented::activated, this, [this](int index) {
         m_filter = static_cast<Filter>(index);
