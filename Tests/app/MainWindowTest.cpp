@@ -27,19 +27,19 @@ TEST(MenuRules, FollowThePhaseThePlatformAndTheMoves)
         EXPECT_EQ(enabledGameCommands(phase, isLocal, halfMoves), expected) << int(phase) << isLocal << halfMoves;
 }
 
-TEST(SectionRules, AGameLocksTheOtherSectionsAndTakesThePlaceOfTheCourses)
+TEST(SectionRules, AGameLocksTheOtherSectionsAndTakesThePlaceOfAnyPage)
 {
-    const std::tuple<GamePhase, bool, PageKind> cases[] = {
-        {idle, false, PageKind::openings}, {seeking, true, PageKind::openings}, {starting, true, PageKind::openings},
-        {playing, true, PageKind::game},   {finished, true, PageKind::game},
+    const std::tuple<GamePhase, bool, bool> cases[] = {
+        {idle, false, false},  {seeking, true, false}, {starting, true, false},
+        {playing, true, true}, {finished, true, true},
     };
-    for (const auto &[phase, othersLocked, openingsPage] : cases) {
+    for (const auto &[phase, othersLocked, showsGame] : cases) {
         SCOPED_TRACE(int(phase));
         EXPECT_EQ(isLocked(AppSection::history, AppSection::openings, phase), othersLocked);
         EXPECT_FALSE(isLocked(AppSection::openings, AppSection::openings, phase));
-        EXPECT_EQ(pageFor(AppSection::openings, phase), openingsPage);
-        EXPECT_EQ(pageFor(AppSection::history, phase), PageKind::history);
-        EXPECT_EQ(pageFor(AppSection::endgames, phase), PageKind::comingSoon);
+        EXPECT_EQ(pageFor(AppSection::openings, phase), showsGame ? PageKind::game : PageKind::openings);
+        EXPECT_EQ(pageFor(AppSection::history, phase), showsGame ? PageKind::game : PageKind::history);
+        EXPECT_EQ(pageFor(AppSection::endgames, phase), showsGame ? PageKind::game : PageKind::comingSoon);
     }
 }
 

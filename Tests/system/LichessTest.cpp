@@ -119,6 +119,17 @@ TEST_F(Lichess, ChallengesAreDeclinedAndWithdrawnAndASoughtGameIsDrawn)
     ASSERT_TRUE(app.shows("Remis (Einigung)"));
 }
 
+TEST_F(Lichess, AGameBegunElsewhereComesToTheFrontOfASectionThatHasNoBoard)
+{
+    ASSERT_TRUE(app.click("Meine Partien"));
+    server.start({.id = "abcd1234", .opponent = {{"name", "Jürgen"}}});
+    ASSERT_NO_FATAL_FAILURE(move("e2e4"));
+
+    server.finish("resign", "white");
+    ASSERT_TRUE(app.click("Neue Partie"));
+    ASSERT_TRUE(app.shows("Im Finder zeigen"));
+}
+
 TEST(LichessLogin, LastsAcrossStartsInTheKeyringAloneUntilLoggingOut)
 {
     const PrivateKeyring keyring;

@@ -20,9 +20,12 @@ constexpr int widestSidebar = 300;
 
 PageKind pageFor(AppSection section, GamePhase phase)
 {
+    // A server can begin a game whatever section is selected, and the sidebar is locked from then on.
+    if (phase == GamePhase::playing || phase == GamePhase::finished)
+        return PageKind::game;
     if (section == AppSection::history)
         return PageKind::history;
-    if (section == AppSection::openings && phase != GamePhase::playing && phase != GamePhase::finished)
+    if (section == AppSection::openings)
         return PageKind::openings;
     return isAvailable(section) ? PageKind::game : PageKind::comingSoon;
 }
