@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>Angemeldet als</source>
-        <translation>Signed in as</translation>
+        <translation>Logged in as</translation>
     </message>
     <message>
         <source>Anmelden</source>
@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>Coach prüft deinen Zug …</source>
-        <translation>Coach is checking your move …</translation>
+        <translation>Coach is checking your move…</translation>
     </message>
     <message>
         <source>Coach, Hinweise und neuer Versuch nach Fehlern</source>
@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>Engine wird gestartet …</source>
-        <translation>Starting the engine …</translation>
+        <translation>Starting the engine…</translation>
     </message>
     <message>
         <source>Engine wurde unerwartet beendet</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>Gegner überlegt …</source>
-        <translation>Opponent is thinking …</translation>
+        <translation>Opponent is thinking…</translation>
     </message>
     <message>
         <source>Gegnerische Figur anheben</source>
@@ -870,6 +870,10 @@
         <translation>Show now</translation>
     </message>
     <message>
+        <source>Kein Brett</source>
+        <translation>No board</translation>
+    </message>
+    <message>
         <source>Kein Brett verbunden</source>
         <translation>No board connected</translation>
     </message>
@@ -927,7 +931,7 @@
     </message>
     <message>
         <source>lc0 fehlt – bitte die App neu installieren</source>
-        <translation>lc0 is missing – please reinstall the app</translation>
+        <translation>lc0 is missing – please install it</translation>
     </message>
     <message>
         <source>LED-Befehl auf 34 Byte auffüllen</source>
@@ -960,6 +964,10 @@
     <message>
         <source>Lichess</source>
         <translation>Lichess</translation>
+    </message>
+    <message>
+        <source>Lichess antwortet mit HTTP %1: %2</source>
+        <translation>Lichess answered with HTTP %1: %2</translation>
     </message>
     <message>
         <source>Lichess antwortet nicht.</source>
@@ -1003,7 +1011,7 @@
     </message>
     <message>
         <source>Löschen …</source>
-        <translation>Delete …</translation>
+        <translation>Delete…</translation>
     </message>
     <message>
         <source>Mach deinen Zug – der Coach bewertet ihn.</source>
@@ -1240,11 +1248,11 @@
     </message>
     <message>
         <source>Partie startet …</source>
-        <translation>Game is starting …</translation>
+        <translation>Game is starting…</translation>
     </message>
     <message>
         <source>Partie wird erstellt …</source>
-        <translation>Creating the game …</translation>
+        <translation>Creating the game…</translation>
     </message>
     <message>
         <source>Partie über dein Lichess-Konto gegen Stockfish, Bots oder echte Gegner.</source>
@@ -1374,7 +1382,7 @@
     </message>
     <message>
         <source>Sende %1 …</source>
-        <translation>Sending %1 …</translation>
+        <translation>Sending %1…</translation>
     </message>
     <message>
         <source>Senden</source>
@@ -1482,7 +1490,7 @@
     </message>
     <message>
         <source>Stockfish fehlt – bitte die App neu installieren</source>
-        <translation>Stockfish is missing – please reinstall the app</translation>
+        <translation>Stockfish is missing – please install it</translation>
     </message>
     <message>
         <source>Stockfish mit begrenzter Spielstärke.</source>
@@ -1523,7 +1531,7 @@
     </message>
     <message>
         <source>Suche besten Zug …</source>
-        <translation>Looking for the best move …</translation>
+        <translation>Looking for the best move…</translation>
     </message>
     <message>
         <source>Suche fehlgeschlagen: %1</source>
@@ -1531,7 +1539,7 @@
     </message>
     <message>
         <source>Suche Gegner …</source>
-        <translation>Looking for an opponent …</translation>
+        <translation>Looking for an opponent…</translation>
     </message>
     <message>
         <source>Suche …</source>
@@ -1555,7 +1563,7 @@
     </message>
     <message>
         <source>Token auf %1 erstellen …</source>
-        <translation>Create a token on %1 …</translation>
+        <translation>Create a token on %1…</translation>
     </message>
     <message>
         <source>Training</source>
@@ -1615,11 +1623,11 @@
     </message>
     <message>
         <source>Verbinde mit chess.com …</source>
-        <translation>Connecting to chess.com …</translation>
+        <translation>Connecting to chess.com…</translation>
     </message>
     <message>
         <source>Verbinde …</source>
-        <translation>Connecting …</translation>
+        <translation>Connecting…</translation>
     </message>
     <message>
         <source>Verbinden</source>
@@ -1667,15 +1675,15 @@
     </message>
     <message>
         <source>Warte auf chess.com …</source>
-        <translation>Waiting for chess.com …</translation>
+        <translation>Waiting for chess.com…</translation>
     </message>
     <message>
         <source>Warte auf Lichess …</source>
-        <translation>Waiting for Lichess …</translation>
+        <translation>Waiting for Lichess…</translation>
     </message>
     <message>
         <source>Warte, bis %1 annimmt …</source>
-        <translation>Waiting for %1 to accept …</translation>
+        <translation>Waiting for %1 to accept…</translation>
     </message>
     <message>
         <source>Warten abbrechen</source>
@@ -1715,7 +1723,7 @@
     </message>
     <message>
         <source>Wird bewertet …</source>
-        <translation>Analysing …</translation>
+        <translation>Analysing…</translation>
     </message>
     <message>
         <source>Wird zurückgesetzt</source>
@@ -1835,7 +1843,7 @@
     </message>
     <message>
         <source>Zurücknehmen erkannt …</source>
-        <translation>Takeback detected …</translation>
+        <translation>Takeback detected…</translation>
     </message>
     <message>
         <source>Zurückziehen</source>

@@ -29,7 +29,7 @@ QString title(const BoardManager &board)
     const ConnectionState &link = board.connection();
     if (link.kind == ConnectionState::connecting || link.kind == ConnectionState::connected)
         return link.boardName;
-    return board.savedBoardName().value_or("Kein Brett");
+    return board.savedBoardName().value_or(Tr::tr("Kein Brett"));
 }
 
 QString subtitle(const BoardManager &board)

@@ -173,7 +173,7 @@ private:
 
 QString LichessClient::APIError::errorDescription() const
 {
-    return QString("Lichess antwortet mit HTTP %1: %2").arg(QString::number(status), body);
+    return Tr::tr("Lichess antwortet mit HTTP %1: %2").arg(QString::number(status), body);
 }
 
 LichessClient::LichessClient(QNetworkAccessManager &network, QString token)

@@ -36,7 +36,7 @@ QLayout *connectionSection(BoardManager &board)
         new Toggle(Tr::tr("Gespeichertes Brett automatisch verbinden"), board.autoConnect),
         savedBoardRow(board),
         new Toggle(Tr::tr("Echtzeit-Stellung nach dem Verbinden aktivieren"), board.autoEnableFen),
-        row({new Toggle(Tr::tr("Beim Verbinden ein Herz zeigen"), board.greetingOnConnect), stretch(),
+        row({grow(new Toggle(Tr::tr("Beim Verbinden ein Herz zeigen"), board.greetingOnConnect)),
              whileConnected(greet, board)}),
     };
     return formSection(Tr::tr("Verbindung"), rows);
