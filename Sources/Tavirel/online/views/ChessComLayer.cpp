@@ -79,6 +79,8 @@ bool ChessComLayer::focusNextPrevChild(bool next)
     const QLayoutItem *page = m_pageHost->layout()->itemAt(0);
     if (!page || !isVisible())
         return QWidget::focusNextPrevChild(next);
+    // The page hands Tab back only after the key event, too late for Qt to know that a focus ring is due.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
     (m_close->hasFocus() ? page->widget() : m_close)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }

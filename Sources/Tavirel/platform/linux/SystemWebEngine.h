@@ -3,6 +3,8 @@
 #include "platform/Folders.h"
 #include "platform/WebPage.h"
 
+#include <QTranslator>
+
 /// Qt WebEngine, from a module that is loaded with the first page: linked in, it would treble the time and the memory
 /// of every start. Its pages must be destroyed before the application object.
 class SystemWebEngine final : public WebEngine
@@ -18,4 +20,5 @@ public:
 
 private:
     QString m_moduleFile;
+    QTranslator m_germanMenus;
 };
