@@ -179,6 +179,15 @@ TEST_F(GameScreenTest, RetriesDependOnTheCoach)
     EXPECT_TRUE(session.settings.retryOnMistakes());
 }
 
+TEST_F(GameScreenTest, TheClockHintComesAndGoesWithTheClock)
+{
+    open(AppSection::playLocal);
+    rig.clock.connect();
+    EXPECT_EQ(OnScreen::texts(*screen).filter("Schachuhr verbunden").size(), 1);
+    rig.clock.switchOff();
+    EXPECT_THAT(OnScreen::texts(*screen).filter("Schachuhr verbunden"), IsEmpty());
+}
+
 TEST_F(GameScreenTest, TheStartButtonIsInSightInTheSmallestWindow)
 {
     rig.board.switchOff();
@@ -331,6 +340,12 @@ TEST_F(LichessScreenTest, OffersWhatAnOnlineGameAllows)
     EXPECT_THAT(actions(), ElementsAre("Remis", "Aufgeben"));
     EXPECT_FALSE(OnScreen::named(*screen, "Aufgeben").hasFocus()) << "a key meant to abort would resign";
 
+    click("Ablehnen");
+    ASSERT_TRUE(eventually([this] { return !server.game().opponentOffersDraw && !shows("Gegner bietet Remis an"); }));
+    ASSERT_TRUE(server.game().isRunning());
+
+    server.offerDraw();
+    ASSERT_TRUE(comesToShow("Gegner bietet Remis an"));
     click("Annehmen");
     ASSERT_TRUE(comesToShow("Neue Partie"));
     EXPECT_EQ(server.game().status, "draw");
