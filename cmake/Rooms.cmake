@@ -16,3 +16,15 @@ function(tavirel_add_room name)
     target_include_directories(tavirel_${name} PUBLIC ${root})
     target_link_libraries(tavirel_${name} PUBLIC ${room_USES})
 endfunction()
+
+# tavirel_add_module(<name> SOURCES <file>... USES <library>...)
+#
+# Makes libtavirel-<name>.so, which the program loads when it first needs it, in the folder where it looks for it.
+function(tavirel_add_module name)
+    cmake_parse_arguments(PARSE_ARGV 1 module "" "" "SOURCES;USES")
+
+    add_library(tavirel-${name} MODULE ${module_SOURCES})
+    target_link_libraries(tavirel-${name} PRIVATE ${module_USES})
+    set_target_properties(tavirel-${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib/tavirel)
+    install(TARGETS tavirel-${name} LIBRARY DESTINATION lib/tavirel)
+endfunction()

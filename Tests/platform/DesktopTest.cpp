@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "platform/Folders.h"
 #include "platform/linux/SingleInstance.h"
 #include "platform/linux/SystemDesktop.h"
 #include "platform/linux/SystemSounds.h"
@@ -8,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPluginLoader>
 #include <QSignalSpy>
 
 #include <cstdio>
@@ -33,6 +35,7 @@ TEST(SystemSounds, HasAFileForEachSoundAndStaysQuietWithoutADevice)
         EXPECT_TRUE(file && file->startsWith("RIFF")) << int(sound);
         sounds.play(sound);
     }
+    EXPECT_TRUE(QPluginLoader(Folders::modules() + "/libtavirel-sound.so").isLoaded());
 }
 
 TEST(SingleInstance, IsOnePerProfileAndPassesOnWhenTheFirstEnds)

@@ -1,11 +1,9 @@
 #include "platform/linux/SystemSounds.h"
 
 #include "platform/Folders.h"
+#include "platform/SystemLog.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QPluginLoader>
 
 namespace {
 
@@ -26,22 +24,15 @@ QString fileName(Sound sound)
 
 } // namespace
 
-SystemSounds::SystemSounds() = default;
-SystemSounds::~SystemSounds() = default;
-
 void SystemSounds::play(Sound sound)
 {
-    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    if (output.isNull())
-        return;
-
-    // An effect stays with the device it was made for, so plugging in headphones calls for a new one.
-    std::unique_ptr<QSoundEffect> &effect = m_effects[sound];
-    if (!effect || effect->audioDevice() != output) {
-        effect = std::make_unique<QSoundEffect>(output);
-        effect->setSource(QUrl::fromLocalFile(file(sound)));
+    if (!m_player) {
+        QPluginLoader loader(Folders::modules() + "/libtavirel-sound.so");
+        m_player.reset(qobject_cast<SoundPlayer *>(loader.instance()));
+        if (!m_player)
+            return systemLog("Das Ton-Modul konnte nicht geladen werden: " + loader.errorString());
     }
-    effect->play();
+    m_player->play(file(sound));
 }
 
 QString SystemSounds::file(Sound sound)

@@ -1,25 +1,20 @@
 #pragma once
 
 #include "platform/Sounds.h"
+#include "platform/linux/SoundPlayer.h"
 
-#include <QString>
-
-#include <map>
 #include <memory>
 
-class QSoundEffect;
-
-/// Plays the files of Resources/Sounds. The audio system is not touched before the first sound.
+/// Plays the files of Resources/Sounds through a module that is loaded with the first sound: linked in, Qt Multimedia
+/// and its codecs would slow down every start.
 class SystemSounds final : public Sounds
 {
 public:
-    SystemSounds();
-    ~SystemSounds() override;
-
     void play(Sound sound) override;
 
     static QString file(Sound sound);
 
 private:
-    std::map<Sound, std::unique_ptr<QSoundEffect>> m_effects;
+    /// Owned here, as Qt would keep it and its effects until after the application object is gone.
+    std::unique_ptr<SoundPlayer> m_player;
 };
