@@ -18,7 +18,7 @@ constexpr int distance = 3;
 Popover::Popover(QWidget *anchor, int contentWidth) : QWidget(anchor, Qt::Popup | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TranslucentBackground); // Wayland cuts nothing out, but shows what lies outside the mask
     setContentsMargins(arrowLength, 0, 0, 0);
     setFixedWidth(arrowLength + contentWidth);
 }
@@ -36,10 +36,14 @@ void Popover::place()
     const QWidget *anchor = parentWidget();
     move(anchor->mapToGlobal(QPoint(anchor->width() + distance, anchor->height() - height())));
 
-    // Without a compositor nothing is translucent, and the corners would be black.
-    QPixmap shape = transparentPixmap(size(), 1);
-    paintOn(&shape);
-    setMask(QBitmap::fromImage(shape.toImage().createAlphaMask()));
+    // Without a compositor whatever is translucent turns black, so the shape is cut out and painted opaque.
+    QBitmap shape(size());
+    shape.clear();
+    QPainter painter(&shape);
+    painter.setBrush(Qt::color1);
+    painter.drawPath(outline());
+    painter.end();
+    setMask(shape);
 }
 
 QPainterPath Popover::outline() const
@@ -52,18 +56,10 @@ QPainterPath Popover::outline() const
     return roundedShape(QRectF(contentsRect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius).united(arrow);
 }
 
-void Popover::paintOn(QPaintDevice *device) const
-{
-    const QPainterPath shape = outline();
-    QPainter painter(device);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(shape, colour(Colour::popover));
-    // The line is translucent, so it gets the fill beneath its outer half too.
-    for (const QColor &line : {colour(Colour::popover), colour(Colour::primary, 0.25)})
-        painter.strokePath(shape, line);
-}
-
 void Popover::paintEvent(QPaintEvent *)
 {
-    paintOn(this);
+    QPainter painter(this);
+    painter.fillRect(rect(), colour(Colour::popover));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.strokePath(outline(), colour(Colour::primary, 0.25));
 }

@@ -16,5 +16,4 @@ protected:
 private:
     void place();
     QPainterPath outline() const;
-    void paintOn(QPaintDevice *device) const;
 };
