@@ -144,8 +144,9 @@ TEST_F(MainWindow, AboutLeadsToTheLicencesAndClaimsNoEngineThatDidNotComeAlong)
     for (const QLabel *label : about->findChildren<QLabel *>())
         EXPECT_FALSE(label->text().startsWith("Enthält"));
 
-    for (int stop = 0; stop < 2; ++stop) // the line, then its first link
-        QTest::keyClick(about->focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(about->focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(desktop.opened.isEmpty()) << "No link is the panel's default.";
+    QTest::keyClick(about->focusWidget(), Qt::Key_Tab);
     QTest::keyClick(about->focusWidget(), Qt::Key_Return);
     ASSERT_EQ(desktop.opened.size(), 1);
     EXPECT_TRUE(QFile::exists(desktop.opened.first().toLocalFile() + "/GPL-3.txt"));

@@ -4,6 +4,7 @@
 #include "platform/Desktop.h"
 #include "platform/Folders.h"
 #include "platform/Tr.h"
+#include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Layout.h"
 
@@ -20,12 +21,6 @@ constexpr char stockfishSource[] = "https://github.com/official-stockfish/Stockf
 constexpr char lc0Source[] = "https://github.com/LeelaChessZero/lc0/tree/v0.32.1";
 constexpr char maiaSource[] = "https://github.com/CSSLab/maia-chess";
 
-QString link(const QString &text, const QUrl &url)
-{
-    return QString(R"(<a href="%1" style="text-decoration: none">%2</a>)")
-        .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), text);
-}
-
 QString licenceSentence()
 {
     if (shipsEngines())
@@ -35,24 +30,25 @@ QString licenceSentence()
                   "Software unter der GNU General Public License v3.");
 }
 
-QString links()
+QLayout *linkLine(Desktop &desktop)
 {
-    QString line;
-    if (QFileInfo(Folders::resources()).isDir())
-        line = link(Tr::tr("Lizenztexte"), QUrl::fromLocalFile(Folders::resources() + "/Licenses"));
-    return line + "&nbsp; · &nbsp;" + Tr::tr("Quellcode:") + ' ' + link("Stockfish", QUrl(stockfishSource)) + " / "
-           + link("lc0", QUrl(lc0Source)) + " / " + link("Maia", QUrl(maiaSource));
-}
+    const auto link = [&desktop](const QString &text, const QUrl &url) {
+        return button(text, [&desktop, url] { desktop.open(url); })->link()->withTextStyle(Text::caption);
+    };
+    const auto plain = [](const QString &text) { return new Label(text, Text::caption, Colour::secondary); };
 
-QLabel *linkLine(Desktop &desktop)
-{
-    auto *label = new QLabel(QString("<font color=%1>%2</font>").arg(colour(Colour::secondary).name(), links()));
-    label->setTextFormat(Qt::RichText);
-    label->setFont(Text::caption.font());
-    label->setAlignment(Qt::AlignCenter);
-    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    QObject::connect(label, &QLabel::linkActivated, label, [&desktop](const QString &url) { desktop.open(QUrl(url)); });
-    return label;
+    const QUrl licences = QUrl::fromLocalFile(Folders::resources() + "/Licenses");
+    return row(0, {
+                      stretch(),
+                      QFileInfo(Folders::resources()).isDir() ? link(Tr::tr("Lizenztexte"), licences) : nullptr,
+                      plain(" ·  " + Tr::tr("Quellcode:")),
+                      link("Stockfish", QUrl(stockfishSource)),
+                      plain("/"),
+                      link("lc0", QUrl(lc0Source)),
+                      plain("/"),
+                      link("Maia", QUrl(maiaSource)),
+                      stretch(),
+                  });
 }
 
 QLayout *credit(const QString &text)
