@@ -4,16 +4,7 @@
 #include "app/sections/AppSection.h"
 #include "courses/CourseController.h"
 #include "history/GameHistory.h"
-#include "platform/SystemScheduler.h"
-#include "platform/linux/ColourSchemeWatcher.h"
-#include "platform/linux/SystemBluetooth.h"
-#include "platform/linux/SystemDesktop.h"
-#include "platform/linux/SystemKeychain.h"
-#include "platform/linux/SystemProcessLauncher.h"
-#include "platform/linux/SystemSounds.h"
-#include "platform/linux/SystemSpeech.h"
-#include "platform/linux/SystemWebEngine.h"
-#include "platform/linux/Termination.h"
+#include "platform/Backends.h"
 #include "session/LichessController.h"
 
 #include <QNetworkAccessManager>

@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "platform/linux/SingleInstance.h"
+#include "platform/Backends.h"
 
 #include <QApplication>
 
@@ -9,7 +9,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName("Tavirel");
     QApplication::setApplicationVersion(TAVIREL_VERSION);
     QApplication::setDesktopFileName("tavirel");
-    const QApplication application(argc, argv);
+    QApplication application(argc, argv);
 
     SingleInstance instance;
     if (!instance.claim())
