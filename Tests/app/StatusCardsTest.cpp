@@ -1,4 +1,5 @@
 #include "ShellTest.h"
+#include "board/ChessnutProtocol.h"
 
 using testing::ElementsAre;
 
@@ -32,6 +33,10 @@ TEST_F(StatusCards, TheBoardCardOffersWhatFitsTheLink)
     const QString name = board.manager.connection().boardName;
     const char *forget = "Gespeichertes Brett vergessen";
     EXPECT_THAT(menuTexts(), ElementsAre("Herz zeigen", "Akkustand abfragen", "-", "Trennen", "-", forget));
+
+    EXPECT_TRUE(shows("Verbunden"));
+    board.central.notify(ChessnutUUID::opNotify, QByteArray::fromHex("2a02d000"));
+    EXPECT_TRUE(shows("Akku 80 % · lädt"));
 
     board.switchOff();
     EXPECT_TRUE(shows("Wartet – Brett einschalten"));

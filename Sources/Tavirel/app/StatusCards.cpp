@@ -72,10 +72,7 @@ ClockStatusView::ClockStatusView(const DGTClock &clock)
 
 void ClockStatusView::refresh()
 {
-    const bool hasClock = m_clock.isConnected() || m_clock.state() == DGTClock::State::connecting;
-    // Before it has a parent, showing it would open a window.
-    if (parentWidget() || !hasClock)
-        setVisible(hasClock);
+    setShown(this, m_clock.isConnected() || m_clock.state() == DGTClock::State::connecting);
     m_symbol->setSymbol(Symbol::timer, m_clock.isConnected() ? Colour::green : Colour::orange);
     m_status->setText(m_clock.statusText());
 }
