@@ -1,6 +1,6 @@
 #include "board/ChessnutProtocol.h"
-#include "support/BoardRig.h"
 #include "support/ChessHelpers.h"
+#include "support/rigs/BoardRig.h"
 
 #include <benchmark/benchmark.h>
 

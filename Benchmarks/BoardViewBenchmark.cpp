@@ -1,5 +1,5 @@
-#include "support/BoardRig.h"
 #include "support/ChessHelpers.h"
+#include "support/rigs/BoardRig.h"
 #include "ui/BoardViews.h"
 #include "ui/Page.h"
 

@@ -1,4 +1,4 @@
-#include "support/SessionRig.h"
+#include "support/rigs/SessionRig.h"
 
 #include <QRandomGenerator>
 

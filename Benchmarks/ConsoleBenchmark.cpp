@@ -1,7 +1,7 @@
 #include "board/views/DevConsole.h"
-#include "support/BoardRig.h"
 #include "support/ChessHelpers.h"
-#include "support/FakeDesktop.h"
+#include "support/fakes/FakeDesktop.h"
+#include "support/rigs/BoardRig.h"
 
 #include <QCoreApplication>
 

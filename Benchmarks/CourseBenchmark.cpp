@@ -1,5 +1,5 @@
 #include "support/ChessHelpers.h"
-#include "support/CourseRig.h"
+#include "support/rigs/CourseRig.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "history/GameHistory.h"
 #include "history/views/HistoryView.h"
 #include "support/Records.h"
-#include "support/SessionRig.h"
+#include "support/rigs/SessionRig.h"
 #include "ui/Choice.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "ShellTest.h"
 #include "app/MainView.h"
+#include "app/ShellTest.h"
 #include "app/Sidebar.h"
 
 #include <QLabel>

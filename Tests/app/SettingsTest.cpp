@@ -1,10 +1,10 @@
-#include "ShellTest.h"
+#include "app/ShellTest.h"
 
 #include <QComboBox>
 
 namespace {
 
-struct Settings : ShellTest
+struct SettingsWindow : ShellTest
 {
     void open(const QString &tab)
     {
@@ -13,7 +13,7 @@ struct Settings : ShellTest
     }
 };
 
-TEST_F(Settings, EachSwitchStoresItsOwnSetting)
+TEST_F(SettingsWindow, EachSwitchStoresItsOwnSetting)
 {
     const std::tuple<const char *, const char *, const char *> switches[] = {
         {"Allgemein", "Gegnerzüge und Coach ansagen (Sprache und Ton)", "announceMoves"},
@@ -38,7 +38,7 @@ TEST_F(Settings, EachSwitchStoresItsOwnSetting)
     }
 }
 
-TEST_F(Settings, TheRetryControlsNeedWhatTheyBuildOn)
+TEST_F(SettingsWindow, TheRetryControlsNeedWhatTheyBuildOn)
 {
     open("Allgemein");
     EXPECT_TRUE(isEnabled("Neuer Versuch ab"));
@@ -53,7 +53,7 @@ TEST_F(Settings, TheRetryControlsNeedWhatTheyBuildOn)
     EXPECT_FALSE(isEnabled("Neuer Versuch ab"));
 }
 
-TEST_F(Settings, ALanguageSetElsewhereSelectsNothingAndIsLeftAlone)
+TEST_F(SettingsWindow, ALanguageSetElsewhereSelectsNothingAndIsLeftAlone)
 {
     board.prefs.set("AppleLanguages", QStringList{"fr", "en"});
     open("Allgemein");
@@ -61,7 +61,7 @@ TEST_F(Settings, ALanguageSetElsewhereSelectsNothingAndIsLeftAlone)
     EXPECT_THAT(board.prefs.list("AppleLanguages"), testing::ElementsAre("fr", "en"));
 }
 
-TEST_F(Settings, TheLEDTestLightsA1ForAMomentAlsoWhenTheWindowIsClosed)
+TEST_F(SettingsWindow, TheLEDTestLightsA1ForAMomentAlsoWhenTheWindowIsClosed)
 {
     board.manager.toggleLED(4, 4);
     open("Brett");
@@ -80,7 +80,7 @@ TEST_F(Settings, TheLEDTestLightsA1ForAMomentAlsoWhenTheWindowIsClosed)
     EXPECT_FALSE(shows("Vergessen") || isEnabled("a1 leuchten lassen") || isEnabled("Jetzt zeigen"));
 }
 
-TEST_F(Settings, TheEnginesTabNoticesWhatHasBeenInstalledMeanwhile)
+TEST_F(SettingsWindow, TheEnginesTabNoticesWhatHasBeenInstalledMeanwhile)
 {
     if (LocalEngine::findBinary("lc0"))
         GTEST_SKIP() << "lc0 is installed";

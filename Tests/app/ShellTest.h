@@ -4,8 +4,8 @@
 #include "app/sections/AppSection.h"
 #include "courses/CourseController.h"
 #include "support/OnScreen.h"
-#include "support/SessionRig.h"
 #include "support/Testing.h"
+#include "support/rigs/SessionRig.h"
 
 #include <QApplication>
 #include <QTest>

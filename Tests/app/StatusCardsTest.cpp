@@ -1,4 +1,4 @@
-#include "ShellTest.h"
+#include "app/ShellTest.h"
 #include "board/ChessnutProtocol.h"
 
 using testing::ElementsAre;

@@ -1,4 +1,4 @@
-#include "BoardTest.h"
+#include "board/BoardTest.h"
 
 namespace {
 

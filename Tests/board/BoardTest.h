@@ -2,9 +2,9 @@
 
 #include "board/ChessnutProtocol.h"
 #include "board/Hex.h"
-#include "support/BoardRig.h"
 #include "support/ChessHelpers.h"
 #include "support/Testing.h"
+#include "support/rigs/BoardRig.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -1,7 +1,7 @@
 #include "board/DGTClock.h"
 
-#include "support/ClockRig.h"
 #include "support/Testing.h"
+#include "support/rigs/ClockRig.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

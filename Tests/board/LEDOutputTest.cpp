@@ -1,6 +1,6 @@
 #include "board/LEDOutput.h"
 
-#include "BoardTest.h"
+#include "board/BoardTest.h"
 
 namespace {
 

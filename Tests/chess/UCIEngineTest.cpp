@@ -2,9 +2,9 @@
 
 #include "chess/UCIOutput.h"
 #include "support/ChessHelpers.h"
-#include "support/FakeEngines.h"
 #include "support/Testing.h"
-#include "support/VirtualScheduler.h"
+#include "support/fakes/FakeEngines.h"
+#include "support/fakes/VirtualScheduler.h"
 
 using testing::Contains;
 

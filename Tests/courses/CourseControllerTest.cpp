@@ -1,6 +1,6 @@
 #include "support/ChessHelpers.h"
-#include "support/CourseRig.h"
 #include "support/Testing.h"
+#include "support/rigs/CourseRig.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

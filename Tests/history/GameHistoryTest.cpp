@@ -3,11 +3,11 @@
 #include "history/RecordFormat.h"
 #include "platform/Files.h"
 #include "support/ChessHelpers.h"
-#include "support/FakeEngines.h"
 #include "support/FullDisk.h"
 #include "support/Records.h"
 #include "support/Testing.h"
-#include "support/VirtualScheduler.h"
+#include "support/fakes/FakeEngines.h"
+#include "support/fakes/VirtualScheduler.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "online/ChessComBridge.h"
 
-#include "support/FakeWebPage.h"
 #include "support/Testing.h"
-#include "support/VirtualScheduler.h"
+#include "support/fakes/FakeWebPage.h"
+#include "support/fakes/VirtualScheduler.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -4,10 +4,10 @@
 #include "online/views/ChessComLayer.h"
 #include "platform/SystemScheduler.h"
 #include "platform/linux/SystemWebEngine.h"
-#include "support/ChessComSite.h"
 #include "support/ChessHelpers.h"
 #include "support/Testing.h"
-#include "support/VirtualScheduler.h"
+#include "support/fakes/VirtualScheduler.h"
+#include "support/servers/ChessComSite.h"
 
 #include <QApplication>
 #include <QPushButton>

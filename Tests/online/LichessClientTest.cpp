@@ -1,7 +1,7 @@
 #include "online/LichessClient.h"
 
-#include "support/LichessServer.h"
 #include "support/Testing.h"
+#include "support/servers/LichessServer.h"
 
 #include <QNetworkAccessManager>
 #include <QProcess>

@@ -1,8 +1,8 @@
 #include "online/TokenStore.h"
 
-#include "support/FakeKeychain.h"
 #include "support/Testing.h"
-#include "support/VirtualScheduler.h"
+#include "support/fakes/FakeKeychain.h"
+#include "support/fakes/VirtualScheduler.h"
 
 using namespace testing;
 

@@ -1,5 +1,5 @@
-#include "support/SessionRig.h"
 #include "support/Testing.h"
+#include "support/rigs/SessionRig.h"
 
 using testing::Contains;
 using testing::ElementsAre;

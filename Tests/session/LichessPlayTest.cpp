@@ -1,6 +1,6 @@
-#include "support/LichessServer.h"
-#include "support/SessionRig.h"
 #include "support/Testing.h"
+#include "support/rigs/SessionRig.h"
+#include "support/servers/LichessServer.h"
 
 #include <QJsonDocument>
 

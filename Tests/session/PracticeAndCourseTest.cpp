@@ -1,12 +1,15 @@
 #include "courses/Courses.h"
 #include "session/LichessGame.h"
 #include "session/SessionTest.h"
+#include "support/Records.h"
 
 namespace {
 
-GameRecord recordOf(const QString &moves, const QString &engineKey = "stockfish:2000")
+GameRecord playedAgainst(const QString &engineKey, const QString &moves)
 {
-    return {.engineKey = engineKey, .myWhite = true, .moves = uciList(moves)};
+    GameRecord record = recordOf(moves);
+    record.engineKey = engineKey;
+    return record;
 }
 
 Course courseOf(const QString &color, const QStringList &lines)
@@ -47,7 +50,7 @@ TEST_F(Practice, TheLEDsGuideTheSetUpAndTheGameIsNotStored)
 {
     session.settings.showMismatchLEDs.set(false);
     session.settings.platform.set(GamePlatform::lichess);
-    session.startPractice(recordOf("e2e4 e7e5 d1h5 g8f6"), 3);
+    session.startPractice(playedAgainst("stockfish:2000", "e2e4 e7e5 d1h5 g8f6"), 3);
     wait(2500ms);
 
     EXPECT_TRUE(session.isPractice());
@@ -77,7 +80,7 @@ TEST_F(Practice, WhatCannotBePractisedDoesNothing)
 {
     session.startPractice(recordOf("e2e4"), 0);
     session.startPractice(recordOf("e2e4"), 2);
-    session.startPractice(recordOf("e2e4", "future:1"), 1);
+    session.startPractice(playedAgainst("future:1", "e2e4"), 1);
     session.startPractice(recordOf("e2e4 e2e4 g1f3"), 3);
     EXPECT_EQ(session.phase(), GamePhase::idle);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/SessionRig.h"
 #include "support/Testing.h"
+#include "support/rigs/SessionRig.h"
 
 using Kind = BoardSync::Kind;
 using testing::Contains;

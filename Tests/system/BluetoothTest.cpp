@@ -5,8 +5,8 @@
 #include "platform/SystemScheduler.h"
 #include "platform/linux/SystemBluetooth.h"
 #include "support/ChessHelpers.h"
-#include "support/SimulatedTable.h"
 #include "support/Testing.h"
+#include "support/programs/SimulatedTable.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>

@@ -1,8 +1,8 @@
 // The whole road from the pieces on the board to the clicks on the site, through the real program.
 
-#include "support/AtTable.h"
-#include "support/ChessComSite.h"
 #include "support/ChessHelpers.h"
+#include "support/programs/AtTable.h"
+#include "support/servers/ChessComSite.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "platform/linux/ColourSchemeWatcher.h"
-#include "support/PrivateKeyring.h"
 #include "support/Testing.h"
+#include "support/programs/PrivateKeyring.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,7 +1,7 @@
 #include "board/Hex.h"
 #include "support/ChessHelpers.h"
-#include "support/RunningApp.h"
-#include "support/SimulatedTable.h"
+#include "support/programs/RunningApp.h"
+#include "support/programs/SimulatedTable.h"
 
 TEST(Console, ShowsTheBoardsTrafficAndSendsRawCommands)
 {

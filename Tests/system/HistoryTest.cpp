@@ -1,8 +1,8 @@
 #include "chess/LocalEngine.h"
 #include "history/GamesFolder.h"
 #include "platform/Files.h"
-#include "support/AtTable.h"
 #include "support/ChessHelpers.h"
+#include "support/programs/AtTable.h"
 
 #include <QFile>
 
@@ -25,7 +25,7 @@ QByteArray leashedStockfish(const QString &hold)
         .toUtf8();
 }
 
-TEST(History, ABlunderIsFoundReviewedAndSetUpAgainOnTheBoard)
+TEST(Review, ABlunderIsFoundReviewedAndSetUpAgainOnTheBoard)
 {
     const QTemporaryDir scratch;
     const QString hold = scratch.filePath("hold");

@@ -1,7 +1,7 @@
 #include "online/TokenStore.h"
 #include "platform/linux/SystemKeychain.h"
-#include "support/PrivateKeyring.h"
 #include "support/Testing.h"
+#include "support/programs/PrivateKeyring.h"
 
 using namespace testing;
 

@@ -1,8 +1,8 @@
 #include "platform/Files.h"
-#include "support/AtTable.h"
 #include "support/ChessHelpers.h"
-#include "support/LichessServer.h"
-#include "support/PrivateKeyring.h"
+#include "support/programs/AtTable.h"
+#include "support/programs/PrivateKeyring.h"
+#include "support/servers/LichessServer.h"
 
 #include <QDirIterator>
 

@@ -1,8 +1,8 @@
 #include "courses/CourseLibrary.h"
 #include "courses/CourseProgressStore.h"
 #include "courses/CourseUnit.h"
-#include "support/AtTable.h"
 #include "support/ChessHelpers.h"
+#include "support/programs/AtTable.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "history/GamesFolder.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
-#include "support/AtTable.h"
 #include "support/ChessHelpers.h"
+#include "support/programs/AtTable.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 #include "ui/BoardViews.h"
 
-#include "support/BoardRig.h"
 #include "support/ChessHelpers.h"
 #include "support/Testing.h"
+#include "support/rigs/BoardRig.h"
 
 #include <QTest>
 

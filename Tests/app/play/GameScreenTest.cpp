@@ -2,10 +2,10 @@
 
 #include "app/play/EvalBar.h"
 #include "app/play/PlayerBar.h"
-#include "support/LichessServer.h"
 #include "support/OnScreen.h"
-#include "support/SessionRig.h"
 #include "support/Testing.h"
+#include "support/rigs/SessionRig.h"
+#include "support/servers/LichessServer.h"
 #include "ui/BoardViews.h"
 #include "ui/Choice.h"
 #include "ui/EvalChart.h"

@@ -4,8 +4,8 @@
 #include "history/views/RecordTexts.h"
 #include "support/OnScreen.h"
 #include "support/Records.h"
-#include "support/SessionRig.h"
 #include "support/Testing.h"
+#include "support/rigs/SessionRig.h"
 #include "ui/BoardViews.h"
 #include "ui/EvalChart.h"
 

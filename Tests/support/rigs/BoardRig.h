@@ -1,9 +1,9 @@
 #pragma once
 
 #include "board/BoardManager.h"
-#include "support/FakeCentral.h"
 #include "support/PlayerAtBoard.h"
-#include "support/VirtualScheduler.h"
+#include "support/fakes/FakeCentral.h"
+#include "support/fakes/VirtualScheduler.h"
 
 #include <QTemporaryDir>
 

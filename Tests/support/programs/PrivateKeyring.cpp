@@ -1,4 +1,4 @@
-#include "support/PrivateKeyring.h"
+#include "support/programs/PrivateKeyring.h"
 
 #include "platform/Files.h"
 #include "support/Testing.h"

@@ -1,4 +1,4 @@
-#include "support/HttpServer.h"
+#include "support/servers/HttpServer.h"
 
 HttpExchange::HttpExchange(QTcpSocket *socket, std::function<void(HttpExchange &)> onRequest)
     : QObject(socket)

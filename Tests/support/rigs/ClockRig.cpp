@@ -1,4 +1,4 @@
-#include "support/ClockRig.h"
+#include "support/rigs/ClockRig.h"
 
 #include <QJsonDocument>
 #include <QTime>

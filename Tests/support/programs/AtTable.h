@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/RunningApp.h"
-#include "support/SimulatedTable.h"
+#include "support/programs/RunningApp.h"
+#include "support/programs/SimulatedTable.h"
 
 /// Lets the program see the table: `RunningApp app(nearTable(table))`.
 inline RunningApp::Options nearTable(const SimulatedTable &table, RunningApp::Options options = {})

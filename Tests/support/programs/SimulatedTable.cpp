@@ -1,4 +1,4 @@
-#include "support/SimulatedTable.h"
+#include "support/programs/SimulatedTable.h"
 
 #include "simulator/Control.h"
 #include "support/Testing.h"

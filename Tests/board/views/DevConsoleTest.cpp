@@ -1,8 +1,8 @@
 #include "board/views/DevConsole.h"
 
-#include "BoardTest.h"
-#include "support/FakeDesktop.h"
+#include "board/BoardTest.h"
 #include "support/OnScreen.h"
+#include "support/fakes/FakeDesktop.h"
 #include "ui/BoardViews.h"
 
 #include <QAbstractItemView>

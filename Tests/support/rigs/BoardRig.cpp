@@ -1,4 +1,4 @@
-#include "support/BoardRig.h"
+#include "support/rigs/BoardRig.h"
 
 #include "board/ChessnutProtocol.h"
 #include "support/Testing.h"

@@ -1,4 +1,4 @@
-#include "support/CourseRig.h"
+#include "support/rigs/CourseRig.h"
 
 #include "support/ChessHelpers.h"
 

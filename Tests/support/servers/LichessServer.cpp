@@ -1,4 +1,4 @@
-#include "support/LichessServer.h"
+#include "support/servers/LichessServer.h"
 
 #include "support/Testing.h"
 

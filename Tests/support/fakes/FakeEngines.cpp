@@ -1,4 +1,4 @@
-#include "support/FakeEngines.h"
+#include "support/fakes/FakeEngines.h"
 
 #include "chess/PlayedMove.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/DGTClock.h"
-#include "support/FakeCentral.h"
+#include "support/fakes/FakeCentral.h"
 
 /// The clock's gateway, for a DGTClock that was given `central`.
 class ClockRig

@@ -3,10 +3,10 @@
 #include "courses/views/CourseWording.h"
 #include "courses/views/WrappingLayouts.h"
 #include "platform/Files.h"
-#include "support/CourseRig.h"
 #include "support/OnScreen.h"
-#include "support/SessionRig.h"
 #include "support/Testing.h"
+#include "support/rigs/CourseRig.h"
+#include "support/rigs/SessionRig.h"
 #include "ui/BoardViews.h"
 #include "ui/Card.h"
 

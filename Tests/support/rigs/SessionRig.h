@@ -1,15 +1,15 @@
 #pragma once
 
 #include "session/LichessController.h"
-#include "support/BoardRig.h"
 #include "support/ChessHelpers.h"
-#include "support/ClockRig.h"
-#include "support/FakeDesktop.h"
-#include "support/FakeEngines.h"
-#include "support/FakeKeychain.h"
-#include "support/FakeSpeech.h"
-#include "support/FakeWebPage.h"
-#include "support/VirtualScheduler.h"
+#include "support/fakes/FakeDesktop.h"
+#include "support/fakes/FakeEngines.h"
+#include "support/fakes/FakeKeychain.h"
+#include "support/fakes/FakeSpeech.h"
+#include "support/fakes/FakeWebPage.h"
+#include "support/fakes/VirtualScheduler.h"
+#include "support/rigs/BoardRig.h"
+#include "support/rigs/ClockRig.h"
 
 #include <QNetworkAccessManager>
 

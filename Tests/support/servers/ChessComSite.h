@@ -1,8 +1,8 @@
 #pragma once
 
 #include "chess/Chess.h"
-#include "support/HttpServer.h"
 #include "support/TestProfile.h"
+#include "support/servers/HttpServer.h"
 
 #include <QJsonObject>
 #include <QUrlQuery>

@@ -1,4 +1,4 @@
-#include "support/ChessComSite.h"
+#include "support/servers/ChessComSite.h"
 
 #include <QFile>
 #include <QJsonArray>

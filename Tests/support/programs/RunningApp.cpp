@@ -1,4 +1,4 @@
-#include "support/RunningApp.h"
+#include "support/programs/RunningApp.h"
 
 #include "platform/Files.h"
 #include "platform/Folders.h"

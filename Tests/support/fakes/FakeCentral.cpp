@@ -1,4 +1,4 @@
-#include "support/FakeCentral.h"
+#include "support/fakes/FakeCentral.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "support/FakeWebPage.h"
+#include "support/fakes/FakeWebPage.h"
 
 #include "platform/Servers.h"
 

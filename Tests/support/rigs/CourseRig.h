@@ -1,8 +1,8 @@
 #pragma once
 
 #include "courses/CourseController.h"
-#include "support/BoardRig.h"
-#include "support/FakeSpeech.h"
+#include "support/fakes/FakeSpeech.h"
+#include "support/rigs/BoardRig.h"
 
 /// A line whose moves are explained as "wegen e2e4" and "because of e2e4".
 Course::Line lineOf(const QString &id, const QString &moves, Course::Line::Kind kind = Course::Line::Kind::line);

@@ -2,8 +2,8 @@
 
 #include "online/views/ChessComLayer.h"
 #include "support/OnScreen.h"
-#include "support/SessionRig.h"
 #include "support/Testing.h"
+#include "support/rigs/SessionRig.h"
 
 #include <QCoreApplication>
 #include <QLayout>
