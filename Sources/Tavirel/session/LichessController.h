@@ -2,7 +2,6 @@
 
 #include "session/ChessComLink.h"
 #include "session/LichessLink.h"
-#include "session/Presets.h"
 #include "session/TrainingGame.h"
 
 #include <QRandomGenerator>

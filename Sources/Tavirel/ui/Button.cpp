@@ -88,13 +88,6 @@ Button *Button::withMenu(std::function<void(QMenu &)> fill)
     return this;
 }
 
-void Button::setSymbol(std::optional<Symbol> symbol)
-{
-    m_symbol = symbol;
-    updateGeometry();
-    update();
-}
-
 QSize Button::sizeHint() const
 {
     if (text().isEmpty())

@@ -36,8 +36,6 @@ public:
     /// A click opens a menu, which `fill` builds afresh each time.
     Button *withMenu(std::function<void(QMenu &)> fill);
 
-    void setSymbol(std::optional<Symbol> symbol);
-
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -2,8 +2,6 @@
 
 #include "ui/Label.h"
 
-#include <QShortcut>
-
 namespace {
 
 constexpr int barHeight = 52;
@@ -45,11 +43,6 @@ void Page::addTool(QWidget *tool)
 void Page::setContent(LayoutItem content)
 {
     addTo(m_body, {grow(content)});
-}
-
-QShortcut *Page::addKey(const QKeySequence &key, std::function<void()> action)
-{
-    return new QShortcut(key, this, std::move(action));
 }
 
 QBrush Page::background() const

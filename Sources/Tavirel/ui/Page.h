@@ -8,7 +8,6 @@
 #include <functional>
 
 class Label;
-class QShortcut;
 
 /// What fills the main window beside the sidebar: a bar with title, subtitle and tools above the content, all on the
 /// page gradient. The title is also the page's windowTitle(), for the window to follow.
@@ -25,9 +24,6 @@ public:
 
     /// Call it once.
     void setContent(LayoutItem content);
-
-    /// Runs `action` on that key while the page is on screen, wherever the focus is.
-    QShortcut *addKey(const QKeySequence &key, std::function<void()> action);
 
     /// The gradient, for a part of the page that has to hide what lies under it.
     QBrush background() const;

@@ -5,7 +5,6 @@
 #include "ui/Text.h"
 
 #include <QComboBox>
-#include <QListView>
 #include <QStyleOption>
 
 namespace {

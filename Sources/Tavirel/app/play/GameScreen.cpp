@@ -41,8 +41,8 @@ GameScreen::GameScreen(BoardManager &board, LichessController &session, Desktop 
     sidePanel->setFixedWidth(sidePanelWidth);
     setContent(row(0, {grow(boardColumn), padded({0, 16, 16, 16}, row({sidePanel}))}));
 
-    QShortcut *back = addKey(Qt::Key_Left, [&session] { session.stepPreview(-1); });
-    QShortcut *forward = addKey(Qt::Key_Right, [&session] { session.stepPreview(1); });
+    auto *back = new QShortcut(Qt::Key_Left, this, [&session] { session.stepPreview(-1); });
+    auto *forward = new QShortcut(Qt::Key_Right, this, [&session] { session.stepPreview(1); });
     observe(this, {&session}, [this, &session, section, back, forward] {
         setTitle(sectionTitle(section), subtitleOf(session, section));
         back->setEnabled(session.isInGame());

@@ -2,6 +2,7 @@
 
 #include "platform/Tr.h"
 #include "session/LichessController.h"
+#include "session/Presets.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/SetupControls.h"

@@ -3,6 +3,7 @@
 #include "app/play/TrainingControls.h"
 #include "platform/Tr.h"
 #include "session/LichessController.h"
+#include "session/Presets.h"
 #include "ui/Label.h"
 #include "ui/SetupControls.h"
 

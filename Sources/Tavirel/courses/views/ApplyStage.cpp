@@ -46,6 +46,6 @@ ApplyStage::ApplyStage(const CourseContext &context, const Course &course)
     observe(this, {&context.session}, [start, error, &session = context.session] {
         error->setText(session.lastError().value_or(QString()));
         error->setVisible(session.lastError().has_value());
-        start->setEnabled(session.phase() == LichessController::Phase::idle);
+        start->setEnabled(session.phase() == GamePhase::idle);
     });
 }
