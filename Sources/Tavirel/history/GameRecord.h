@@ -19,7 +19,7 @@ struct GameRecord
     using Eval = PositionEval;
 
     QUuid id = QUuid::createUuid();
-    QDateTime date = QDateTime::currentDateTimeUtc(); ///< when the game began
+    QDateTime date; ///< when the game began
     Kind kind = Kind::training;
     QString engineKey; ///< the LocalEngine to practise this game against
     QString opponent;
