@@ -108,11 +108,6 @@
         <translation>Abort</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <comment>end a game that has hardly begun</comment>
-        <translation>Abort</translation>
-    </message>
-    <message>
         <source>Ablehnen</source>
         <translation>Decline</translation>
     </message>

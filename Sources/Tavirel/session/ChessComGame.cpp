@@ -61,7 +61,7 @@ void ChessComGame::readBoard(const BoardGrid &physical)
 
 void ChessComGame::abort()
 {
-    chessComAction(ChessComBridge::Action::abort, Tr::tr("Abbrechen", "end a game that has hardly begun"));
+    chessComAction(ChessComBridge::Action::abort, Tr::tr("Abbrechen", "abort a game"));
 }
 
 void ChessComGame::resign()

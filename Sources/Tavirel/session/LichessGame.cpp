@@ -140,7 +140,7 @@ void LichessGame::gameEnded()
 
 void LichessGame::abort()
 {
-    action(Tr::tr("Abbrechen", "end a game that has hardly begun"), &LichessClient::abort);
+    action(Tr::tr("Abbrechen", "abort a game"), &LichessClient::abort);
 }
 
 void LichessGame::resign()
