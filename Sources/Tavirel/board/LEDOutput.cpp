@@ -39,6 +39,12 @@ void LEDOutput::startBlink(const Squares &base, const Squares &blink)
     alternate(steady + blink, steady);
 }
 
+void LEDOutput::switchOff()
+{
+    stopBlink();
+    clearLEDs();
+}
+
 void LEDOutput::alternate(const Squares &now, const Squares &next)
 {
     setLEDs(now);

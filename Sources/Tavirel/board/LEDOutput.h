@@ -23,6 +23,9 @@ public:
     void stopBlink() { m_blink.cancel(); }
     bool isBlinking() const { return m_blink.isPending(); }
 
+    /// Ends a blinking and clears the LEDs.
+    void switchOff();
+
 private:
     void alternate(const Squares &now, const Squares &next);
 

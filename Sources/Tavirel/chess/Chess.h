@@ -14,6 +14,7 @@ struct ChessMove
     Piece promotion = noPiece; ///< lower case
 
     QString uci() const;
+    Squares fromAndTo() const { return {from, to}; }
 
     bool operator==(const ChessMove &) const = default;
 };

@@ -2,6 +2,8 @@
 
 #include "chess/Chess.h"
 
+#include <chrono>
+
 /// The legal move after which `position` looks exactly like `board`.
 std::optional<ChessMove> moveLeadingTo(const ChessPosition &position, const BoardGrid &board);
 
@@ -10,3 +12,6 @@ std::optional<ChessMove> detectMove(const ChessPosition &position, const BoardGr
 
 /// The square whose piece is in the player's hand, if that is all that sets `board` apart from `expected`.
 std::optional<Square> liftedSquare(const BoardGrid &expected, const BoardGrid &board);
+
+/// Holding a piece this long before putting it back asks for the move to make, in a game as in a course.
+inline constexpr std::chrono::seconds longLift{1};

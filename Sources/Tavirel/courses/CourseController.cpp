@@ -21,9 +21,9 @@ BoardOverlay overlayOf(const CourseUnit &unit)
 {
     BoardOverlay overlay{.hints = unit.hintSquares, .bestArrow = unit.hintMove};
     if (const auto last = unit.lastMove())
-        overlay.lastMove = {last->move.from, last->move.to};
+        overlay.lastMove = last->move.fromAndTo();
     if (const auto next = unit.shownMove()) {
-        overlay.pending = {next->move.from, next->move.to};
+        overlay.pending = next->move.fromAndTo();
         overlay.arrow = next->move;
     }
     if (unit.setupNeeded)

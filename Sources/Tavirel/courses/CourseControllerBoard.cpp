@@ -1,4 +1,5 @@
 #include "board/BoardManager.h"
+#include "chess/MoveDetection.h"
 #include "courses/CourseController.h"
 
 namespace {
@@ -7,8 +8,6 @@ namespace {
 constexpr auto moveSettleTime = 500ms;
 constexpr auto correctionSettleTime = 700ms;
 constexpr auto mismatchDelay = 2s;
-
-constexpr auto longLift = 1s;
 
 } // namespace
 

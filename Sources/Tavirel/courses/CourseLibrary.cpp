@@ -1,6 +1,5 @@
 #include "courses/CourseLibrary.h"
 
-#include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/JsonReader.h"
 #include "platform/SystemLog.h"
@@ -61,12 +60,6 @@ Course readCourse(const JsonReader &json)
     };
 }
 
-Result<Course> readFile(const QString &path)
-{
-    const Result<QByteArray> contents = Files::read(path);
-    return contents ? JsonReader::decode(*contents, readCourse) : contents.error();
-}
-
 } // namespace
 
 const QList<Course> &CourseLibrary::all()
@@ -85,7 +78,7 @@ QList<Course> CourseLibrary::load(const QString &folder)
 {
     QList<Course> courses;
     for (const QFileInfo &file : QDir(folder).entryInfoList({"*.json"}, QDir::Files | QDir::CaseSensitive)) {
-        if (const Result<Course> course = readFile(file.filePath()))
+        if (const Result<Course> course = JsonReader::decodeFile(file.filePath(), readCourse))
             courses.append(*course);
         else
             systemLog(QString("Kurs %1 fehlerhaft: %2").arg(file.fileName(), course.error().message));

@@ -36,12 +36,9 @@ CourseProgress readProgress(const JsonReader &json)
     };
 }
 
-Result<AllProgress> readFile(const QString &path)
+AllProgress readAllProgress(const JsonReader &json)
 {
-    const Result<QByteArray> contents = Files::read(path);
-    if (!contents)
-        return contents.error();
-    return JsonReader::decode(*contents, [](const JsonReader &json) { return json.map(readProgress); });
+    return json.map(readProgress);
 }
 
 QJsonObject toJson(const CourseProgress::LineState &line)
@@ -77,7 +74,7 @@ QString unusedPathBeside(const QString &path)
 
 CourseProgressStore::CourseProgressStore(QString path) : m_path(std::move(path))
 {
-    if (Result<AllProgress> stored = readFile(m_path))
+    if (Result<AllProgress> stored = JsonReader::decodeFile(m_path, readAllProgress))
         m_progress = std::move(*stored);
     else
         m_readError = stored.error();

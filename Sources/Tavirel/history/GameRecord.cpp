@@ -47,10 +47,7 @@ QString GameRecord::kindLabel() const
 
 std::optional<QUrl> GameRecord::lichessURL() const
 {
-    if (!lichessID)
-        return std::nullopt;
-    const auto url = Servers::url(Servers::lichess(), {*lichessID});
-    return url ? std::optional(*url) : std::nullopt;
+    return lichessID ? Servers::lichessGame(*lichessID) : std::nullopt;
 }
 
 QList<ChessPosition> GameRecord::positions() const

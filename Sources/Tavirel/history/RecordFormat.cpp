@@ -11,7 +11,7 @@ namespace {
 /// In the order of GameRecord::Kind.
 constexpr std::array kindNames{"training"_L1, "game"_L1, "lichess"_L1};
 
-QString dateText(const QDateTime &date)
+QString storedDate(const QDateTime &date)
 {
     return date.toUTC().toString(Qt::ISODate);
 }
@@ -38,7 +38,7 @@ QUuid readID(const JsonReader &json)
 QDateTime readDate(const JsonReader &json)
 {
     QDateTime date = QDateTime::fromString(json.string(), Qt::ISODate);
-    json.expect(date.isValid() && dateText(date) == json.string());
+    json.expect(date.isValid() && storedDate(date) == json.string());
     return date;
 }
 
@@ -64,7 +64,7 @@ QByteArray encodeRecord(const GameRecord &record)
 
     QJsonObject object{
         {"bestMoveHints", record.bestMoveHints},
-        {"date", dateText(record.date)},
+        {"date", storedDate(record.date)},
         {"engineKey", record.engineKey},
         {"evals", evals},
         {"id", recordIDText(record.id)},

@@ -238,6 +238,7 @@ Task ChessComBridge::commandAt(const QUrl &url, const QString &function, const Q
                                Callback<void> done)
 {
     const Reply<void> reply(std::move(done));
+    // Holds the load and then the command. Its callback refers to it without owning it, or it would own itself.
     const auto step = std::make_shared<Task>();
     *step = loadAndWait(url, [=, this, &step = *step] { step = command(function, arguments, reply); });
     return reply.task([step] { step->cancel(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Files.h"
 #include "platform/Result.h"
 
 #include <QDateTime>
@@ -27,6 +28,14 @@ public:
         if (flaw)
             return *flaw;
         return value;
+    }
+
+    /// The same for the contents of a file, or why it cannot be read.
+    template <typename Read, typename T = std::invoke_result_t<Read, JsonReader>>
+    static Result<T> decodeFile(const QString &path, Read read)
+    {
+        const Result<QByteArray> contents = Files::read(path);
+        return contents ? decode(*contents, read) : contents.error();
     }
 
     /// A member of this object. Not of a temporary, which the member might outlive.

@@ -72,3 +72,9 @@ Result<QUrl> Servers::url(const QUrl &root, const QStringList &segments)
     url.setPath(path, QUrl::StrictMode);
     return url;
 }
+
+std::optional<QUrl> Servers::lichessGame(const QString &id)
+{
+    const Result<QUrl> page = url(lichess(), {id});
+    return page ? std::optional(*page) : std::nullopt;
+}

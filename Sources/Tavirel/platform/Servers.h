@@ -20,4 +20,7 @@ bool sameOrigin(const QUrl &one, const QUrl &other);
 /// segment, "." and "..", which would lead somewhere else however they are encoded.
 Result<QUrl> url(const QUrl &root, const QStringList &segments);
 
+/// The page of a game on Lichess; nothing for an id that url() refuses.
+std::optional<QUrl> lichessGame(const QString &id);
+
 } // namespace Servers

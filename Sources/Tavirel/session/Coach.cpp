@@ -1,5 +1,6 @@
 #include "session/Coach.h"
 
+#include "platform/Decimals.h"
 #include "session/SessionLog.h"
 
 Coach::Coach(const GameProgress &game, PositionAnalyser &analyser, const SessionLog &log)
@@ -62,7 +63,7 @@ CoachFeedback Coach::grade(const PositionEval &before, const PositionEval &after
     m_notes.grades[feedback.ply] = feedback.grade;
     m_notes.feedback = feedback;
     m_log.info(QString("Coach: %1 – %2 (−%3 %)")
-                   .arg(feedback.moveText, label(feedback.grade), QString::number(std::max(0.0, loss), 'f', 1)));
+                   .arg(feedback.moveText, label(feedback.grade), withDecimals(std::max(0.0, loss), 1)));
     return feedback;
 }
 

@@ -38,8 +38,7 @@ void Game::leave()
 {
     if (usesDGTClock())
         m_context.clockMirror.stop();
-    m_context.leds.stopBlink();
-    m_context.leds.clearLEDs();
+    m_context.leds.switchOff();
     m_context.board.overlay.set({});
 }
 
@@ -100,8 +99,7 @@ void Game::finish()
     m_progress.pendingOpponent.reset();
     m_progress.sync = {};
     m_debounce.cancel();
-    m_context.leds.stopBlink();
-    m_context.leds.clearLEDs();
+    m_context.leds.switchOff();
 
     m_context.log.info("Ergebnis: " + m_progress.resultText());
     m_context.announcer.announce(m_progress.resultText(), Sound::hero);

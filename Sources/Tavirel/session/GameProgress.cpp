@@ -64,7 +64,7 @@ Squares GameProgress::moveSquaresAtPly(int ply) const
 {
     if (ply < 1 || ply > played.size())
         return {};
-    return {played[ply - 1].move.from, played[ply - 1].move.to};
+    return played[ply - 1].move.fromAndTo();
 }
 
 std::optional<int> GameProgress::takebackPly(const BoardGrid &board, int floor) const

@@ -170,6 +170,5 @@ void LichessGame::action(const QString &label, Request request)
 
 std::optional<QUrl> LichessGame::webAddress() const
 {
-    const Result<QUrl> page = Servers::url(Servers::lichess(), {m_id});
-    return page ? std::optional(*page) : std::nullopt;
+    return Servers::lichessGame(m_id);
 }

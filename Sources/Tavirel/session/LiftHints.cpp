@@ -7,12 +7,7 @@
 
 using Sync = BoardSync::Kind;
 
-namespace {
-
-/// Holding an own piece this long asks for its best move.
-constexpr auto longLift = 1s;
-
-} // namespace
+namespace {} // namespace
 
 LiftHints::LiftHints(LEDOutput &leds, ProcessLauncher &launcher, Scheduler &scheduler, const SessionLog &log)
     : m_leds(leds)

@@ -189,6 +189,5 @@ void TrainingGame::endRetry()
     if (!std::exchange(m_retry, std::nullopt))
         return;
     m_coach.setAwaitingRetry(false);
-    m_context.leds.stopBlink();
-    m_context.leds.clearLEDs();
+    m_context.leds.switchOff();
 }

@@ -47,8 +47,8 @@ void CourseBoard::refresh()
 {
     const CourseUnit &unit = m_trainer.unit();
     const auto last = unit.lastMove();
-    m_drawn->setPosition(unit.expected().grid(), m_board.viewFlipped(),
-                         last ? Squares{last->move.from, last->move.to} : Squares(), drawnArrow(unit));
+    m_drawn->setPosition(unit.expected().grid(), m_board.viewFlipped(), last ? last->move.fromAndTo() : Squares(),
+                         drawnArrow(unit));
     m_drawn->setVisible(!m_board.isConnected());
     m_live->setVisible(m_board.isConnected());
     m_caption->setText(boardCaption(unit, m_board.isConnected()));

@@ -95,8 +95,7 @@ void ReplayBoardColumn::setPosition(const GameReplay &replay, int ply)
 
     const auto last = replay.move(shown);
     const auto better = replay.betterMove(shown);
-    m_board->setPosition(replay.position(shown).grid(), !record.myWhite,
-                         last ? Squares{last->move.from, last->move.to} : Squares(),
+    m_board->setPosition(replay.position(shown).grid(), !record.myWhite, last ? last->move.fromAndTo() : Squares(),
                          better ? std::optional(better->move) : std::nullopt);
     m_opponent->setPlayer(record.opponent, !record.myWhite);
     m_user->setPlayer(Tr::tr("Du"), record.myWhite);
