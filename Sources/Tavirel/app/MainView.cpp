@@ -56,14 +56,9 @@ MainView::MainView(const SharedObjects &shared) : m_shared(shared), m_detail(col
     sidebar->setMinimumWidth(narrowestSidebar);
     sidebar->setMaximumWidth(widestSidebar);
 
-    auto *split = new QSplitter;
-    split->setChildrenCollapsible(false);
-    split->setHandleWidth(1);
-    split->addWidget(sidebar);
-    split->addWidget(box(m_detail));
-    split->setStretchFactor(1, 1);
-    split->setSizes({idealSidebar, 1});
-    setLayout(column(0, {split}));
+    QSplitter *panes = split(Qt::Horizontal, sidebar, idealSidebar, box(m_detail));
+    panes->setHandleWidth(1);
+    setLayout(column(0, {panes}));
 
     // At once rather than with the next refresh: whoever changes the section may start a game right after.
     const auto apply = [this] { applySection(m_shared.selected.section(), m_shared.session); };

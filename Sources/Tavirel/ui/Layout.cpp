@@ -1,5 +1,7 @@
 #include "ui/Layout.h"
 
+#include <QSplitter>
+
 namespace {
 
 constexpr int standardSpacing = 8;
@@ -85,6 +87,24 @@ QWidget *box(QLayout *layout)
     auto *widget = new QWidget;
     widget->setLayout(layout);
     return widget;
+}
+
+QSplitter *split(Qt::Orientation orientation, QWidget *first, int firstSize, QWidget *second)
+{
+    auto *splitter = new QSplitter(orientation);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(first);
+    splitter->addWidget(second);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({firstSize, 1});
+    return splitter;
+}
+
+void useHeightForWidth(QWidget *widget)
+{
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    widget->setSizePolicy(policy);
 }
 
 void setShown(QWidget *widget, bool shown)

@@ -5,6 +5,8 @@
 #include <QBoxLayout>
 #include <QWidget>
 
+class QSplitter;
+
 /// What stands in a row or column: a widget, a nested layout, or a gap. A null widget is left out.
 struct LayoutItem
 {
@@ -43,6 +45,24 @@ QLayout *padded(QMargins margins, QLayout *layout);
 
 /// A bare widget around a layout, to hide, disable or size its items as one.
 QWidget *box(QLayout *layout);
+
+/// Two panes with a handle between them. The first starts with `firstSize`; the second takes the rest, also when the
+/// window grows.
+QSplitter *split(Qt::Orientation orientation, QWidget *first, int firstSize, QWidget *second);
+
+/// Makes layouts ask the widget's heightForWidth().
+void useHeightForWidth(QWidget *widget);
+
+/// The nearest widget of that type among those that `widget` lies in, or null.
+template <typename Ancestor>
+Ancestor *ancestorOf(const QWidget *widget)
+{
+    for (QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto *ancestor = dynamic_cast<Ancestor *>(parent))
+            return ancestor;
+    }
+    return nullptr;
+}
 
 /// Like setVisible(), but safe for a widget that is still to be put into a layout.
 void setShown(QWidget *widget, bool shown);

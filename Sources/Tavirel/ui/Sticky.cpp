@@ -1,5 +1,6 @@
 #include "ui/Sticky.h"
 
+#include "ui/Layout.h"
 #include "ui/Page.h"
 
 #include <QApplication>
@@ -10,16 +11,6 @@ namespace {
 
 /// As much as lies between the items of a set-up, so that it shows only while the content floats.
 constexpr QMargins clearance(0, 12, 0, 0);
-
-template <typename Ancestor>
-Ancestor *ancestorOf(const QWidget *widget)
-{
-    for (QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
-        if (auto *ancestor = dynamic_cast<Ancestor *>(parent))
-            return ancestor;
-    }
-    return nullptr;
-}
 
 /// Covers what scrolls past with the background of the page.
 class Backing : public QWidget
@@ -44,9 +35,7 @@ Sticky::Sticky()
 {
     // Not in the initialiser: a new child sends an event, and event() reads the member.
     m_float = new Backing(this);
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+    useHeightForWidth(this);
     m_float->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](const QWidget *, const QWidget *now) { uncover(now); });
 }

@@ -1,5 +1,6 @@
 #include "ui/Toggle.h"
 
+#include "ui/Layout.h"
 #include "ui/Painting.h"
 
 #include <QMenu>
@@ -25,9 +26,7 @@ void bindChecked(Checkable *control, Signal userToggled, Property<bool> &value)
 
 Toggle::Toggle(const QString &text, TextStyle style) : QCheckBox(text), m_style(style)
 {
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+    useHeightForWidth(this);
     setFocusPolicy(Qt::TabFocus);
 
     m_knob.setDuration(slideMilliseconds);

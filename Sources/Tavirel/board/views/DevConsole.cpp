@@ -46,18 +46,6 @@ private:
     BoardView *m_board;
 };
 
-/// The first pane starts with `firstSize`; the second takes the rest, also when the window grows.
-QSplitter *split(Qt::Orientation orientation, QWidget *first, int firstSize, QWidget *second)
-{
-    auto *splitter = new QSplitter(orientation);
-    splitter->setChildrenCollapsible(false);
-    splitter->addWidget(first);
-    splitter->addWidget(second);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({firstSize, 1});
-    return splitter;
-}
-
 } // namespace
 
 DevConsoleView::DevConsoleView(BoardManager &board, Desktop &desktop)

@@ -1,5 +1,6 @@
 #include "board/views/SelectableText.h"
 
+#include "ui/Layout.h"
 #include "ui/Page.h"
 
 SelectableText::SelectableText(TextStyle style, QWidget *parent) : QTextEdit(parent), m_style(style)
@@ -11,9 +12,7 @@ SelectableText::SelectableText(TextStyle style, QWidget *parent) : QTextEdit(par
     document()->setDocumentMargin(0);
     makeTransparent(this);
 
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+    useHeightForWidth(this);
 }
 
 void SelectableText::showText(const QString &text)

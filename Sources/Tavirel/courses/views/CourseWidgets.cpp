@@ -93,13 +93,12 @@ void ExplanationCard::refresh(const CourseUnit &unit)
 FeedbackLine::FeedbackLine(const CourseController &trainer) : Label({}, Text::callout.medium())
 {
     setWordWrap(true);
-    shownWhile(
-        trainer, [&trainer] { return trainer.feedback().has_value(); }, this);
     observe(this, {&trainer}, [this, &trainer] { refresh(trainer.feedback()); });
 }
 
 void FeedbackLine::refresh(const std::optional<CourseFeedback> &feedback)
 {
+    setShown(this, feedback.has_value());
     if (!feedback) {
         clear();
     } else if (feedback->text != text()) {
@@ -128,10 +127,8 @@ void UnitCard::resizeEvent(QResizeEvent *)
 
 void UnitCard::scrollIntoView()
 {
-    for (QWidget *ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-        if (auto *area = qobject_cast<QScrollArea *>(ancestor))
-            area->ensureWidgetVisible(this, 0, 0);
-    }
+    if (auto *area = ancestorOf<QScrollArea>(this))
+        area->ensureWidgetVisible(this, 0, 0);
 }
 
 PlainButton::PlainButton(const QString &name, qreal cornerRadius, QLayout *content, const Button::Action &action)
