@@ -41,7 +41,9 @@ void Card::add(const LayoutItems &content)
     addTo(static_cast<QBoxLayout *>(layout()), content);
 }
 
+Notice::Notice(QLayout *content) : Panel(12, padded(12, content)) {}
+
 Panel *warningCard(const QString &text)
 {
-    return new Panel(12, padded(12, row({paragraph(Symbol::warningFilled, text, Text::callout, Colour::orange)})));
+    return new Notice(row({paragraph(Symbol::warningFilled, text, Text::callout, Colour::orange)}));
 }

@@ -4,7 +4,7 @@
 #include "ui/Theme.h"
 
 /// A widget in the card style, a translucent rounded fill without border or shadow:
-/// `new Panel(12, padded(12, row({...})))`.
+/// `new Panel(10, padded(8, row({...})))`.
 class Panel : public QWidget
 {
 public:
@@ -37,5 +37,12 @@ public:
     void add(const LayoutItems &content);
 };
 
-/// An orange notice in the card style.
+/// A smaller card without a heading, for a line or two of news.
+class Notice : public Panel
+{
+public:
+    explicit Notice(QLayout *content);
+};
+
+/// A notice in orange.
 Panel *warningCard(const QString &text);

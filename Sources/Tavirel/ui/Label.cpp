@@ -24,6 +24,12 @@ Label::Label(Symbol symbol, const QString &text, TextStyle style, Tint tint) : L
     setSymbol(symbol);
 }
 
+void Label::setTextOrHide(const std::optional<QString> &text)
+{
+    setText(text.value_or(QString()));
+    setShown(this, text.has_value());
+}
+
 void Label::setTextStyle(TextStyle style)
 {
     m_style = style;

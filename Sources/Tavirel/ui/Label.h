@@ -16,6 +16,9 @@ public:
     explicit Label(const QString &text = {}, TextStyle style = Text::body, Tint tint = Colour::primary);
     Label(Symbol symbol, const QString &text, TextStyle style = Text::body, Tint tint = Colour::primary);
 
+    /// Shows the label with this text, or hides it if there is none.
+    void setTextOrHide(const std::optional<QString> &text);
+
     void setTextStyle(TextStyle style);
     void setTint(Tint tint);
 

@@ -46,12 +46,19 @@ Picker *timeControlPicker(Property<TimeControl> &value, std::span<const TimeCont
     return picker(Tr::tr("Bedenkzeit"), value, optionsOf(offered, &TimeControl::label));
 }
 
+Label *setupNote(const QString &text)
+{
+    Label *note = footnote(text);
+    note->setContentsMargins(4, 0, 4, 0);
+    return note;
+}
+
 StartButton::StartButton(LichessController &session, const QString &title)
     : m_session(session)
     , m_start(button(title, Symbol::playFilled, [&session] { session.startGame(); }))
     , m_status(paragraph({}, Text::body))
     , m_callOff(button({}, [this] { callOff(); }))
-    , m_waiting(new Panel(12, padded(12, row({new Spinner, grow(m_status), m_callOff}))))
+    , m_waiting(new Notice(row({new Spinner, grow(m_status), m_callOff})))
 {
     m_start->prominent()->large()->fillingWidth()->setFixedHeight(40);
     setContent(column(0, {m_start, m_waiting}));

@@ -23,6 +23,9 @@ public:
 /// Named "Bedenkzeit"; wrap it in labelled() to show that.
 Picker *timeControlPicker(Property<TimeControl> &value, std::span<const TimeControl> offered);
 
+/// The small print at the end of a set-up.
+Label *setupNote(const QString &text);
+
 /// Starts the game, and gives way to a row with a spinner while the game is sought or started. It stays in sight
 /// when the set-up is longer than the window.
 class StartButton : public Sticky

@@ -22,7 +22,7 @@ constexpr int bannerChangeMilliseconds = 200;
 QWidget *statusBanner(LichessController &session)
 {
     Label *line = paragraph({}, Text::title3.semibold());
-    auto *panel = new Panel(Card::cornerRadius, padded(Card::padding, row({line})));
+    auto *panel = new Card({}, {line});
     observe(panel, {&session}, [&session, line, panel] {
         const Banner banner = bannerFor(session.game(), session.coach().busy);
         if (banner.text == line->text())
@@ -43,7 +43,7 @@ QWidget *drawOffer(LichessController &session)
         button(Tr::tr("Annehmen"), [&session] { session.offerDraw(); })->small(),
         button(Tr::tr("Ablehnen"), [&session] { session.declineDraw(); })->small(),
     };
-    return new Panel(12, padded(12, row(items)));
+    return new Notice(row(items));
 }
 
 QWidget *moveListView(LichessController &session)

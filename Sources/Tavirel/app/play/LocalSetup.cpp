@@ -54,9 +54,9 @@ LocalSetup::LocalSetup(LichessController &session, bool training)
     , m_missing(paragraph(Symbol::warning, {}, Text::callout, Colour::orange))
     , m_start(new StartButton(session, training ? Tr::tr("Training starten") : Tr::tr("Partie starten")))
 {
-    Label *note = footnote(Tr::tr("Stelle die Grundstellung auf dem Brett auf. Züge der Engine leuchten per LED; ziehe "
-                                  "sie auf dem Brett nach. Bei der Rochade zuerst den König, dann den Turm ziehen."));
-    note->setContentsMargins(4, 0, 4, 0);
+    Label *note =
+        setupNote(Tr::tr("Stelle die Grundstellung auf dem Brett auf. Züge der Engine leuchten per LED; ziehe "
+                         "sie auf dem Brett nach. Bei der Rochade zuerst den König, dann den Turm ziehen."));
 
     LayoutItems items{new Card(Tr::tr("Gegner"), {m_family, labelled(m_strength), m_explanation, m_missing}),
                       new SideChoice(session)};
@@ -87,8 +87,7 @@ void LocalSetup::refresh()
     if (m_session.isInGame())
         return;
     const std::optional<QString> missing = engine.missing();
-    m_missing->setText(missing.value_or(QString()));
-    m_missing->setVisible(missing.has_value());
+    m_missing->setTextOrHide(missing);
     m_start->setStartable(!missing);
 }
 

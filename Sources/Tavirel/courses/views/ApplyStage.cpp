@@ -44,8 +44,7 @@ ApplyStage::ApplyStage(const CourseContext &context, const Course &course)
     layout()->addWidget(error);
 
     observe(this, {&context.session}, [start, error, &session = context.session] {
-        error->setText(session.lastError().value_or(QString()));
-        error->setVisible(session.lastError().has_value());
+        error->setTextOrHide(session.lastError());
         start->setEnabled(session.phase() == GamePhase::idle);
     });
 }

@@ -3,17 +3,16 @@
 #include "session/LichessController.h"
 #include "ui/Label.h"
 
-CourseGameCard::CourseGameCard(const LichessController &session) : Panel(12)
+CourseGameCard::CourseGameCard(const LichessController &session) : Notice(column(6, {}))
 {
     auto *title = new Label(Symbol::bookFilled, {}, Text::caption.semibold(), Colour::secondary);
     Label *note = paragraph();
-    setLayout(padded(12, column(6, {title, note})));
+    layout()->addWidget(title);
+    layout()->addWidget(note);
 
-    shownWhile(
-        session, [&session] { return session.courseTitle().has_value(); }, this);
-    observe(this, {&session}, [title, note, &session] {
+    observe(this, {&session}, [this, title, note, &session] {
+        setShown(this, session.courseTitle().has_value());
         title->setText(session.courseTitle().value_or(QString()));
-        note->setText(session.courseNote().value_or(QString()));
-        note->setVisible(session.courseNote().has_value());
+        note->setTextOrHide(session.courseNote());
     });
 }

@@ -42,12 +42,10 @@ QWidget *opponentCard(LichessController &session)
 
 QWidget *caveat()
 {
-    Label *note = footnote(Tr::tr("Experimentell: chess.com bietet keine Schnittstelle für Bretter. Die App bedient "
-                                  "die Seite unsichtbar im Hintergrund. Ob chess.com das dauerhaft duldet, ist nicht "
-                                  "zugesichert. Während der Partie gibt es keine Hinweise, keine Bewertung und keinen "
-                                  "Coach."));
-    note->setContentsMargins(4, 0, 4, 0);
-    return note;
+    return setupNote(Tr::tr("Experimentell: chess.com bietet keine Schnittstelle für Bretter. Die App bedient "
+                            "die Seite unsichtbar im Hintergrund. Ob chess.com das dauerhaft duldet, ist nicht "
+                            "zugesichert. Während der Partie gibt es keine Hinweise, keine Bewertung und keinen "
+                            "Coach."));
 }
 
 } // namespace
