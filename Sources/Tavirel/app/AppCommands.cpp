@@ -89,8 +89,7 @@ void AppCommands::fillGameMenu(BoardManager &board, LichessController &session)
     QAction *keepMove = m_game.addAction(Tr::tr("Fehlerhaften Zug behalten"), [&] { session.keepMove(); });
     m_game.addSeparator();
     QAction *copyPGN = m_game.addAction(Tr::tr("PGN kopieren"), GameShortcuts::copyPGN, [&] { session.copyPGN(); });
-    m_game.addAction(Tr::tr("Ansicht drehen"), GameShortcuts::flipView,
-                     [&] { board.viewFlipped.set(!board.viewFlipped()); });
+    m_game.addAction(Tr::tr("Ansicht drehen"), GameShortcuts::flipView, [&] { board.flipView(); });
 
     observe(&m_game, {&session}, [=, &session] {
         const GameCommands enabled = enabledGameCommands(session);

@@ -20,7 +20,6 @@ constexpr int headingHeight = 34;
 constexpr int rowInset = 10;
 constexpr int rowRadius = 8;
 constexpr int symbolSide = 16;
-constexpr qreal lockedOpacity = 0.45;
 
 std::optional<AppSection> sectionAt(const QModelIndex &index)
 {
@@ -66,7 +65,7 @@ private:
     {
         const bool selected = option.state & QStyle::State_Selected;
         const bool enabled = option.state & QStyle::State_Enabled;
-        painter.setOpacity(enabled ? 1 : lockedOpacity);
+        painter.setOpacity(enabled ? 1 : disabledOpacity);
 
         const QRect face = option.rect.adjusted(rowInset, 1, -rowInset, -1);
         if (selected)

@@ -37,6 +37,8 @@ public:
     std::optional<int> battery() const { return m_battery; }
     bool charging() const { return m_charging; }
 
+    void flipView() { viewFlipped.set(!viewFlipped()); }
+
     void enableRealtimeFen();
     void readBattery();
 

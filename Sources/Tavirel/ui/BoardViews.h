@@ -15,6 +15,9 @@ public:
     /// Draws over the board, in its coordinates: marks of your own, or arrows with paintMoveArrow().
     using Decoration = std::function<void(QPainter &, const BoardGeometry &)>;
 
+    /// The least that a page leaves its board.
+    static constexpr int smallestSide = 200;
+
     /// Fixes the size. Call it from the resizeEvent() of the widget that measures the room.
     void setSide(int side);
 

@@ -118,7 +118,7 @@ void Button::paintEvent(QPaintEvent *)
 
 void Button::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (isReturnKey(event->key()))
         click();
     else
         QPushButton::keyPressEvent(event);

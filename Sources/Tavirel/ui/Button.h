@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Painting.h"
 #include "ui/Symbols.h"
 #include "ui/Text.h"
 
@@ -62,8 +63,14 @@ private:
     std::optional<Symbol> m_symbol;
     Kind m_kind = Kind::ordinary;
     TextStyle m_style = Text::body;
-    Metrics m_metrics{28, 11, 7};
+    Metrics m_metrics{controlHeight, 11, controlRadius};
 };
+
+/// Return or the keypad's Enter, which press a button just as Space does.
+constexpr bool isReturnKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 Button *button(const QString &text, Button::Action action = {});
 Button *button(const QString &text, Symbol symbol, Button::Action action = {});

@@ -32,6 +32,15 @@ int EvalChart::Data::plyAt(qreal x, qreal width) const
     return std::clamp(int(std::lround(x * scale() / std::max(width, 1.0))), 0, plies);
 }
 
+QList<std::optional<double>> EvalChart::whiteSharesOf(const QList<std::optional<PositionEval>> &evaluations)
+{
+    // A damaged file may hold any number as a share.
+    QList<std::optional<double>> shares;
+    for (const std::optional<PositionEval> &evaluation : evaluations)
+        shares << (evaluation ? std::optional(std::clamp(evaluation->whiteShare, 0.0, 1.0)) : std::nullopt);
+    return shares;
+}
+
 EvalChart::EvalChart()
 {
     setAccessibleName(Tr::tr("Bewertungsverlauf"));

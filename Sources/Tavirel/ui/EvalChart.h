@@ -29,6 +29,8 @@ public:
         bool operator==(const Data &) const = default;
     };
 
+    static QList<std::optional<double>> whiteSharesOf(const QList<std::optional<PositionEval>> &evaluations);
+
     EvalChart();
 
     void setData(const Data &data);

@@ -1,6 +1,7 @@
 #include "ui/MoveTable.h"
 
 #include "platform/Tr.h"
+#include "ui/Button.h"
 #include "ui/GradeScheme.h"
 #include "ui/Label.h"
 #include "ui/Page.h"
@@ -109,8 +110,7 @@ private:
     {
         if (!ply || *ply < 1 || *ply > m_moves.sans.size())
             return;
-        const QModelIndex cell = index((*ply - 1) / 2, whiteColumn + (*ply - 1) % 2);
-        emit dataChanged(cell, cell);
+        emit dataChanged(indexOf(*ply), indexOf(*ply));
     }
 
     Moves m_moves;
@@ -256,7 +256,7 @@ bool MoveTable::eventFilter(QObject *, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const int key = static_cast<QKeyEvent *>(event)->key();
-    const bool chooses = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool chooses = key == Qt::Key_Space || isReturnKey(key);
     if (chooses)
         choose(m_view->currentIndex());
     return chooses;

@@ -8,6 +8,10 @@
 /// A corner radius that rounds the short sides completely.
 inline constexpr qreal capsule = 1000;
 
+/// Of buttons, fields and pickers, whether we draw them or Qt does.
+inline constexpr int controlHeight = 28;
+inline constexpr int controlRadius = 7;
+
 /// The opacity of a control that cannot be used.
 inline constexpr qreal disabledOpacity = 0.45;
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int controlHeight = 28;
-constexpr int controlRadius = 7;
 constexpr int textInset = 9;
 constexpr int chevronRoom = 24;
 constexpr int menuItemHeight = 26;

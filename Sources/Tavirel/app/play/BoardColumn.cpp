@@ -19,7 +19,6 @@ constexpr int spacing = 10;
 constexpr int playerBarHeight = 44;
 constexpr int evalBarWidth = 22;
 constexpr int curveHeight = 86;
-constexpr int smallestBoard = 200;
 constexpr int previewBarInset = 12;
 
 } // namespace
@@ -28,7 +27,7 @@ BoardColumnLayout::BoardColumnLayout(const QRect &room, bool withEvalBar, bool w
 {
     const int beside = withEvalBar ? evalBarWidth + spacing : 0;
     const int aboveAndBelow = 2 * (playerBarHeight + spacing) + (withCurve ? curveHeight + spacing : 0);
-    const int side = std::max(std::min(room.height() - aboveAndBelow, room.width() - beside), smallestBoard);
+    const int side = std::max(std::min(room.height() - aboveAndBelow, room.width() - beside), BoardView::smallestSide);
     const int width = beside + side;
     const int left = room.left() + (room.width() - width) / 2;
     const auto below = [](const QRect &above) { return above.top() + above.height() + spacing; };

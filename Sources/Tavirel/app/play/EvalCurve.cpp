@@ -9,11 +9,13 @@ constexpr int shortestScale = 20;
 
 EvalChart::Data curveOf(const GameProgress &game, const CoachNotes &notes)
 {
-    EvalChart::Data data{
-        .grades = notes.grades, .plies = game.ply(), .shortestScale = shortestScale, .markedPly = game.previewPly};
-    for (const std::optional<PositionEval> &evaluation : notes.evalHistory)
-        data.whiteShares.append(evaluation ? std::optional(evaluation->whiteShare) : std::nullopt);
-    return data;
+    return {
+        .whiteShares = EvalChart::whiteSharesOf(notes.evalHistory),
+        .grades = notes.grades,
+        .plies = game.ply(),
+        .shortestScale = shortestScale,
+        .markedPly = game.previewPly,
+    };
 }
 
 } // namespace

@@ -31,8 +31,7 @@ QString subtitleOf(const LichessController &session, AppSection section)
 
 GameScreen::GameScreen(BoardManager &board, LichessController &session, Desktop &desktop, AppSection section)
 {
-    Button *flip =
-        symbolButton(Symbol::flip, Tr::tr("Ansicht drehen"), [&board] { board.viewFlipped.set(!board.viewFlipped()); });
+    Button *flip = symbolButton(Symbol::flip, Tr::tr("Ansicht drehen"), [&board] { board.flipView(); });
     addTool(
         flip->borderless()->withHelp(Tr::tr("Ansicht drehen (%1)").arg(GameShortcuts::text(GameShortcuts::flipView))));
 

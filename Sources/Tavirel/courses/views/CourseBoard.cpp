@@ -5,7 +5,6 @@
 namespace {
 
 constexpr int margin = 24;
-constexpr int minimumSide = 200;
 constexpr int captionRoom = 40;
 constexpr int captionGap = 12;
 
@@ -40,7 +39,7 @@ CourseBoard::CourseBoard(const CourseController &trainer, BoardManager &board)
 
 QSize CourseBoard::minimumSizeHint() const
 {
-    return QSize(minimumSide, minimumSide + captionRoom).grownBy(contentsMargins());
+    return QSize(BoardView::smallestSide, BoardView::smallestSide + captionRoom).grownBy(contentsMargins());
 }
 
 void CourseBoard::refresh()
@@ -59,7 +58,7 @@ void CourseBoard::refresh()
 void CourseBoard::arrange()
 {
     const QRect area = contentsRect();
-    const int side = std::max(std::min(area.height() - captionRoom, area.width()), minimumSide);
+    const int side = std::max(std::min(area.height() - captionRoom, area.width()), BoardView::smallestSide);
     const QPoint corner = area.topLeft() + QPoint(area.width() - side, area.height() - captionRoom - side) / 2;
     for (BoardView *view : std::initializer_list<BoardView *>{m_live, m_drawn}) {
         view->setSide(side);

@@ -152,7 +152,7 @@ void PlainButton::paintEvent(QPaintEvent *)
 
 void PlainButton::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (isReturnKey(event->key()))
         click();
     else
         QAbstractButton::keyPressEvent(event);

@@ -18,7 +18,6 @@ constexpr int barHeight = 40;
 constexpr int curveHeight = 80;
 constexpr int navigationHeight = 48;
 constexpr int heightBesideBoard = 2 * barHeight + curveHeight + navigationHeight + 4 * spacing;
-constexpr int smallestBoard = 200;
 
 constexpr QSize buttonSize(56, 36);
 constexpr int narrowestButton = 30;
@@ -31,11 +30,12 @@ constexpr int navigationWidth(int buttonWidth)
 
 EvalChart::Data curveOf(const GameRecord &record, int ply)
 {
-    EvalChart::Data curve{.grades = record.grades(), .plies = static_cast<int>(record.moves.size()), .markedPly = ply};
-    // A damaged file may hold any number as a share.
-    for (const auto &eval : record.evals)
-        curve.whiteShares << (eval ? std::optional(std::clamp(eval->whiteShare, 0.0, 1.0)) : std::nullopt);
-    return curve;
+    return {
+        .whiteShares = EvalChart::whiteSharesOf(record.evals),
+        .grades = record.grades(),
+        .plies = int(record.moves.size()),
+        .markedPly = ply,
+    };
 }
 
 } // namespace
@@ -83,7 +83,8 @@ ReplayBoardColumn::ReplayBoardColumn()
     setLayout(padded(inset, stack));
 
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setMinimumSize(navigationWidth(narrowestButton) + 2 * inset, smallestBoard + heightBesideBoard + 2 * inset);
+    setMinimumSize(navigationWidth(narrowestButton) + 2 * inset,
+                   BoardView::smallestSide + heightBesideBoard + 2 * inset);
 }
 
 void ReplayBoardColumn::setPosition(const GameReplay &replay, int ply)
@@ -106,7 +107,7 @@ void ReplayBoardColumn::setPosition(const GameReplay &replay, int ply)
 void ReplayBoardColumn::resizeEvent(QResizeEvent *)
 {
     const QSize room = size().shrunkBy(layout()->contentsMargins());
-    const int side = std::max(std::min(room.height() - heightBesideBoard, room.width()), smallestBoard);
+    const int side = std::max(std::min(room.height() - heightBesideBoard, room.width()), BoardView::smallestSide);
     m_board->setSide(side);
     m_opponent->setFixedWidth(side);
     m_user->setFixedWidth(side);
