@@ -17,9 +17,9 @@ namespace {
 constexpr int creditsWidth = 330;
 constexpr QSize iconSize(96, 96);
 
-constexpr char stockfishSource[] = "https://github.com/official-stockfish/Stockfish/tree/sf_19";
-constexpr char lc0Source[] = "https://github.com/LeelaChessZero/lc0/tree/v0.32.1";
-constexpr char maiaSource[] = "https://github.com/CSSLab/maia-chess";
+constexpr auto stockfishSource = "https://github.com/official-stockfish/Stockfish/tree/sf_19";
+constexpr auto lc0Source = "https://github.com/LeelaChessZero/lc0/tree/v0.32.1";
+constexpr auto maiaSource = "https://github.com/CSSLab/maia-chess";
 
 QString licenceSentence()
 {

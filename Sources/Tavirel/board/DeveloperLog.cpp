@@ -54,7 +54,7 @@ QString DeveloperLog::asText() const
 
 int DeveloperLog::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_entries.size());
+    return parent.isValid() ? 0 : int(m_entries.size());
 }
 
 QVariant DeveloperLog::data(const QModelIndex &index, int role) const

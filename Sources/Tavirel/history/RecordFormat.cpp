@@ -68,7 +68,7 @@ QByteArray encodeRecord(const GameRecord &record)
         {"engineKey", record.engineKey},
         {"evals", evals},
         {"id", recordIDText(record.id)},
-        {"kind", kindNames.at(static_cast<size_t>(record.kind))},
+        {"kind", kindNames.at(size_t(record.kind))},
         {"moveHints", record.moveHints},
         {"moves", QJsonArray::fromStringList(record.moves)},
         {"myWhite", record.myWhite},

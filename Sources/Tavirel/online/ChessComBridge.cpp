@@ -112,7 +112,7 @@ Task ChessComBridge::startComputer(const QString &bot, Side side, Callback<void>
         return m_scheduler.after(0ms, [report, error = url.error()] { report(error); });
 
     const QJsonValue withoutClock;
-    return commandAt(*url, "startComputer", {static_cast<int>(side), withoutClock, 0}, report);
+    return commandAt(*url, "startComputer", {int(side), withoutClock, 0}, report);
 }
 
 QString ChessComBridge::startFailure(const QString &bot, const QString &reason)

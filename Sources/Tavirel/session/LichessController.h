@@ -26,7 +26,7 @@ struct SessionServices
 };
 
 /// The front door of the game session, for every kind of game, and the one object of it that views see.
-/// It only passes things on: the game is on the Table, and the links to the platforms put it there.
+/// It keeps no game state: the game is on the Table, put there from here or by the link to its platform.
 class LichessController : public Observable
 {
 public:

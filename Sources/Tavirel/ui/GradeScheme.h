@@ -16,14 +16,14 @@ constexpr GradeLook lookOf(MoveGrade grade)
     switch (grade) {
     case MoveGrade::best:
         return {"!", Symbol::starFilled, Colour::teal};
+    case MoveGrade::good:
+        return {"", Symbol::checkCircleFilled, Colour::green};
     case MoveGrade::inaccuracy:
         return {"?!", Symbol::exclamationCircleFilled, Colour::yellow};
     case MoveGrade::mistake:
         return {"?", Symbol::crossCircleFilled, Colour::orange};
     case MoveGrade::blunder:
         return {"??", Symbol::exclamationOctagonFilled, Colour::red};
-    case MoveGrade::good:
-        break;
     }
-    return {"", Symbol::checkCircleFilled, Colour::green};
+    Q_UNREACHABLE();
 }

@@ -83,7 +83,7 @@ QLayout *actionRow(LichessController &session)
 {
     const auto abort = [&session] { session.abort(); };
     const auto isPlaying = [&session] { return session.phase() == GamePhase::playing; };
-    const auto isOver = [isPlaying] { return !isPlaying(); };
+    const auto isOver = std::not_fn(isPlaying);
     const auto isLocal = [&session, isPlaying] { return isPlaying() && session.game().isLocal(); };
     const auto isOnline = [&session, isPlaying] { return isPlaying() && !session.game().isLocal(); };
     const auto canAbort = [&session, isOnline] { return isOnline() && session.game().ply() <= 1; };

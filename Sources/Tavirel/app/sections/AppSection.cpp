@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr char settingsKey[] = "section";
+constexpr auto settingsKey = "section";
 
 struct Facts
 {

@@ -5,7 +5,7 @@
 namespace {
 
 /// Holds a list of languages in order of preference, of which only the first counts.
-constexpr char settingsKey[] = "AppleLanguages";
+constexpr auto settingsKey = "AppleLanguages";
 
 } // namespace
 

@@ -38,9 +38,9 @@ QString title(CourseStage stage)
     case CourseStage::review:
         return Tr::tr("Festigen");
     case CourseStage::apply:
-        break;
+        return Tr::tr("Anwenden");
     }
-    return Tr::tr("Anwenden");
+    Q_UNREACHABLE();
 }
 
 CourseScreen::CourseScreen(const CourseContext &context, Course course)
@@ -89,9 +89,9 @@ QWidget *CourseScreen::stageView() const
     case CourseStage::review:
         return scrolling(new ReviewStage(m_context, m_course));
     case CourseStage::apply:
-        break;
+        return scrolling(new ApplyStage(m_context, m_course));
     }
-    return scrolling(new ApplyStage(m_context, m_course));
+    Q_UNREACHABLE();
 }
 
 void CourseScreen::selectStage(CourseStage stage)

@@ -20,9 +20,9 @@ std::pair<Symbol, Colour> lookOf(CourseFeedback::Kind kind)
     case CourseFeedback::Kind::bad:
         return {Symbol::crossCircleFilled, Colour::red};
     case CourseFeedback::Kind::info:
-        break;
+        return {Symbol::infoCircleFilled, Colour::blue};
     }
-    return {Symbol::infoCircleFilled, Colour::blue};
+    Q_UNREACHABLE();
 }
 
 std::pair<Symbol, QString> instructionFor(const CourseUnit &unit)

@@ -26,7 +26,7 @@ QModelIndex GameListModel::indexOf(const QUuid &id) const
 
 int GameListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_records.size());
+    return parent.isValid() ? 0 : int(m_records.size());
 }
 
 QVariant GameListModel::data(const QModelIndex &index, int role) const

@@ -11,7 +11,7 @@ public:
 
     const GameRecord &record() const { return m_record; }
     const QStringList &sans() const { return m_sans; }
-    int lastPly() const { return static_cast<int>(m_moves.size()); }
+    int lastPly() const { return int(m_moves.size()); }
 
     /// Beyond the last ply, the last position.
     ChessPosition position(int ply) const;

@@ -27,7 +27,7 @@ std::optional<GameScores::Score> scoreOf(const GameRecord &record)
     const auto accuracy = record.moves.size() >= fewestPlies ? record.accuracy(record.myWhite) : std::nullopt;
     if (!accuracy)
         return std::nullopt;
-    return GameScores::Score{*accuracy, static_cast<int>(record.mistakes().size())};
+    return GameScores::Score{*accuracy, int(record.mistakes().size())};
 }
 
 } // namespace
@@ -87,7 +87,7 @@ std::optional<double> HistoryFigures::mistakesPerGame() const
 {
     if (accuracies.isEmpty())
         return std::nullopt;
-    return static_cast<double>(mistakes) / accuracies.size();
+    return double(mistakes) / accuracies.size();
 }
 
 std::optional<AccuracyTrend> HistoryFigures::trend() const

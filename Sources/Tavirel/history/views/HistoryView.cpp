@@ -91,7 +91,7 @@ void HistoryScreen::refresh()
     m_noGames->setVisible(m_history.records().isEmpty());
 
     const QList<GameRecord> records = filtered(m_history.records(), m_filter);
-    m_filterControl->setCurrentIndex(static_cast<int>(m_filter));
+    m_filterControl->setCurrentIndex(int(m_filter));
     m_stats->setRecords(records);
     m_list->showGames(records, m_selected);
     refreshReplay();

@@ -27,7 +27,7 @@ QString dateText(const QDateTime &date)
 
 QString listCaption(const GameRecord &record)
 {
-    const int fullMoves = static_cast<int>(record.moves.size() + 1) / 2;
+    const int fullMoves = int(record.moves.size() + 1) / 2;
     return Tr::tr("%1 · %2 · %n Züge", nullptr, fullMoves).arg(record.kindLabel(), dateText(record.date));
 }
 
