@@ -81,6 +81,13 @@ TEST_F(MainWindow, ChoosingASectionStoresItAndPreparesItsKindOfGame)
     }
 }
 
+TEST_F(ShellTest, TheMainWindowPreparesTheGameOfTheSectionItOpensWith)
+{
+    selected.section.set(AppSection::lichess);
+    windows.showMain();
+    EXPECT_EQ(session.settings.platform(), GamePlatform::lichess);
+}
+
 TEST_F(MainWindow, ChangingTheSectionClearsTheErrorButNoOtherClickDoesAnything)
 {
     session.settings.localEngine.set(LocalEngine::maia(1100));
@@ -118,6 +125,27 @@ TEST_F(MainWindow, AFinishedGameHoldsTheSectionUntilItIsCleared)
     menuItem("Neue Partie").trigger();
     click("Lichess");
     EXPECT_EQ(selected.section(), AppSection::lichess);
+}
+
+TEST_F(MainWindow, AGameGoesOnWithoutItsWindowAndTheShortcutsWorkInTheNextOne)
+{
+    startTraining();
+    windowsFrontToBack().first()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    play("e2e4 e7e5");
+
+    windows.showMain();
+    QWidget *window = windowsFrontToBack().first();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_TRUE(shows("Du bist am Zug"));
+    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(board.manager.viewFlipped());
+
+    QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(session.phase(), playing);
+    QTest::keyClick(window, Qt::Key_Period, Qt::ControlModifier);
+    ASSERT_EQ(history.records().size(), 1);
+    EXPECT_EQ(history.records().first().result, "*");
 }
 
 TEST_F(MainWindow, TheBoardMenuFollowsTheLink)

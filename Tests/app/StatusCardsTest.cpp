@@ -65,6 +65,12 @@ TEST_F(StatusCards, ThePickerScansForAsLongAsItIsOpen)
     EXPECT_TRUE(shows("Nicht verbunden"));
 
     choose("Brett suchen …");
+    QApplication::activePopupWidget()->parentWidget()->window()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(board.central.isScanning());
+
+    windows.showMain();
+    choose("Brett suchen …");
     board.switchOn();
     EXPECT_FALSE(shows("Schalte dein Brett ein und halte es in die Nähe des Macs."));
     click("Verbinden");

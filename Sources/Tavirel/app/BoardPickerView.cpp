@@ -38,6 +38,12 @@ BoardPickerView::BoardPickerView(BoardManager &board, QWidget *anchor)
     observe(this, {&board}, [this] { refresh(); });
 }
 
+// When it goes with its window, the hide event would come too late to reach this class.
+BoardPickerView::~BoardPickerView()
+{
+    hide();
+}
+
 void BoardPickerView::showEvent(QShowEvent *)
 {
     if (!m_board.isConnected())

@@ -13,6 +13,7 @@ class BoardPickerView : public Popover
 {
 public:
     BoardPickerView(BoardManager &board, QWidget *anchor);
+    ~BoardPickerView() override;
 
 protected:
     void showEvent(QShowEvent *) override;

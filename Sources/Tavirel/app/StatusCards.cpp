@@ -14,7 +14,6 @@ namespace {
 
 constexpr int cardRadius = 12;
 constexpr int iconSide = 32;
-constexpr int menuButtonWidth = 20;
 constexpr int widestNameInMenu = 260;
 
 Colour statusColour(ConnectionState::Kind link)
@@ -88,9 +87,10 @@ BoardStatusView::BoardStatusView(BoardManager &board)
     m_disc->setFixedSize(iconSide, iconSide);
     m_subtitle->setMinimumScale(0.8);
     Button *menuButton = symbolButton(Symbol::more, Tr::tr("Brett-Menü"))->borderless();
-    menuButton->withMenu([this](QMenu &menu) { fillMenu(menu); })->setFixedWidth(menuButtonWidth);
+    menuButton->withMenu([this](QMenu &menu) { fillMenu(menu); });
 
-    setLayout(padded(10, row(10, {m_disc, grow(column(2, {m_title, m_subtitle})), menuButton})));
+    // The button brings some of the margin with it.
+    setLayout(padded({10, 10, 6, 10}, row(6, {m_disc, gap(4), grow(column(2, {m_title, m_subtitle})), menuButton})));
     observe(this, {&board}, [this] { refresh(); });
 }
 
