@@ -136,7 +136,7 @@ TEST_F(MainWindow, AGameGoesOnWithoutItsWindowAndTheShortcutsWorkInTheNextOne)
 
     windows.showMain();
     QWidget *window = windowsFrontToBack().first();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(waitUntil([window] { return window->isActiveWindow(); }));
     EXPECT_TRUE(shows("Du bist am Zug"));
     QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
     EXPECT_TRUE(board.manager.viewFlipped());

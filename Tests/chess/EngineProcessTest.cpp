@@ -24,8 +24,6 @@ struct EngineProcess : testing::Test
     SystemProcessLauncher launcher;
 };
 
-const QString foolsMate = "f2f3 e7e5 g2g4 d8h4";
-
 } // namespace
 
 TEST_F(EngineProcess, StockfishPlaysAndEvaluatesInEverySetUp)

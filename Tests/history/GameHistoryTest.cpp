@@ -16,8 +16,6 @@ using namespace testing;
 
 namespace {
 
-const QString foolsMate = "f2f3 e7e5 g2g4 d8h4";
-
 GameRecord analysed(int daysAgo = 0)
 {
     GameRecord record = recordOf("e2e4");
@@ -26,9 +24,8 @@ GameRecord analysed(int daysAgo = 0)
     return record;
 }
 
-class History : public Test
+struct History : Test
 {
-protected:
     History() { restart(); }
 
     void restart() { history.emplace(time, engines, support.path()); }

@@ -2,6 +2,7 @@
 #include "session/LichessGame.h"
 #include "session/SessionTest.h"
 #include "support/Records.h"
+#include "support/rigs/CourseRig.h"
 
 namespace {
 
@@ -15,11 +16,8 @@ GameRecord playedAgainst(const QString &engineKey, const QString &moves)
 Course courseOf(const QString &color, const QStringList &lines)
 {
     Course course{.color = color, .title = {"Italienisch", "Italian Game"}};
-    for (const QString &moves : lines) {
-        course.lines.append(Course::Line());
-        for (const QString &uci : uciList(moves))
-            course.lines.last().moves.append({uci});
-    }
+    for (const QString &moves : lines)
+        course.lines << lineOf({}, moves);
     return course;
 }
 

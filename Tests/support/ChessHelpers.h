@@ -16,6 +16,8 @@ Squares squares(const QString &names);
 QStringList uciList(const QString &moves);
 ChessPosition positionAfter(const QString &moves);
 
+inline const QString foolsMate = "f2f3 e7e5 g2g4 d8h4";
+
 /// Up to `plies` random legal moves from the start, fewer if the game ends.
 QStringList randomGame(QRandomGenerator &random, int plies);
 

@@ -116,9 +116,8 @@ private:
 };
 
 /// For what shows only in a process of its own, up to and including its exit.
-class BluetoothDeathTest : public Test
+struct BluetoothDeathTest : Test
 {
-protected:
     BluetoothDeathTest()
     {
         GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -31,9 +31,8 @@ QStringList childrenOf(qint64 parent)
 }
 
 /// A person with the white pieces, against the real Stockfish.
-class Playing : public testing::Test
+struct Playing : testing::Test
 {
-protected:
     void play(const QString &uci)
     {
         table.play(position, uci);

@@ -24,7 +24,7 @@ struct CourseViews : testing::Test, CourseRig
         window.reset(view);
         window->resize(900, 700);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+        ASSERT_TRUE(waitUntil([view] { return view->isActiveWindow(); }));
     }
 
     void openCourse() { display(new CourseScreen(context, course)); }

@@ -40,9 +40,8 @@ GameRecord against(const QString &opponent, GameRecord::Kind kind = GameRecord::
     return record;
 }
 
-class HistoryPage : public Test
+struct HistoryPage : Test
 {
-protected:
     HistoryPage() { Theme::apply(); }
 
     /// Newest first.
@@ -53,7 +52,7 @@ protected:
         screen.emplace(rig.history, rig.session, rig.desktop);
         screen->resize(1210, 900);
         screen->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&*screen));
+        EXPECT_TRUE(waitUntil([this] { return screen->isActiveWindow(); }));
     }
 
     template <typename Widget>

@@ -72,7 +72,7 @@ TEST_F(ChessComView, offersTheOptionsOfOneKindOfOpponent)
 TEST_F(ChessComView, theLoginLayerKeepsTheKeyboardUntilItCloses)
 {
     setup.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&setup));
+    ASSERT_TRUE(waitUntil([this] { return setup.isActiveWindow(); }));
     const ChessComLayer layer(session.chessCom, &setup);
     session.chessCom.offerLogin();
     const QWidget *close = &OnScreen::named(layer, "Schließen");

@@ -13,9 +13,8 @@ using testing::ElementsAre;
 namespace {
 
 /// The real speech-dispatcher with a voice that writes down what it is given, and holds a "long" text until stopped.
-class SpeechTest : public testing::Test
+struct SpeechTest : testing::Test
 {
-protected:
     SpeechTest()
     {
         const QByteArray path = folder.path().toUtf8();
