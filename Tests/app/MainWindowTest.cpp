@@ -1,6 +1,7 @@
 #include "app/MainView.h"
 #include "app/ShellTest.h"
 #include "app/Sidebar.h"
+#include "app/play/GameCommands.h"
 
 #include <QLabel>
 #include <QSplitter>

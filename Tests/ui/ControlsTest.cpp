@@ -2,6 +2,7 @@
 #include "ui/Button.h"
 #include "ui/Choice.h"
 #include "ui/Label.h"
+#include "ui/Layout.h"
 #include "ui/Toggle.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "app/AppCommands.h"
 
 #include "app/Windows.h"
-#include "app/play/GameShortcuts.h"
+#include "app/play/GameCommands.h"
 #include "board/BoardManager.h"
 #include "platform/Tr.h"
 #include "session/LichessController.h"
@@ -11,11 +11,6 @@
 
 namespace {
 
-GameCommands enabledGameCommands(const LichessController &session)
-{
-    return enabledGameCommands(session.phase(), session.game().isLocal(), session.game().ply());
-}
-
 void closeActiveWindow()
 {
     if (QWidget *window = QApplication::activeWindow())
@@ -23,16 +18,6 @@ void closeActiveWindow()
 }
 
 } // namespace
-
-GameCommands enabledGameCommands(GamePhase phase, bool isLocal, int halfMoves)
-{
-    const bool playing = phase == GamePhase::playing;
-    // Once both sides have moved, an online game counts: it can only be played out or resigned.
-    return {.newGame = phase == GamePhase::finished,
-            .abort = playing && (isLocal || halfMoves <= 1),
-            .offerDraw = playing && !isLocal,
-            .resign = playing};
-}
 
 AppCommands::AppCommands(BoardManager &board, LichessController &session, Windows &windows)
     : m_application("Tavirel")

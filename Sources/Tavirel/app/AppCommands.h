@@ -1,26 +1,11 @@
 #pragma once
 
-#include "session/SessionTypes.h"
-
 #include <QMenu>
 
 class BoardManager;
 class LichessController;
 class QMenuBar;
 class Windows;
-
-/// Which of the game commands can be chosen.
-struct GameCommands
-{
-    bool newGame = false;
-    bool abort = false;
-    bool offerDraw = false;
-    bool resign = false;
-
-    bool operator==(const GameCommands &) const = default;
-};
-
-GameCommands enabledGameCommands(GamePhase phase, bool isLocal, int halfMoves);
 
 /// The menus. They belong to the program rather than to a window, so their shortcuts work in every window.
 class AppCommands

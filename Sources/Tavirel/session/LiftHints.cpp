@@ -7,8 +7,6 @@
 
 using Sync = BoardSync::Kind;
 
-namespace {} // namespace
-
 LiftHints::LiftHints(LEDOutput &leds, ProcessLauncher &launcher, Scheduler &scheduler, const SessionLog &log)
     : m_leds(leds)
     , m_launcher(launcher)

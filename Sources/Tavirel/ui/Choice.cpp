@@ -1,6 +1,7 @@
 #include "ui/Choice.h"
 
 #include "ui/Label.h"
+#include "ui/Layout.h"
 
 #include <QKeyEvent>
 #include <QRadioButton>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Observable.h"
-#include "ui/Layout.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,9 +1,11 @@
 #include "app/play/CapturedPieces.h"
 
 #include "platform/Tr.h"
-#include "ui/Painting.h"
 #include "ui/PieceGlyph.h"
 #include "ui/Text.h"
+#include "ui/Theme.h"
+
+#include <QPainter>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/play/GamePanel.h"
 
 #include "app/play/CoachCard.h"
-#include "app/play/GameShortcuts.h"
+#include "app/play/GameCommands.h"
 #include "app/play/GameTexts.h"
 #include "courses/views/CourseGameCard.h"
 #include "platform/Servers.h"
@@ -79,20 +79,31 @@ void fillOptions(QMenu &menu, LichessController &session)
     }
 }
 
+/// For an online game that has hardly begun.
+Button *abortButton(LichessController &session)
+{
+    Button *abort = button(Tr::tr("Abbrechen", "abort a game"), Symbol::crossCircle, [&session] { session.abort(); });
+    observe(abort, {&session}, [abort, &session] {
+        const bool shown = enabledGameCommands(session).abort && !session.game().isLocal();
+        // The opponent's reply takes this button away, and Qt would pass its focus on to the one that resigns.
+        if (!shown)
+            abort->clearFocus();
+        setShown(abort, shown);
+    });
+    return abort;
+}
+
 QLayout *actionRow(LichessController &session)
 {
-    const auto abort = [&session] { session.abort(); };
     const auto isPlaying = [&session] { return session.phase() == GamePhase::playing; };
     const auto isOver = std::not_fn(isPlaying);
     const auto isLocal = [&session, isPlaying] { return isPlaying() && session.game().isLocal(); };
     const auto isOnline = [&session, isPlaying] { return isPlaying() && !session.game().isLocal(); };
-    const auto canAbort = [&session, isOnline] { return isOnline() && session.game().ply() <= 1; };
 
-    Button *end = button(Tr::tr("Partie beenden"), Symbol::stopCircle, abort);
+    Button *end = button(Tr::tr("Partie beenden"), Symbol::stopCircle, [&session] { session.abort(); });
     end->withHelp(Tr::tr("Partie ohne Ergebnis beenden (%1) – im Verlauf als „nicht beendet“")
                       .arg(GameShortcuts::text(GameShortcuts::endGame)));
     Button *draw = button(Tr::tr("Remis"), Symbol::equalCircle, [&session] { session.offerDraw(); });
-    Button *cancel = button(Tr::tr("Abbrechen", "abort a game"), Symbol::crossCircle, abort);
     Button *resign = button(Tr::tr("Aufgeben"), Symbol::flag, [&session] { session.resign(); })->destructive();
     Button *again = button(Tr::tr("Neue Partie"), Symbol::plus, [&session] { session.resetGame(); })->prominent();
     Button *copy = button(Tr::tr("PGN"), Symbol::copy, [&session] { session.copyPGN(); });
@@ -100,18 +111,10 @@ QLayout *actionRow(LichessController &session)
     Button *options = symbolButton(Symbol::sliders, Tr::tr("Optionen"));
     options->withMenu([&session](QMenu &menu) { fillOptions(menu, session); });
 
-    // The opponent's reply takes this button away, and Qt would pass its focus on to the one that resigns.
-    observe(cancel, {&session}, [cancel, canAbort] {
-        const bool shown = canAbort();
-        if (!shown)
-            cancel->clearFocus();
-        setShown(cancel, shown);
-    });
-
     return row(6, {
                       shownWhile(session, isLocal, end),
                       shownWhile(session, isOnline, draw),
-                      cancel,
+                      abortButton(session),
                       shownWhile(session, isOver, again),
                       shownWhile(session, isOver, copy),
                       stretch(),

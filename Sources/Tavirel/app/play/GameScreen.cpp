@@ -1,7 +1,7 @@
 #include "app/play/GameScreen.h"
 
 #include "app/play/BoardColumn.h"
-#include "app/play/GameShortcuts.h"
+#include "app/play/GameCommands.h"
 #include "app/play/SidePanel.h"
 #include "platform/Tr.h"
 #include "session/LichessController.h"

@@ -1,6 +1,24 @@
 #pragma once
 
+#include "session/SessionTypes.h"
+
 #include <QKeySequence>
+
+class LichessController;
+
+/// Which of the game commands can be chosen.
+struct GameCommands
+{
+    bool newGame = false;
+    bool abort = false;
+    bool offerDraw = false;
+    bool resign = false;
+
+    bool operator==(const GameCommands &) const = default;
+};
+
+GameCommands enabledGameCommands(GamePhase phase, bool isLocal, int halfMoves);
+GameCommands enabledGameCommands(const LichessController &session);
 
 /// The keys of those menu commands that a hover help names too.
 namespace GameShortcuts {
