@@ -2,6 +2,7 @@
 
 #include "chess/Evaluation.h"
 
+#include <QHash>
 #include <QStringList>
 
 /// Reading what a UCI engine prints. Lines that do not fit are passed over.
@@ -18,6 +19,26 @@ struct MoveProbability
     QString move;
     double percent;
 };
+
+/// What an engine has printed of an answer so far, less all that the readers below do not need. However much it
+/// prints, this stays small: it keeps the Elo option, the last exact score, and the last statistics line of each move.
+class Transcript
+{
+public:
+    void add(const QString &line);
+
+    /// The lines kept, followed by `last`.
+    QStringList lines(const QString &last) const;
+
+private:
+    QString m_eloOption;
+    QString m_score;
+    QStringList m_statistics;
+    QHash<QString, qsizetype> m_statisticsOf; ///< by move
+};
+
+/// What went wrong, if the line reports an error, as lc0 does when it cannot read its network.
+std::optional<QString> error(const QString &line);
 
 /// The limits of the UCI_Elo option, from the answer to "uci".
 std::optional<EloRange> eloRange(const QStringList &lines);
