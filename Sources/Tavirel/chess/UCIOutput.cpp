@@ -1,5 +1,6 @@
 #include "chess/UCIOutput.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -10,8 +11,8 @@ namespace {
 /// Keeps a move drawable although its probability is printed as 0.00%.
 constexpr double leastPercent = 0.0001;
 
-/// More moves than any position has. Statistics of further moves are not kept.
-constexpr qsizetype mostCandidates = 256;
+/// Lines of move statistics kept: more than any position has moves, so that the last of them cover every move.
+constexpr qsizetype statisticsKept = 256;
 
 const QString eloOption = "option name UCI_Elo ";
 
@@ -67,13 +68,10 @@ void UCIOutput::Transcript::add(const QString &line)
 {
     if (line.startsWith(eloOption)) {
         m_eloOption = line;
-    } else if (const auto candidate = statistics(line)) {
-        if (const auto kept = m_statisticsOf.constFind(candidate->move); kept != m_statisticsOf.cend()) {
-            m_statistics[*kept] = line;
-        } else if (m_statistics.size() < mostCandidates) {
-            m_statisticsOf.insert(candidate->move, m_statistics.size());
-            m_statistics.append(line);
-        }
+    } else if (statistics(line)) {
+        if (m_statistics.size() == statisticsKept)
+            m_statistics.removeFirst();
+        m_statistics.append(line);
     } else if (exactScore(line, true)) {
         m_score = line;
     }
@@ -131,9 +129,17 @@ std::optional<QString> UCIOutput::bestMove(const QString &line)
 QList<UCIOutput::MoveProbability> UCIOutput::moveProbabilities(const QStringList &lines)
 {
     QList<MoveProbability> candidates;
+    QHash<QString, qsizetype> indexOf;
     for (const QString &line : lines) {
-        if (const auto candidate = statistics(line))
+        const auto candidate = statistics(line);
+        if (!candidate)
+            continue;
+        if (const auto known = indexOf.constFind(candidate->move); known != indexOf.cend()) {
+            candidates[*known] = *candidate;
+        } else {
+            indexOf.insert(candidate->move, candidates.size());
             candidates.append(*candidate);
+        }
     }
     return candidates;
 }

@@ -2,7 +2,6 @@
 
 #include "chess/Evaluation.h"
 
-#include <QHash>
 #include <QStringList>
 
 /// Reading what a UCI engine prints. Lines that do not fit are passed over.
@@ -21,7 +20,7 @@ struct MoveProbability
 };
 
 /// What an engine has printed of an answer so far, less all that the readers below do not need. However much it
-/// prints, this stays small: it keeps the Elo option, the last exact score, and the last statistics line of each move.
+/// prints, this stays small: it keeps the Elo option, the last exact score, and the last move statistics.
 class Transcript
 {
 public:
@@ -34,7 +33,6 @@ private:
     QString m_eloOption;
     QString m_score;
     QStringList m_statistics;
-    QHash<QString, qsizetype> m_statisticsOf; ///< by move
 };
 
 /// What went wrong, if the line reports an error, as lc0 does when it cannot read its network.
@@ -49,7 +47,7 @@ EngineScore score(const QStringList &lines, bool whiteToMove);
 /// The second word of a "bestmove" line.
 std::optional<QString> bestMove(const QString &line);
 
-/// The network's probability for each move, from lc0's verbose move statistics.
+/// The network's probability for each move, from lc0's verbose move statistics; the last line of a move counts.
 QList<MoveProbability> moveProbabilities(const QStringList &lines);
 
 /// Draws a move with `chance` from [0, 1). A temperature above 1 gives unlikely moves more weight.

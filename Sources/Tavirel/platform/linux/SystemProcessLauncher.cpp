@@ -93,7 +93,6 @@ private:
     QPointer<QProcess> m_process;
     bool m_over = false;
     bool m_passingOver = false; ///< the rest of a line that is too long
-
 };
 
 } // namespace
