@@ -119,6 +119,9 @@ void LocalGame::play(ChessMove move)
 
 void LocalGame::engineTurn()
 {
+    // The engine is gone with the end of the game, and must not come back.
+    if (m_progress.finished)
+        return;
     m_silent = false;
     askEngine(m_context.scheduler.now(), true);
 }
@@ -158,7 +161,7 @@ void LocalGame::handleEngineReply(const Result<QString> &reply, Scheduler::TimeP
     replyAfter(thinkTime - (now - askedAt), [this, move = *move] { play(move); });
 }
 
-// Taking a move back and making another asks a new engine.
+// The way on is a takeback: the next move asks a new engine.
 void LocalGame::showSilence()
 {
     const bool canTakeBack = m_progress.ply() > m_preMoves.size();
