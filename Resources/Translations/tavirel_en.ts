@@ -1864,5 +1864,17 @@
         <source>– noch keine Daten –</source>
         <translation>– no data yet –</translation>
     </message>
+    <message>
+        <source>Engine antwortet nicht</source>
+        <translation>The engine is not responding</translation>
+    </message>
+    <message>
+        <source>Gegner antwortet nicht – nimm deinen Zug zurück</source>
+        <translation>Opponent is not answering – take your move back</translation>
+    </message>
+    <message>
+        <source>Gegner antwortet nicht</source>
+        <translation>Opponent is not answering</translation>
+    </message>
 </context>
 </TS>
