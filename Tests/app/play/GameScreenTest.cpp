@@ -264,7 +264,7 @@ TEST_F(GameScreenTest, KeysListAndCurveLeadThroughEarlierPositions)
     EXPECT_EQ(all<BoardView>().first()->picture().grid, positionAfter("e2e4 d7d5").grid());
     EXPECT_THAT(playerBar(Qt::BottomEdge), Contains("am Zug"));
     press(Qt::Key_Right);
-    EXPECT_NO_THROW(OnScreen::named<QWidget>(*screen, "1 Figuren geschlagen, 1 Punkte Vorsprung"));
+    EXPECT_NO_THROW(OnScreen::named<QWidget>(*screen, "1 Figur geschlagen, 1 Punkt Vorsprung"));
     press(Qt::Key_Escape);
     EXPECT_EQ(all<ChessBoardView>().size(), 1);
 

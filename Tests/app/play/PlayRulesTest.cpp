@@ -73,7 +73,7 @@ TEST(CapturedMaterial, CountsWhatTheOpponentLacks)
         EXPECT_EQ(CapturedMaterial::by(false, grid), black) << placement;
     }
     EXPECT_EQ((CapturedMaterial{"ppn", 5}.description()), "3 Figuren geschlagen, 5 Punkte Vorsprung");
-    EXPECT_EQ((CapturedMaterial{"p", -8}.description()), "1 Figuren geschlagen");
+    EXPECT_EQ((CapturedMaterial{"p", -8}.description()), "1 Figur geschlagen");
 }
 
 TEST(EarlierPositions, AreNamedAndEvaluated)
