@@ -497,6 +497,14 @@
         <translation>The device is out of reach</translation>
     </message>
     <message>
+        <source>Das installierte Stockfish spielt höchstens %1 Elo und tritt hier mit %1 Elo an.</source>
+        <translation>The installed Stockfish plays at most %1 Elo, so it plays at %1 here.</translation>
+    </message>
+    <message>
+        <source>Das installierte Stockfish spielt mindestens %1 Elo und tritt hier mit %1 Elo an.</source>
+        <translation>The installed Stockfish plays at least %1 Elo, so it plays at %1 here.</translation>
+    </message>
+    <message>
         <source>Das Web-Modul konnte nicht geladen werden: %1</source>
         <translation>The web module could not be loaded: %1</translation>
     </message>
