@@ -13,7 +13,7 @@ namespace {
 bool english = false;
 
 // The program's own texts are German and Qt's are English. English replaces the program's texts; German needs Qt's
-// texts, and a catalogue of its own only for the plural forms and for the few texts that speak of another system.
+// texts, and a catalogue of its own only for the plural forms and for the few texts that do not fit this system.
 void installCatalogues()
 {
     static QList<QPointer<QTranslator>> installed;
