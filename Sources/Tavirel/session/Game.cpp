@@ -102,22 +102,22 @@ void Game::noteLastMove(LastMove lastMove)
 
 void Game::finish()
 {
-    m_progress.finished = true;
+    const bool firstTime = !std::exchange(m_progress.finished, true);
     m_progress.sync = {};
     m_debounce.cancel();
     m_context.leds.stopBlink();
 
-    // A reply that ends the game still has to be made on the board, like any other.
-    const bool replyToMake = m_progress.pendingOpponent && isDecidedOnTheBoard(m_progress.status);
-    if (replyToMake) {
-        m_context.leds.setLEDs(m_progress.pendingOpponent->touchedSquares());
-    } else {
+    // A reply that ends the game still has to be made on the board, like any other. A repeated end must not take the
+    // LEDs back from whoever has them now.
+    if (!m_progress.pendingOpponent || !isDecidedOnTheBoard(m_progress.status)) {
         m_progress.pendingOpponent.reset();
         m_context.leds.clearLEDs();
+    } else if (firstTime) {
+        m_context.leds.setLEDs(m_progress.pendingOpponent->touchedSquares());
     }
 
     m_context.log.info("Ergebnis: " + m_progress.resultText());
-    if (replyToMake)
+    if (m_progress.pendingOpponent)
         m_context.announcer.follow(m_progress.resultText(), Sound::hero);
     else
         m_context.announcer.announce(m_progress.resultText(), Sound::hero);

@@ -88,6 +88,9 @@ protected:
     /// Names the squares on which the board differs from `target`, and lights them once the board has been still.
     void showMismatch(const BoardGrid &physical, const BoardGrid &target);
 
+    /// The board as the game reads it: with the queens that pawns stand for.
+    BoardGrid asRead(const BoardGrid &physical);
+
     const GameContext m_context;
     GameProgress m_progress;
 
@@ -105,8 +108,6 @@ private:
     bool endedOnTheBoard() const;
     void watchFinalReply(const BoardGrid &physical);
 
-    /// The board as the game reads it: with the queens that pawns stand for.
-    BoardGrid asRead(const BoardGrid &physical);
     void showTurn();
     void showPendingMove(const PlayedMove &pending);
     void acceptAgreement();
