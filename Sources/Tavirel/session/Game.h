@@ -105,7 +105,6 @@ private:
 
     void noteLastMove(LastMove lastMove);
     void finish();
-    bool endedOnTheBoard() const;
     void watchFinalReply(const BoardGrid &physical);
 
     void showTurn();
