@@ -92,6 +92,7 @@ TEST_F(Practice, AReplyToTheSetUpPositionIsShownOnceItStands)
     wait(1min);
     EXPECT_EQ(game().moves, uciList("e2e4 e7e5"));
     EXPECT_EQ(board.lit(), squares("e2 e4"));
+    EXPECT_EQ(board.manager.overlay().expected, positionAfter("e2e4").grid()) << "the view guides the set-up too";
 
     board.play(ChessPosition::start(), "e2e4");
     EXPECT_EQ(sync(), (BoardSync{Kind::opponentMovePending, "e5  (e7 → e5)"}));

@@ -61,6 +61,8 @@ BoardOverlay TrainingGame::overlay() const
     BoardOverlay overlay = LocalGame::overlay();
     overlay.hints = m_hints.hintSquares();
     overlay.bestArrow = m_hints.bestMoveHint();
+    if (m_settingUp && overlay.expected)
+        overlay.expected = startPosition().grid();
     return overlay;
 }
 
