@@ -465,10 +465,6 @@
         <translation>The web module could not be loaded: %1</translation>
     </message>
     <message>
-        <source>Datei</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Deine Farbe</source>
         <translation>Your colour</translation>
     </message>
@@ -569,10 +565,6 @@
         <translation>Settings</translation>
     </message>
     <message>
-        <source>Einstellungen …</source>
-        <translation>Settings…</translation>
-    </message>
-    <message>
         <source>Ende der Kursvariante – gut gemacht! Ab jetzt spielt die Engine frei.</source>
         <translation>End of the course line – well done! From here on the engine plays freely.</translation>
     </message>
@@ -665,10 +657,6 @@
         <translation>Flawless! The line joins your reviews.</translation>
     </message>
     <message>
-        <source>Fehlerhaften Zug behalten</source>
-        <translation>Keep the move anyway</translation>
-    </message>
-    <message>
         <source>Fehlermeldung</source>
         <translation>Error message</translation>
     </message>
@@ -687,10 +675,6 @@
     <message>
         <source>FEN-Änderungen loggen</source>
         <translation>Log FEN changes</translation>
-    </message>
-    <message>
-        <source>Fenster schließen</source>
-        <translation>Close window</translation>
     </message>
     <message>
         <source>Festigen</source>
@@ -1051,10 +1035,6 @@
     <message>
         <source>Mit Fehlern – die Variante kommt bald wieder. Stell für die nächste Variante die Grundstellung auf.</source>
         <translation>Not quite – this line will be back soon. Set up the starting position for the next line.</translation>
-    </message>
-    <message>
-        <source>Mit gespeichertem Brett verbinden</source>
-        <translation>Connect to saved board</translation>
     </message>
     <message>
         <source>Mit Schwarz</source>
@@ -1545,10 +1525,6 @@
         <translation>Tactics</translation>
     </message>
     <message>
-        <source>Tavirel beenden</source>
-        <translation>Quit Tavirel</translation>
-    </message>
-    <message>
         <source>Tipp: Diese Figur zieht – %1.</source>
         <translation>Hint: this piece moves – %1.</translation>
     </message>
@@ -1863,6 +1839,82 @@
     <message>
         <source>– noch keine Daten –</source>
         <translation>– no data yet –</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Partie</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Brett</source>
+        <translation>&amp;Board</translation>
+    </message>
+    <message>
+        <source>Über &amp;Tavirel</source>
+        <translation>&amp;About Tavirel</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellungen …</source>
+        <translation>&amp;Settings…</translation>
+    </message>
+    <message>
+        <source>Tavirel &amp;beenden</source>
+        <translation>&amp;Quit Tavirel</translation>
+    </message>
+    <message>
+        <source>&amp;Neue Partie</source>
+        <translation>&amp;New game</translation>
+    </message>
+    <message>
+        <source>Fenster &amp;schließen</source>
+        <translation>&amp;Close window</translation>
+    </message>
+    <message>
+        <source>Partie &amp;beenden</source>
+        <translation>&amp;End game</translation>
+    </message>
+    <message>
+        <source>&amp;Remis anbieten</source>
+        <translation>Offer &amp;draw</translation>
+    </message>
+    <message>
+        <source>&amp;Aufgeben</source>
+        <translation>&amp;Resign</translation>
+    </message>
+    <message>
+        <source>&amp;Fehlerhaften Zug behalten</source>
+        <translation>&amp;Keep the move anyway</translation>
+    </message>
+    <message>
+        <source>PGN &amp;kopieren</source>
+        <translation>Copy &amp;PGN</translation>
+    </message>
+    <message>
+        <source>Ansicht &amp;drehen</source>
+        <translation>&amp;Flip board</translation>
+    </message>
+    <message>
+        <source>&amp;Trennen</source>
+        <translation>&amp;Disconnect</translation>
+    </message>
+    <message>
+        <source>Mit gespeichertem Brett &amp;verbinden</source>
+        <translation>&amp;Connect to saved board</translation>
+    </message>
+    <message>
+        <source>&amp;Herz zeigen</source>
+        <translation>Show &amp;heart</translation>
+    </message>
+    <message>
+        <source>&amp;Akkustand abfragen</source>
+        <translation>Check &amp;battery level</translation>
+    </message>
+    <message>
+        <source>&amp;Entwicklerkonsole</source>
+        <translation>De&amp;veloper console</translation>
     </message>
 </context>
 </TS>

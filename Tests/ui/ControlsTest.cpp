@@ -3,6 +3,7 @@
 #include "ui/Choice.h"
 #include "ui/Label.h"
 #include "ui/Layout.h"
+#include "ui/Painting.h"
 #include "ui/Toggle.h"
 
 #include <QApplication>
@@ -19,6 +20,27 @@ int inkedPixels(const QImage &image)
             count += int(qAlpha(image.pixel(x, y)) > 127);
     }
     return count;
+}
+
+double luminance(const QColor &colour)
+{
+    const auto linear = [](float channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor &ink, const QColor &background)
+{
+    const double one = luminance(ink);
+    const double other = luminance(background);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+/// A translucent colour as it looks on an opaque one.
+QColor over(const QColor &top, const QColor &below)
+{
+    return mixed(below, QColor(top.rgb()), top.alphaF());
 }
 
 struct BoundControlsTest : testing::Test
@@ -45,6 +67,34 @@ TEST(Theme, TakesOnlyLightOrDarkFromAPaletteThatIsSet)
     Theme::setAppearance(Theme::Appearance::system);
     EXPECT_FALSE(Theme::isDark());
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), colour(Colour::window));
+}
+
+TEST(Theme, EveryTextColourCanBeReadOnEveryBackgroundInBothLooks)
+{
+    Theme::apply();
+    for (const Theme::Appearance look : {Theme::Appearance::light, Theme::Appearance::dark}) {
+        Theme::setAppearance(look);
+        const QColor window = colour(Colour::window);
+        const QColor pageCorner = mixed(window, colour(Colour::accent), 0.07F);
+        const std::pair<const char *, QColor> backgrounds[] = {
+            {"window", window},
+            {"sidebar", colour(Colour::sidebar)},
+            {"popover", colour(Colour::popover)},
+            {"card", over(colour(Colour::card), window)},
+            {"card at the page's corner", over(colour(Colour::card), pageCorner)},
+        };
+        for (const Colour ink : {Colour::primary, Colour::secondary, Colour::blue, Colour::green, Colour::yellow,
+                                 Colour::orange, Colour::red, Colour::teal, Colour::purple, Colour::grey}) {
+            for (const auto &[name, background] : backgrounds) {
+                EXPECT_GE(contrast(colour(ink), background), 4.5)
+                    << "colour " << int(ink) << " on " << name << (Theme::isDark() ? ", dark" : ", light");
+            }
+        }
+        // Buttons, the chosen section and the highlighted menu entry
+        EXPECT_GE(contrast(Qt::white, colour(Colour::accent)), 4.5) << Theme::isDark();
+        EXPECT_EQ(QApplication::palette().color(QPalette::Link), colour(Colour::blue));
+    }
+    Theme::setAppearance(Theme::Appearance::system);
 }
 
 TEST(Symbols, EveryOneHasADrawing)

@@ -3,6 +3,7 @@
 #include "ui/Label.h"
 #include "ui/Layout.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
@@ -66,10 +67,54 @@ protected:
     }
 };
 
+/// Qt's own interface would toggle a segment without telling anyone; here its action is a click, as with the pointer.
+class AccessibleSegment : public QAccessibleWidget
+{
+public:
+    explicit AccessibleSegment(Segment *segment) : QAccessibleWidget(segment, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && segment()->accessibleName().isEmpty())
+            return segment()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State result = QAccessibleWidget::state();
+        result.checkable = true;
+        result.checked = segment()->isChecked();
+        return result;
+    }
+
+    QStringList actionNames() const override
+    {
+        return segment()->isEnabled() ? QStringList{pressAction(), toggleAction()} : QStringList();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (segment()->isEnabled() && (action == pressAction() || action == toggleAction()))
+            segment()->click();
+    }
+
+private:
+    Segment *segment() const { return static_cast<Segment *>(widget()); }
+};
+
+QAccessibleInterface *accessibleSegment(const QString &, QObject *object)
+{
+    auto *segment = dynamic_cast<Segment *>(object);
+    return segment ? new AccessibleSegment(segment) : nullptr;
+}
+
 } // namespace
 
 Segmented::Segmented(const QString &name, const QStringList &texts)
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(accessibleSegment), true);
+    Q_UNUSED(factoryInstalled);
     setAccessibleName(name);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
