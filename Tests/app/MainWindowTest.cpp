@@ -82,6 +82,16 @@ TEST_F(MainWindow, ChoosingASectionStoresItAndPreparesItsKindOfGame)
     }
 }
 
+TEST_F(MainWindow, TheMenuBarComesOnTopOfTheContentsSmallestSize)
+{
+    QWidget *window = windowsFrontToBack().first();
+    const QWidget *content = window->findChild<MainView *>();
+    window->resize(1, 1);
+    EXPECT_TRUE(waitUntil([content] { return content->size() == QSize(1100, 720); }))
+        << content->width() << "x" << content->height();
+    EXPECT_GT(window->height(), 720);
+}
+
 TEST_F(ShellTest, TheMainWindowPreparesTheGameOfTheSectionItOpensWith)
 {
     selected.section.set(AppSection::lichess);

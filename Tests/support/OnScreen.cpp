@@ -151,6 +151,22 @@ bool isControl(const Target &target)
 
 } // namespace
 
+void pressOn(QWidget &control, Qt::Key key)
+{
+    control.setFocus(Qt::TabFocusReason);
+    control.window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    QTest::keyClick(&control, key);
+}
+
+void actOn(QWidget &control, const QString &action)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&control);
+    QAccessibleActionInterface *actions = accessible ? accessible->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(action))
+        throw std::logic_error("no accessible action " + action.toStdString());
+    actions->doAction(action);
+}
+
 QList<QWidget *> windowsFrontToBack()
 {
     QList<QWidget *> windows = QApplication::topLevelWidgets();

@@ -78,4 +78,10 @@ inline void click(const QWidget &view, const QString &name)
     click(name, &view);
 }
 
+/// Gives the control the focus as the Tab key would, and presses the key there.
+void pressOn(QWidget &control, Qt::Key key);
+
+/// Invokes the control's accessible action as a screen reader would, such as "Press" or "Toggle".
+void actOn(QWidget &control, const QString &action);
+
 } // namespace OnScreen

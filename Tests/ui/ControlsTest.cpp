@@ -6,6 +6,8 @@
 #include "ui/Painting.h"
 #include "ui/Toggle.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QTextDocument>
@@ -139,6 +141,37 @@ TEST_F(BoundControlsTest, FollowTheValueWithoutWritingItBack)
     ASSERT_TRUE(waitUntil([&] { return !toggle.isChecked() && list->currentIndex() == -1; }));
     EXPECT_EQ(segments->currentIndex(), -1);
     EXPECT_EQ(writes, 2);
+}
+
+TEST_F(BoundControlsTest, ASegmentIsChosenByTheAssistiveActionAsByAClick)
+{
+    const std::unique_ptr<Segmented> segments(segmented("Zahl", number, options));
+    QList<int> chosen;
+    QObject::connect(segments.get(), &Segmented::activated, [&](int index) { chosen.append(index); });
+    const auto act = [&](const QString &segment, const QString &action) {
+        QAccessibleInterface *accessible = nullptr;
+        for (QAbstractButton *button : segments->findChildren<QAbstractButton *>()) {
+            if (button->text() == segment)
+                accessible = QAccessible::queryAccessibleInterface(button);
+        }
+        ASSERT_TRUE(accessible && accessible->actionInterface());
+        EXPECT_EQ(accessible->text(QAccessible::Name), segment);
+        EXPECT_TRUE(accessible->actionInterface()->actionNames().contains(action));
+        accessible->actionInterface()->doAction(action);
+    };
+
+    act("dreißig", QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(number(), 30);
+    act("zehn", QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(number(), 10);
+    EXPECT_EQ(segments->currentIndex(), 0);
+    EXPECT_EQ(chosen, QList<int>({2, 0}));
+
+    segments->setEnabled(false);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(segments->findChild<QAbstractButton *>())
+                    ->actionInterface()
+                    ->actionNames()
+                    .isEmpty());
 }
 
 TEST_F(BoundControlsTest, WorkByKeyboardAlone)

@@ -17,11 +17,7 @@ constexpr TextStyle segmentStyle = Text::callout.medium();
 class Segment : public QRadioButton
 {
 public:
-    explicit Segment(const QString &text) : QRadioButton(text)
-    {
-        setAttribute(Qt::WA_Hover);
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    }
+    explicit Segment(const QString &text);
 
     QSize sizeHint() const override { return {segmentStyle.width(text()) + 14, 22}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -107,6 +103,14 @@ QAccessibleInterface *accessibleSegment(const QString &, QObject *object)
 {
     auto *segment = dynamic_cast<Segment *>(object);
     return segment ? new AccessibleSegment(segment) : nullptr;
+}
+
+Segment::Segment(const QString &text) : QRadioButton(text)
+{
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // While a screen reader runs, Qt made an interface of its own before this was a segment.
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this)));
 }
 
 } // namespace

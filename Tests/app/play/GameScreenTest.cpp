@@ -151,6 +151,11 @@ TEST_F(GameScreenTest, TheEngineFamilyResetsTheStrengthOnlyWhenItChanges)
 
     click("Stockfish");
     EXPECT_EQ(session.settings.localEngine(), LocalEngine::stockfishLevel(2));
+
+    OnScreen::pressOn(OnScreen::named(*screen, "Stockfish"), Qt::Key_Left);
+    EXPECT_EQ(session.settings.localEngine(), LocalEngine::maia(1100));
+    OnScreen::actOn(OnScreen::named(*screen, "Stockfish"), QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(session.settings.localEngine(), LocalEngine::stockfishLevel(2));
 }
 
 TEST_F(GameScreenTest, AMissingEngineIsNamedAndCannotBeStarted)
