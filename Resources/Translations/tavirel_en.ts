@@ -120,10 +120,6 @@
         <translation>You have left the course, which continues here with %1. Just play on – you can review everything in the history after the game.</translation>
     </message>
     <message>
-        <source>Abweichungen per LED zeigen</source>
-        <translation>Show mismatches with the LEDs</translation>
-    </message>
-    <message>
         <source>Abweichungen zwischen Brett und Partie per LED zeigen</source>
         <translation>Light up squares where board and game differ</translation>
     </message>
@@ -134,10 +130,6 @@
     <message>
         <source>Akku %1 % · lädt</source>
         <translation>Battery %1% · charging</translation>
-    </message>
-    <message>
-        <source>Akkustand abfragen</source>
-        <translation>Check battery level</translation>
     </message>
     <message>
         <source>Akkustand lesen</source>
@@ -214,10 +206,6 @@
     <message>
         <source>API-Token</source>
         <translation>API token</translation>
-    </message>
-    <message>
-        <source>Auf %1 öffnen</source>
-        <translation>Open on %1</translation>
     </message>
     <message>
         <source>Auf 34 Byte mit Nullen auffüllen</source>
@@ -391,10 +379,6 @@
     <message>
         <source>Brett &amp; LEDs</source>
         <translation>Board &amp; LEDs</translation>
-    </message>
-    <message>
-        <source>Brett suchen …</source>
-        <translation>Find board…</translation>
     </message>
     <message>
         <source>Brett weicht ab: %1</source>
@@ -729,10 +713,6 @@
         <translation>Lift an opponent&apos;s piece</translation>
     </message>
     <message>
-        <source>Gegnerzüge ansagen</source>
-        <translation>Announce opponent&apos;s moves</translation>
-    </message>
-    <message>
         <source>Gegnerzüge und Coach ansagen (Sprache und Ton)</source>
         <translation>Announce opponent&apos;s moves and coach (speech and sound)</translation>
     </message>
@@ -773,10 +753,6 @@
         <translation>Connect to the saved board automatically</translation>
     </message>
     <message>
-        <source>Gespeichertes Brett vergessen</source>
-        <translation>Forget saved board</translation>
-    </message>
-    <message>
         <source>Gewertet</source>
         <translation>Rated</translation>
     </message>
@@ -803,10 +779,6 @@
     <message>
         <source>Herausforderung an %1 wurde beendet</source>
         <translation>The challenge to %1 was cancelled</translation>
-    </message>
-    <message>
-        <source>Herz zeigen</source>
-        <translation>Show heart</translation>
     </message>
     <message>
         <source>Heute</source>
@@ -989,10 +961,6 @@
         <translation>Delete</translation>
     </message>
     <message>
-        <source>Löschen …</source>
-        <translation>Delete…</translation>
-    </message>
-    <message>
         <source>Mach deinen Zug – der Coach bewertet ihn.</source>
         <translation>Make your move – the coach will grade it.</translation>
     </message>
@@ -1029,10 +997,6 @@
         <translation>Log in with your username and password. The app does not see your password; the page disappears again afterwards.</translation>
     </message>
     <message>
-        <source>Mit %1 verbinden</source>
-        <translation>Connect to %1</translation>
-    </message>
-    <message>
         <source>Mit Fehlern – die Variante kommt bald wieder. Stell für die nächste Variante die Grundstellung auf.</source>
         <translation>Not quite – this line will be back soon. Set up the starting position for the next line.</translation>
     </message>
@@ -1055,10 +1019,6 @@
     </message>
     <message>
         <source>Nach Fehlern Zug zurücknehmen lassen</source>
-        <translation>Ask for a takeback after mistakes</translation>
-    </message>
-    <message>
-        <source>Nach Fehlern zurücknehmen lassen</source>
         <translation>Ask for a takeback after mistakes</translation>
     </message>
     <message>
@@ -1248,10 +1208,6 @@
     <message>
         <source>PGN</source>
         <translation>PGN</translation>
-    </message>
-    <message>
-        <source>PGN kopieren</source>
-        <translation>Copy PGN</translation>
     </message>
     <message>
         <source>PGN kopieren (%1)</source>
@@ -1545,10 +1501,6 @@
         <translation>Start training</translation>
     </message>
     <message>
-        <source>Trennen</source>
-        <translation>Disconnect</translation>
-    </message>
-    <message>
         <source>Trotzdem alle abfragen</source>
         <translation>Test me on all anyway</translation>
     </message>
@@ -1655,10 +1607,6 @@
     <message>
         <source>Warte, bis %1 annimmt …</source>
         <translation>Waiting for %1 to accept…</translation>
-    </message>
-    <message>
-        <source>Warten abbrechen</source>
-        <translation>Stop waiting</translation>
     </message>
     <message>
         <source>Wartet – Brett einschalten</source>
@@ -1915,6 +1863,54 @@
     <message>
         <source>&amp;Entwicklerkonsole</source>
         <translation>De&amp;veloper console</translation>
+    </message>
+    <message>
+        <source>&amp;Coach bewertet jeden Zug</source>
+        <translation>&amp;Coach grades every move</translation>
+    </message>
+    <message>
+        <source>Nach Fehlern &amp;zurücknehmen lassen</source>
+        <translation>Ask for a &amp;takeback after mistakes</translation>
+    </message>
+    <message>
+        <source>Zug&amp;hinweise beim Anheben</source>
+        <translation>Move &amp;hints when lifting a piece</translation>
+    </message>
+    <message>
+        <source>&amp;Bewertungsbalken</source>
+        <translation>&amp;Evaluation bar</translation>
+    </message>
+    <message>
+        <source>Gegnerzüge &amp;ansagen</source>
+        <translation>&amp;Announce opponent&apos;s moves</translation>
+    </message>
+    <message>
+        <source>Abweichungen per &amp;LED zeigen</source>
+        <translation>Show mismatches with the &amp;LEDs</translation>
+    </message>
+    <message>
+        <source>Auf %1 ö&amp;ffnen</source>
+        <translation>&amp;Open on %1</translation>
+    </message>
+    <message>
+        <source>&amp;Warten abbrechen</source>
+        <translation>&amp;Stop waiting</translation>
+    </message>
+    <message>
+        <source>Mit %1 &amp;verbinden</source>
+        <translation>&amp;Connect to %1</translation>
+    </message>
+    <message>
+        <source>Brett &amp;suchen …</source>
+        <translation>&amp;Find board…</translation>
+    </message>
+    <message>
+        <source>Gespeichertes Brett ver&amp;gessen</source>
+        <translation>Forget sa&amp;ved board</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen …</source>
+        <translation>&amp;Delete…</translation>
     </message>
 </context>
 </TS>

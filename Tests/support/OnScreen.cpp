@@ -20,13 +20,14 @@
 #include <stdexcept>
 
 namespace OnScreen {
-namespace {
 
 QString withoutMnemonic(QString text)
 {
     static const QRegularExpression marker("&(.)");
     return text.replace(marker, "\\1");
 }
+
+namespace {
 
 /// As it appears on the screen: markup that Qt would act on is not text.
 QString rendered(const QString &text, Qt::TextFormat format = Qt::AutoText)

@@ -34,6 +34,9 @@ QList<Target> targetsNamed(const QString &name, const QWidget *view = nullptr);
 /// The entry of that name in a menu of the menu bar, open or not.
 QAction *menuItemNamed(const QString &name);
 
+/// The text as the user reads it, without the marks of the keyboard mnemonics.
+QString withoutMnemonic(QString text);
+
 // The rest runs the event loop to let the views catch up, so it is for the test's own process only.
 
 void settle();

@@ -92,7 +92,7 @@ struct HistoryPage : Test
 
         QMenu *menu = shown<QMenu>().at(0);
         for (QAction *action : menu->actions()) {
-            if (action->text() == entry)
+            if (OnScreen::withoutMnemonic(action->text()) == entry)
                 return QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
         }
         ADD_FAILURE() << entry.toStdString();
