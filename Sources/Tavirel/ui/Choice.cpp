@@ -99,16 +99,22 @@ private:
     Segment *segment() const { return static_cast<Segment *>(widget()); }
 };
 
-QAccessibleInterface *accessibleSegment(const QString &, QObject *object)
+/// Marks a finished segment. Qt asks about objects of every kind, also half made or half gone ones, so the factory
+/// looks at nothing but their meta-object and properties.
+constexpr auto segmentMark = "tavirelSegment";
+
+QAccessibleInterface *accessibleSegment(const QString &className, QObject *object)
 {
-    auto *segment = dynamic_cast<Segment *>(object);
-    return segment ? new AccessibleSegment(segment) : nullptr;
+    if (className != QLatin1String("QRadioButton") || !object->property(segmentMark).toBool())
+        return nullptr;
+    return new AccessibleSegment(static_cast<Segment *>(object));
 }
 
 Segment::Segment(const QString &text) : QRadioButton(text)
 {
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setProperty(segmentMark, true);
     // While a screen reader runs, Qt made an interface of its own before this was a segment.
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this)));
 }
