@@ -92,6 +92,13 @@ TEST(Theme, EveryTextColourCanBeReadOnEveryBackgroundInBothLooks)
                     << "colour " << int(ink) << " on " << name << (Theme::isDark() ? ", dark" : ", light");
             }
         }
+        // Badges such as "am Zug" and the outcome of a game stand on a tint of their own ink.
+        for (const Colour ink : {Colour::green, Colour::orange, Colour::red, Colour::grey}) {
+            const QColor badge = over(colour(ink, 0.18), over(colour(Colour::card), pageCorner));
+            EXPECT_GE(contrast(colour(ink), badge), 4.5) << "badge " << int(ink) << (Theme::isDark() ? ", dark" : "");
+        }
+        const QColor field = over(colour(Colour::field), over(colour(Colour::card), window));
+        EXPECT_GE(contrast(QApplication::palette().color(QPalette::PlaceholderText), field), 4.5);
         // Buttons, the chosen section and the highlighted menu entry
         EXPECT_GE(contrast(Qt::white, colour(Colour::accent)), 4.5) << Theme::isDark();
         EXPECT_EQ(QApplication::palette().color(QPalette::Link), colour(Colour::blue));

@@ -14,6 +14,7 @@ constexpr int chevronRoom = 24;
 constexpr int menuItemHeight = 26;
 constexpr int menuSeparatorHeight = 9;
 constexpr int menuCheckRoom = 26;
+constexpr qreal shortcutOpacity = 0.7;
 
 bool has(const QStyleOption &option, QStyle::State state)
 {
@@ -104,7 +105,8 @@ void paintMenuItem(QPainter &painter, const QStyleOptionMenuItem &item)
     constexpr int flags = Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
     painter.setPen(ink);
     painter.drawText(text, flags, item.text.section(u'\t', 0, 0));
-    painter.setOpacity(0.6);
+    // Dimmed, but still as readable as any secondary text.
+    painter.setOpacity(shortcutOpacity);
     painter.drawText(text, flags | Qt::AlignRight, item.text.section(u'\t', 1));
     painter.setOpacity(1);
 }

@@ -46,19 +46,19 @@ constexpr Shades shadesOf(Colour name)
     case Colour::blue:
         return {0xff1562cf, 0xff59a3ff};
     case Colour::green:
-        return {0xff177634, 0xff32cd5a};
+        return {0xff167031, 0xff50d472};
     case Colour::yellow:
         return {0xff806000, 0xffffd60a};
     case Colour::orange:
-        return {0xffa24e00, 0xffff9f0a};
+        return {0xff9a4a00, 0xffffa922};
     case Colour::red:
-        return {0xffc32820, 0xffff766e};
+        return {0xffb6251e, 0xffffa49f};
     case Colour::teal:
         return {0xff087080, 0xff40c8e0};
     case Colour::purple:
         return {0xff8a3bc4, 0xffcc8cf6};
     case Colour::grey:
-        return {0xff65666c, 0xffa2a2a7};
+        return {0xff616267, 0xffbebec1};
     case Colour::white:
         return {0xffffffff, 0xffffffff};
     case Colour::black:
@@ -95,7 +95,7 @@ QPalette themePalette(bool dark)
     for (const auto role : {QPalette::Link, QPalette::LinkVisited})
         palette.setColor(role, shade(Colour::blue, dark));
     palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::PlaceholderText, shade({Colour::secondary, 0.8}, dark));
+    palette.setColor(QPalette::PlaceholderText, shade(Colour::secondary, dark));
     return palette;
 }
 
