@@ -1912,5 +1912,17 @@
         <source>&amp;Löschen …</source>
         <translation>&amp;Delete…</translation>
     </message>
+    <message>
+        <source>Engine antwortet nicht</source>
+        <translation>The engine is not responding</translation>
+    </message>
+    <message>
+        <source>Gegner antwortet nicht – nimm deinen Zug zurück</source>
+        <translation>Opponent is not answering – take your move back</translation>
+    </message>
+    <message>
+        <source>Gegner antwortet nicht</source>
+        <translation>Opponent is not answering</translation>
+    </message>
 </context>
 </TS>
