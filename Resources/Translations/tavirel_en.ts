@@ -24,14 +24,6 @@
         <translation>%1 failed: %2</translation>
     </message>
     <message>
-        <source>%1 Figuren geschlagen</source>
-        <translation>Pieces captured: %1</translation>
-    </message>
-    <message>
-        <source>%1 Figuren geschlagen, %2 Punkte Vorsprung</source>
-        <translation>Pieces captured: %1, material lead: %2</translation>
-    </message>
-    <message>
         <source>%1 fällig</source>
         <translation>%1 due</translation>
     </message>
@@ -47,19 +39,25 @@
         <source>%1 ist nicht der Kurszug. Zieh die Figur zurück, dann zeige ich dir den richtigen Zug.</source>
         <translation>%1 is not the course move. Take it back and I will show you the right one.</translation>
     </message>
-    <message>
-        <source>%1 Varianten sind fällig.</source>
-        <translation>Lines due for review: %1</translation>
-    </message>
-    <message>
-        <source>%1 von %2 Varianten gelernt</source>
-        <translation>%1 of %2 lines learned</translation>
+    <message numerus="yes">
+        <source>%1 von %n Varianten gelernt</source>
+        <translation>
+            <numerusform>%1 of %n line learned</numerusform>
+            <numerusform>%1 of %n lines learned</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 · %n Züge</source>
         <translation>
             <numerusform>%1 · %2 · %n move</numerusform>
             <numerusform>%1 · %2 · %n moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n Punkte Vorsprung</source>
+        <translation>
+            <numerusform>%1, %n point ahead</numerusform>
+            <numerusform>%1, %n points ahead</numerusform>
         </translation>
     </message>
     <message>
@@ -69,6 +67,48 @@
     <message>
         <source>%1. Nimm den Zug zurück und versuch es nochmal.</source>
         <translation>%1. Take the move back and try again.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beste Züge gezeigt</source>
+        <translation>
+            <numerusform>%n best move shown</numerusform>
+            <numerusform>%n best moves shown</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Figuren geschlagen</source>
+        <translation>
+            <numerusform>%n piece captured</numerusform>
+            <numerusform>%n pieces captured</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n neue Versuche</source>
+        <translation>
+            <numerusform>%n retry</numerusform>
+            <numerusform>%n retries</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Rücknahmen</source>
+        <translation>
+            <numerusform>%n takeback</numerusform>
+            <numerusform>%n takebacks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Varianten sind fällig.</source>
+        <translation>
+            <numerusform>%n line is due for review.</numerusform>
+            <numerusform>%n lines are due for review.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Zughinweise</source>
+        <translation>
+            <numerusform>%n move hint</numerusform>
+            <numerusform>%n move hints</numerusform>
+        </translation>
     </message>
     <message>
         <source>(ohne Namen)</source>
@@ -297,10 +337,6 @@
         <translation>Better: %1</translation>
     </message>
     <message>
-        <source>beste Züge gezeigt</source>
-        <translation>× best move shown</translation>
-    </message>
-    <message>
         <source>Bester Zug</source>
         <translation>Best move</translation>
     </message>
@@ -443,6 +479,14 @@
     <message>
         <source>Das Gerät ist nicht mehr erreichbar</source>
         <translation>The device is out of reach</translation>
+    </message>
+    <message>
+        <source>Das installierte Stockfish spielt höchstens %1 Elo und tritt hier mit %1 Elo an.</source>
+        <translation>The installed Stockfish plays at most %1 Elo, so it plays at %1 here.</translation>
+    </message>
+    <message>
+        <source>Das installierte Stockfish spielt mindestens %1 Elo und tritt hier mit %1 Elo an.</source>
+        <translation>The installed Stockfish plays at least %1 Elo, so it plays at %1 here.</translation>
     </message>
     <message>
         <source>Das Web-Modul konnte nicht geladen werden: %1</source>
@@ -736,9 +780,12 @@
         <source>Genauigkeit wie bei Lichess: 100 % heißt, jeder Zug hielt die Gewinnchance</source>
         <translation>Accuracy as on Lichess: 100 % means that every move kept the winning chances</translation>
     </message>
-    <message>
-        <source>Geschafft, mit %1 Fehlern. Noch einmal, bis es ohne Fehler klappt?</source>
-        <translation>Done. Mistakes: %1. Once more, until you get it right?</translation>
+    <message numerus="yes">
+        <source>Geschafft, mit %n Fehlern. Noch einmal, bis es ohne Fehler klappt?</source>
+        <translation>
+            <numerusform>Done, with %n mistake. Once more, until you get it right?</numerusform>
+            <numerusform>Done, with %n mistakes. Once more, until you get it right?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Gespeicherte Partien und Trainingseinheiten mit Genauigkeit, Fehlern und Fortschritt.</source>
@@ -800,9 +847,12 @@
         <source>Im Finder zeigen</source>
         <translation>Show in file manager</translation>
     </message>
-    <message>
-        <source>in %1 Tagen</source>
-        <translation>in %1 days</translation>
+    <message numerus="yes">
+        <source>in %n Tagen</source>
+        <translation>
+            <numerusform>in %n day</numerusform>
+            <numerusform>in %n days</numerusform>
+        </translation>
     </message>
     <message>
         <source>In der Wiederholung gibt es keine Hinweise.</source>
@@ -838,7 +888,7 @@
     </message>
     <message>
         <source>Keine Berechtigung (Systemeinstellungen › Datenschutz › Bluetooth)</source>
-        <translation>No permission (see the system&apos;s Bluetooth settings)</translation>
+        <translation>No permission (join the group “bluetooth”, then log in again)</translation>
     </message>
     <message>
         <source>Klick auf ein Feld schaltet dessen LED um.</source>
@@ -882,7 +932,7 @@
     </message>
     <message>
         <source>lc0 fehlt – bitte die App neu installieren</source>
-        <translation>lc0 is missing – please install it</translation>
+        <translation>lc0 is missing – the README tells how to build and add it, under “Engines”.</translation>
     </message>
     <message>
         <source>LED-Befehl auf 34 Byte auffüllen</source>
@@ -982,7 +1032,7 @@
     </message>
     <message>
         <source>Maia-Netz %1 fehlt</source>
-        <translation>Maia network %1 is missing</translation>
+        <translation>Maia network %1 is missing – the README tells where it goes, under “Engines”.</translation>
     </message>
     <message>
         <source>Matt</source>
@@ -1028,10 +1078,6 @@
     <message>
         <source>Neue Partie</source>
         <translation>New game</translation>
-    </message>
-    <message>
-        <source>neue Versuche</source>
-        <translation>× retry</translation>
     </message>
     <message>
         <source>Neuer Versuch ab</source>
@@ -1109,9 +1155,12 @@
         <source>oder anderer Bot/Spieler (Lichess-Name)</source>
         <translation>or another bot/player (Lichess name)</translation>
     </message>
-    <message>
-        <source>Ohne Fehler, mit %1 Hinweisen. Die Variante kommt in die Wiederholung.</source>
-        <translation>No mistakes. Hints used: %1. The line joins your reviews.</translation>
+    <message numerus="yes">
+        <source>Ohne Fehler, mit %n Hinweisen. Die Variante kommt in die Wiederholung.</source>
+        <translation>
+            <numerusform>No mistakes, with %n hint. The line joins your reviews.</numerusform>
+            <numerusform>No mistakes, with %n hints. The line joins your reviews.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Ohne Hilfen gespielt</source>
@@ -1267,10 +1316,6 @@
         <translation>Raw command (hex) to the write characteristic</translation>
     </message>
     <message>
-        <source>Rücknahmen</source>
-        <translation>× takeback</translation>
-    </message>
-    <message>
         <source>S</source>
         <comment>Sieg</comment>
         <translation>W</translation>
@@ -1421,7 +1466,7 @@
     </message>
     <message>
         <source>Stockfish fehlt – bitte die App neu installieren</source>
-        <translation>Stockfish is missing – please install it</translation>
+        <translation>Stockfish is missing – install the package “stockfish”; more in the README under “Engines”.</translation>
     </message>
     <message>
         <source>Stockfish mit begrenzter Spielstärke.</source>
@@ -1440,8 +1485,8 @@
         <translation>Stockfish, lc0 and the Maia networks are included with the app.</translation>
     </message>
     <message>
-        <source>Stockfish, lc0 und die Maia-Netze werden getrennt von der App installiert.</source>
-        <translation>Stockfish, lc0 and the Maia networks are installed separately from the app.</translation>
+        <source>Stockfish, lc0 und die Maia-Netze werden getrennt von der App installiert; wie, steht im README unter „Engines“.</source>
+        <translation>Stockfish, lc0 and the Maia networks are installed apart from the program; the README tells how, under “Engines”.</translation>
     </message>
     <message>
         <source>Stufe</source>
@@ -1632,9 +1677,12 @@
         <source>wieder %1</source>
         <translation>again %1</translation>
     </message>
-    <message>
-        <source>Wiederholung beendet: %1 von %2 Varianten ohne Fehler.</source>
-        <translation>Review finished: %1 of %2 lines without a mistake.</translation>
+    <message numerus="yes">
+        <source>Wiederholung beendet: %1 von %n Varianten ohne Fehler.</source>
+        <translation>
+            <numerusform>Review finished: %1 of %n line without a mistake.</numerusform>
+            <numerusform>Review finished: %1 of %n lines without a mistake.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wiederholung starten</source>
@@ -1723,10 +1771,6 @@
     <message>
         <source>Zug zurück (←)</source>
         <translation>Previous move (←)</translation>
-    </message>
-    <message>
-        <source>Zughinweise</source>
-        <translation>× move hint</translation>
     </message>
     <message>
         <source>Zughinweise beim Anheben</source>

@@ -59,7 +59,7 @@ TEST_F(StatusCards, ThePickerScansForAsLongAsItIsOpen)
     board.switchOff();
     choose("Brett suchen …");
     EXPECT_TRUE(board.central.isScanning());
-    EXPECT_TRUE(shows("Schalte dein Brett ein und halte es in die Nähe des Macs."));
+    EXPECT_TRUE(shows("Schalte dein Brett ein und halte es in die Nähe des Computers."));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     EXPECT_FALSE(board.central.isScanning());
     EXPECT_TRUE(shows("Nicht verbunden"));
@@ -72,7 +72,7 @@ TEST_F(StatusCards, ThePickerScansForAsLongAsItIsOpen)
     windows.showMain();
     choose("Brett suchen …");
     board.switchOn();
-    EXPECT_FALSE(shows("Schalte dein Brett ein und halte es in die Nähe des Macs."));
+    EXPECT_FALSE(shows("Schalte dein Brett ein und halte es in die Nähe des Computers."));
     click("Verbinden");
     EXPECT_FALSE(shows("Bretter in der Nähe"));
     board.central.deliver();

@@ -173,6 +173,24 @@ TEST_F(GameScreenTest, AMissingEngineIsNamedAndCannotBeStarted)
     EXPECT_TRUE(isEnabled("Partie starten"));
 }
 
+TEST_F(GameScreenTest, TheCaptionSaysWhereTheInstalledStockfishNarrowsTheStrength)
+{
+    rig.engines.greeting = QStringList{"option name UCI_Elo type spin default 1350 min 1350 max 2850"};
+    session.settings.localEngine.set(LocalEngine::stockfish(3190));
+    open(AppSection::playLocal);
+    const QString limit = "Das installierte Stockfish spielt höchstens 2850 Elo und tritt hier mit 2850 Elo an.";
+    ASSERT_TRUE(waitUntil([&] {
+        rig.wait(0ms);
+        return OnScreen::shows(*screen, "Stockfish mit begrenzter Spielstärke. " + limit);
+    }));
+    EXPECT_EQ(rig.engines.runningCount(), 0) << "the engine is asked once, and let go";
+
+    session.settings.localEngine.set(LocalEngine::stockfish(2200));
+    open(AppSection::playLocal);
+    EXPECT_TRUE(shows("Stockfish mit begrenzter Spielstärke."));
+    EXPECT_EQ(rig.engines.launchCount, 1);
+}
+
 TEST_F(GameScreenTest, RetriesDependOnTheCoach)
 {
     open(AppSection::training);
@@ -275,7 +293,7 @@ TEST_F(GameScreenTest, KeysListAndCurveLeadThroughEarlierPositions)
     EXPECT_LE(board->geometry().intersected(bar).height(), board->height() / 8 / 2);
     EXPECT_TRUE(board->geometry().intersects(bar));
     press(Qt::Key_Right);
-    EXPECT_NO_THROW(OnScreen::named<QWidget>(*screen, "1 Figuren geschlagen, 1 Punkte Vorsprung"));
+    EXPECT_NO_THROW(OnScreen::named<QWidget>(*screen, "1 Figur geschlagen, 1 Punkt Vorsprung"));
     press(Qt::Key_Escape);
     EXPECT_EQ(all<ChessBoardView>().size(), 1);
 

@@ -116,7 +116,7 @@ TEST_F(HistoryPage, WithoutGamesItSaysSoAndStillShowsTheFolder)
 {
     open({});
     EXPECT_THAT(texts(), AllOf(Contains("Noch keine Partien"), Not(Contains("STATISTIK"))));
-    click("Im Finder zeigen");
+    click("Im Dateimanager zeigen");
     EXPECT_THAT(rig.desktop.opened, ElementsAre(QUrl::fromLocalFile(rig.history.folder())));
 
     EXPECT_TRUE(rig.history.save(matedInFour()));
