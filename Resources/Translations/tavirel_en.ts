@@ -160,10 +160,6 @@
         <translation>You have left the course, which continues here with %1. Just play on – you can review everything in the history after the game.</translation>
     </message>
     <message>
-        <source>Abweichungen per LED zeigen</source>
-        <translation>Show mismatches with the LEDs</translation>
-    </message>
-    <message>
         <source>Abweichungen zwischen Brett und Partie per LED zeigen</source>
         <translation>Light up squares where board and game differ</translation>
     </message>
@@ -174,10 +170,6 @@
     <message>
         <source>Akku %1 % · lädt</source>
         <translation>Battery %1% · charging</translation>
-    </message>
-    <message>
-        <source>Akkustand abfragen</source>
-        <translation>Check battery level</translation>
     </message>
     <message>
         <source>Akkustand lesen</source>
@@ -254,10 +246,6 @@
     <message>
         <source>API-Token</source>
         <translation>API token</translation>
-    </message>
-    <message>
-        <source>Auf %1 öffnen</source>
-        <translation>Open on %1</translation>
     </message>
     <message>
         <source>Auf 34 Byte mit Nullen auffüllen</source>
@@ -429,10 +417,6 @@
         <translation>Board &amp; LEDs</translation>
     </message>
     <message>
-        <source>Brett suchen …</source>
-        <translation>Find board…</translation>
-    </message>
-    <message>
         <source>Brett weicht ab: %1</source>
         <translation>Board differs on %1</translation>
     </message>
@@ -507,10 +491,6 @@
     <message>
         <source>Das Web-Modul konnte nicht geladen werden: %1</source>
         <translation>The web module could not be loaded: %1</translation>
-    </message>
-    <message>
-        <source>Datei</source>
-        <translation>File</translation>
     </message>
     <message>
         <source>Deine Farbe</source>
@@ -613,10 +593,6 @@
         <translation>Settings</translation>
     </message>
     <message>
-        <source>Einstellungen …</source>
-        <translation>Settings…</translation>
-    </message>
-    <message>
         <source>Ende der Kursvariante – gut gemacht! Ab jetzt spielt die Engine frei.</source>
         <translation>End of the course line – well done! From here on the engine plays freely.</translation>
     </message>
@@ -709,10 +685,6 @@
         <translation>Flawless! The line joins your reviews.</translation>
     </message>
     <message>
-        <source>Fehlerhaften Zug behalten</source>
-        <translation>Keep the move anyway</translation>
-    </message>
-    <message>
         <source>Fehlermeldung</source>
         <translation>Error message</translation>
     </message>
@@ -731,10 +703,6 @@
     <message>
         <source>FEN-Änderungen loggen</source>
         <translation>Log FEN changes</translation>
-    </message>
-    <message>
-        <source>Fenster schließen</source>
-        <translation>Close window</translation>
     </message>
     <message>
         <source>Festigen</source>
@@ -789,10 +757,6 @@
         <translation>Lift an opponent&apos;s piece</translation>
     </message>
     <message>
-        <source>Gegnerzüge ansagen</source>
-        <translation>Announce opponent&apos;s moves</translation>
-    </message>
-    <message>
         <source>Gegnerzüge und Coach ansagen (Sprache und Ton)</source>
         <translation>Announce opponent&apos;s moves and coach (speech and sound)</translation>
     </message>
@@ -836,10 +800,6 @@
         <translation>Connect to the saved board automatically</translation>
     </message>
     <message>
-        <source>Gespeichertes Brett vergessen</source>
-        <translation>Forget saved board</translation>
-    </message>
-    <message>
         <source>Gewertet</source>
         <translation>Rated</translation>
     </message>
@@ -866,10 +826,6 @@
     <message>
         <source>Herausforderung an %1 wurde beendet</source>
         <translation>The challenge to %1 was cancelled</translation>
-    </message>
-    <message>
-        <source>Herz zeigen</source>
-        <translation>Show heart</translation>
     </message>
     <message>
         <source>Heute</source>
@@ -1055,10 +1011,6 @@
         <translation>Delete</translation>
     </message>
     <message>
-        <source>Löschen …</source>
-        <translation>Delete…</translation>
-    </message>
-    <message>
         <source>Mach deinen Zug – der Coach bewertet ihn.</source>
         <translation>Make your move – the coach will grade it.</translation>
     </message>
@@ -1095,16 +1047,8 @@
         <translation>Log in with your username and password. The app does not see your password; the page disappears again afterwards.</translation>
     </message>
     <message>
-        <source>Mit %1 verbinden</source>
-        <translation>Connect to %1</translation>
-    </message>
-    <message>
         <source>Mit Fehlern – die Variante kommt bald wieder. Stell für die nächste Variante die Grundstellung auf.</source>
         <translation>Not quite – this line will be back soon. Set up the starting position for the next line.</translation>
-    </message>
-    <message>
-        <source>Mit gespeichertem Brett verbinden</source>
-        <translation>Connect to saved board</translation>
     </message>
     <message>
         <source>Mit Schwarz</source>
@@ -1125,10 +1069,6 @@
     </message>
     <message>
         <source>Nach Fehlern Zug zurücknehmen lassen</source>
-        <translation>Ask for a takeback after mistakes</translation>
-    </message>
-    <message>
-        <source>Nach Fehlern zurücknehmen lassen</source>
         <translation>Ask for a takeback after mistakes</translation>
     </message>
     <message>
@@ -1317,10 +1257,6 @@
     <message>
         <source>PGN</source>
         <translation>PGN</translation>
-    </message>
-    <message>
-        <source>PGN kopieren</source>
-        <translation>Copy PGN</translation>
     </message>
     <message>
         <source>PGN kopieren (%1)</source>
@@ -1590,10 +1526,6 @@
         <translation>Tactics</translation>
     </message>
     <message>
-        <source>Tavirel beenden</source>
-        <translation>Quit Tavirel</translation>
-    </message>
-    <message>
         <source>Tipp: Diese Figur zieht – %1.</source>
         <translation>Hint: this piece moves – %1.</translation>
     </message>
@@ -1612,10 +1544,6 @@
     <message>
         <source>Training starten</source>
         <translation>Start training</translation>
-    </message>
-    <message>
-        <source>Trennen</source>
-        <translation>Disconnect</translation>
     </message>
     <message>
         <source>Trotzdem alle abfragen</source>
@@ -1724,10 +1652,6 @@
     <message>
         <source>Warte, bis %1 annimmt …</source>
         <translation>Waiting for %1 to accept…</translation>
-    </message>
-    <message>
-        <source>Warten abbrechen</source>
-        <translation>Stop waiting</translation>
     </message>
     <message>
         <source>Wartet – Brett einschalten</source>
@@ -1907,6 +1831,130 @@
     <message>
         <source>– noch keine Daten –</source>
         <translation>– no data yet –</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Partie</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Brett</source>
+        <translation>&amp;Board</translation>
+    </message>
+    <message>
+        <source>Über &amp;Tavirel</source>
+        <translation>&amp;About Tavirel</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellungen …</source>
+        <translation>&amp;Settings…</translation>
+    </message>
+    <message>
+        <source>Tavirel &amp;beenden</source>
+        <translation>&amp;Quit Tavirel</translation>
+    </message>
+    <message>
+        <source>&amp;Neue Partie</source>
+        <translation>&amp;New game</translation>
+    </message>
+    <message>
+        <source>Fenster &amp;schließen</source>
+        <translation>&amp;Close window</translation>
+    </message>
+    <message>
+        <source>Partie &amp;beenden</source>
+        <translation>&amp;End game</translation>
+    </message>
+    <message>
+        <source>&amp;Remis anbieten</source>
+        <translation>Offer &amp;draw</translation>
+    </message>
+    <message>
+        <source>&amp;Aufgeben</source>
+        <translation>&amp;Resign</translation>
+    </message>
+    <message>
+        <source>&amp;Fehlerhaften Zug behalten</source>
+        <translation>&amp;Keep the move anyway</translation>
+    </message>
+    <message>
+        <source>PGN &amp;kopieren</source>
+        <translation>Copy &amp;PGN</translation>
+    </message>
+    <message>
+        <source>Ansicht &amp;drehen</source>
+        <translation>&amp;Flip board</translation>
+    </message>
+    <message>
+        <source>&amp;Trennen</source>
+        <translation>&amp;Disconnect</translation>
+    </message>
+    <message>
+        <source>Mit gespeichertem Brett &amp;verbinden</source>
+        <translation>&amp;Connect to saved board</translation>
+    </message>
+    <message>
+        <source>&amp;Herz zeigen</source>
+        <translation>Show &amp;heart</translation>
+    </message>
+    <message>
+        <source>&amp;Akkustand abfragen</source>
+        <translation>Check &amp;battery level</translation>
+    </message>
+    <message>
+        <source>&amp;Entwicklerkonsole</source>
+        <translation>De&amp;veloper console</translation>
+    </message>
+    <message>
+        <source>&amp;Coach bewertet jeden Zug</source>
+        <translation>&amp;Coach grades every move</translation>
+    </message>
+    <message>
+        <source>Nach Fehlern &amp;zurücknehmen lassen</source>
+        <translation>Ask for a &amp;takeback after mistakes</translation>
+    </message>
+    <message>
+        <source>Zug&amp;hinweise beim Anheben</source>
+        <translation>Move &amp;hints when lifting a piece</translation>
+    </message>
+    <message>
+        <source>&amp;Bewertungsbalken</source>
+        <translation>&amp;Evaluation bar</translation>
+    </message>
+    <message>
+        <source>Gegnerzüge &amp;ansagen</source>
+        <translation>&amp;Announce opponent&apos;s moves</translation>
+    </message>
+    <message>
+        <source>Abweichungen per &amp;LED zeigen</source>
+        <translation>Show mismatches with the &amp;LEDs</translation>
+    </message>
+    <message>
+        <source>Auf %1 ö&amp;ffnen</source>
+        <translation>&amp;Open on %1</translation>
+    </message>
+    <message>
+        <source>&amp;Warten abbrechen</source>
+        <translation>&amp;Stop waiting</translation>
+    </message>
+    <message>
+        <source>Mit %1 &amp;verbinden</source>
+        <translation>&amp;Connect to %1</translation>
+    </message>
+    <message>
+        <source>Brett &amp;suchen …</source>
+        <translation>&amp;Find board…</translation>
+    </message>
+    <message>
+        <source>Gespeichertes Brett ver&amp;gessen</source>
+        <translation>Forget sa&amp;ved board</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen …</source>
+        <translation>&amp;Delete…</translation>
     </message>
     <message>
         <source>Engine antwortet nicht</source>

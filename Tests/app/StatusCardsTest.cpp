@@ -15,7 +15,7 @@ struct StatusCards : ShellTest
         QWidget *menu = QApplication::activePopupWidget();
         QStringList texts;
         for (const QAction *action : menu->actions())
-            texts << (action->isSeparator() ? "-" : action->text());
+            texts << (action->isSeparator() ? "-" : OnScreen::withoutMnemonic(action->text()));
         menu->close();
         return texts;
     }
@@ -96,7 +96,7 @@ TEST_F(StatusCards, ManyDevicesWithHostileNamesLeaveTheLayoutAsItIs)
 
     board.prefs.set("boardName", name);
     const QString item = menuTexts().first();
-    EXPECT_TRUE(item.startsWith("Mit <h1>A && B</h1> W") && item.endsWith("… verbinden")) << qPrintable(item);
+    EXPECT_TRUE(item.startsWith("Mit <h1>A & B</h1> W") && item.endsWith("… verbinden")) << qPrintable(item);
 }
 
 TEST_F(StatusCards, TheClockCardIsThereOnlyWithAClock)

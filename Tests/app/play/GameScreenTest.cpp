@@ -2,6 +2,7 @@
 
 #include "app/play/EvalBar.h"
 #include "app/play/PlayerBar.h"
+#include "app/play/PreviewBar.h"
 #include "support/OnScreen.h"
 #include "support/Testing.h"
 #include "support/rigs/SessionRig.h"
@@ -82,7 +83,7 @@ struct GameScreenTest : testing::Test
         auto *menu = screen->findChild<QMenu *>();
         QStringList texts;
         for (const QAction *action : menu->actions())
-            texts.append(action->text());
+            texts.append(OnScreen::withoutMnemonic(action->text()));
         menu->close();
         return texts;
     }
@@ -150,6 +151,11 @@ TEST_F(GameScreenTest, TheEngineFamilyResetsTheStrengthOnlyWhenItChanges)
     EXPECT_EQ(session.settings.localEngine(), LocalEngine::maia(1500));
 
     click("Stockfish");
+    EXPECT_EQ(session.settings.localEngine(), LocalEngine::stockfishLevel(2));
+
+    OnScreen::pressOn(OnScreen::named(*screen, "Stockfish"), Qt::Key_Left);
+    EXPECT_EQ(session.settings.localEngine(), LocalEngine::maia(1100));
+    OnScreen::actOn(OnScreen::named(*screen, "Stockfish"), QAccessibleActionInterface::toggleAction());
     EXPECT_EQ(session.settings.localEngine(), LocalEngine::stockfishLevel(2));
 }
 
@@ -281,6 +287,11 @@ TEST_F(GameScreenTest, KeysListAndCurveLeadThroughEarlierPositions)
     ASSERT_EQ(all<BoardView>().size(), 1);
     EXPECT_EQ(all<BoardView>().first()->picture().grid, positionAfter("e2e4 d7d5").grid());
     EXPECT_THAT(playerBar(Qt::BottomEdge), Contains("am Zug"));
+    // The bar over the board hides at most the feet of the bottom rank's pieces.
+    const QWidget *board = all<BoardView>().first();
+    const QRect bar = all<PreviewBar>().first()->geometry();
+    EXPECT_LE(board->geometry().intersected(bar).height(), board->height() / 8 / 2);
+    EXPECT_TRUE(board->geometry().intersects(bar));
     press(Qt::Key_Right);
     EXPECT_NO_THROW(OnScreen::named<QWidget>(*screen, "1 Figur geschlagen, 1 Punkt Vorsprung"));
     press(Qt::Key_Escape);
@@ -322,6 +333,21 @@ TEST_F(LichessScreenTest, LoggingOutLeavesNoTokenInTheField)
     logIn();
     click("Abmelden");
     EXPECT_EQ(OnScreen::named<QLineEdit>(*screen, "API-Token").text(), "");
+}
+
+TEST_F(LichessScreenTest, ARefusedTokenIsToldRightUnderTheLoginCard)
+{
+    auto &token = OnScreen::named<QLineEdit>(*screen, "API-Token");
+    QTest::keyClicks(&token, "lip_wrong");
+    click("Verbinden");
+    ASSERT_TRUE(eventually([this] { return session.lastError().has_value(); }));
+
+    const QList<QTextEdit *> errors = all<QTextEdit>();
+    ASSERT_EQ(errors.size(), 1);
+    const int gap =
+        errors.first()->mapTo(&*screen, QPoint()).y() - token.mapTo(&*screen, QPoint(0, token.height())).y();
+    EXPECT_GT(gap, 0);
+    EXPECT_LT(gap, 40);
 }
 
 TEST_F(LichessScreenTest, AWaitCanBeCalledOff)

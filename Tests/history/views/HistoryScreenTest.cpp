@@ -9,6 +9,7 @@
 #include "ui/BoardViews.h"
 #include "ui/EvalChart.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -91,7 +92,7 @@ struct HistoryPage : Test
 
         QMenu *menu = shown<QMenu>().at(0);
         for (QAction *action : menu->actions()) {
-            if (action->text() == entry)
+            if (OnScreen::withoutMnemonic(action->text()) == entry)
                 return QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
         }
         ADD_FAILURE() << entry.toStdString();
@@ -145,6 +146,11 @@ TEST_F(HistoryPage, TheFilterNarrowsListAndStatisticsButLeavesTheGameOpen)
     EXPECT_EQ(highlightedGame(), "Cem");
     EXPECT_EQ(openGame(), "Cem");
     EXPECT_THAT(texts(), Contains("0 / 7"));
+
+    OnScreen::pressOn(button("Partien"), Qt::Key_Left);
+    EXPECT_EQ(list().model()->rowCount(), 1);
+    OnScreen::actOn(button("Alle"), QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(list().model()->rowCount(), 3);
 }
 
 TEST_F(HistoryPage, TheContextMenuCopiesAndDeletesOnlyAfterAYes)
