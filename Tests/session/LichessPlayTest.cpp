@@ -580,13 +580,17 @@ TEST_F(LichessPlay, AChallengeStandsUntilItIsAnsweredOnItsOwnRequest)
     server.eventStream()->cut();
     awaitLog("Event-Stream unterbrochen");
     server.declineChallenge("Not now");
-    EXPECT_EQ(awaitError(), "maia9 hat abgelehnt");
+    awaitLog("Herausforderung an maia9 beendet: declined");
+    wait(999ms);
+    EXPECT_EQ(session.phase(), GamePhase::starting) << "the reason may still come";
+    wait(1ms);
+    EXPECT_EQ(session.lastError(), "maia9 hat abgelehnt");
     EXPECT_EQ(session.phase(), GamePhase::idle);
 
     start(GameMode::bot);
     awaitLog("gesendet – warte auf Annahme …", 2);
     server.dropChallenge();
-    awaitLog("Herausforderung an maia9 ohne Antwort beendet");
+    awaitLog("Herausforderung an maia9 beendet: ohne Antwort");
     wait(4s);
     EXPECT_EQ(session.phase(), GamePhase::starting);
     wait(1s);

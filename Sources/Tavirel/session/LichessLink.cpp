@@ -10,6 +10,9 @@ constexpr auto reopenDelay = 5s;
 /// The server may close a seek or a challenge a moment before the event stream brings the game that began.
 constexpr auto lateGameStart = 5s;
 
+/// Only the event stream says why a challenge was declined, and it may say so after the challenge's own answer.
+constexpr auto lateReason = 1s;
+
 /// Games of other rules would show a board that makes no sense, and a move sent there might lose the real game.
 bool isStandardChess(const QJsonValue &variant)
 {
@@ -230,24 +233,26 @@ void LichessLink::challengeAnswered(Challenge &challenge, const Result<QString> 
         return forget(challenge);
 
     const QString name = challenge.target;
+    const auto end = [this](const QString &message) {
+        setChallenge(nullptr);
+        m_table.fail(message);
+    };
     if (!answer) {
         if (challenge.id)
             withdraw(challenge);
-        setChallenge(nullptr);
-        m_table.fail(Tr::tr("Herausforderung an %1 fehlgeschlagen: %2").arg(name, answer.error().message));
-    } else if (*answer == "declined") {
-        setChallenge(nullptr);
-        m_table.fail(Tr::tr("%1 hat abgelehnt").arg(name));
-    } else if (*answer == "canceled") {
-        setChallenge(nullptr);
-        m_table.fail(Tr::tr("Herausforderung an %1 wurde beendet").arg(name));
-    } else if (*answer != "accepted") {
-        m_context.log.info("Herausforderung an " + name + " ohne Antwort beendet");
-        challenge.answer = m_context.scheduler.after(lateGameStart, [this, name] {
-            setChallenge(nullptr);
-            m_table.fail(Tr::tr("Herausforderung an %1 ist abgelaufen").arg(name));
-        });
+        return end(Tr::tr("Herausforderung an %1 fehlgeschlagen: %2").arg(name, answer.error().message));
     }
+
+    m_context.log.info("Herausforderung an " + name + " beendet: " + (answer->isEmpty() ? "ohne Antwort" : *answer));
+    const auto endAfter = [&](Scheduler::Duration delay, const QString &message) {
+        challenge.answer = m_context.scheduler.after(delay, std::bind(end, message));
+    };
+    if (*answer == "declined")
+        endAfter(lateReason, Tr::tr("%1 hat abgelehnt").arg(name));
+    else if (*answer == "canceled")
+        end(Tr::tr("Herausforderung an %1 wurde beendet").arg(name));
+    else if (*answer != "accepted")
+        endAfter(lateGameStart, Tr::tr("Herausforderung an %1 ist abgelaufen").arg(name));
 }
 
 void LichessLink::cancelChallenge()
