@@ -340,11 +340,13 @@ Task LichessClient::cancelChallenge(const QString &id, Callback<void> done) cons
 
 Task LichessClient::seek(int minutes, int increment, bool rated, const QString &color, Callback<void> ended) const
 {
-    const Form form = {
-        {"time", QString::number(minutes)}, {"increment", QString::number(increment)},
-        {"rated", formValue(rated)},        {"color", color},
-        {"variant", standardChess},
+    Form form = {
+        {"time", QString::number(minutes)},
+        {"increment", QString::number(increment)},
+        {"rated", formValue(rated)},
+        {"color", color},
     };
+    form.emplaceBack("variant", standardChess);
     return stream(
         {"api", "board", "seek"}, Method::post, form, [](const QJsonObject &) {}, std::move(ended));
 }
