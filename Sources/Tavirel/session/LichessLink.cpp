@@ -214,7 +214,7 @@ void LichessLink::challenge()
     setChallenge(std::move(challenge));
 }
 
-// Either challenge may go away here, so nothing of it is used afterwards.
+// The challenge may end here, so nothing of it is used afterwards.
 void LichessLink::challengeSent(Challenge &challenge, const QString &id)
 {
     challenge.id = id;
@@ -226,7 +226,8 @@ void LichessLink::challengeSent(Challenge &challenge, const QString &id)
         handleChallengeEnd(event);
 }
 
-// The server says no more about a challenge that the user has withdrawn, or that has ended on the event stream.
+// The server has closed the answer that kept the challenge alive. The same may come, later and with more to say, on the
+// event stream; one that came there first has ended the challenge, and with it this answer.
 void LichessLink::challengeAnswered(Challenge &challenge, const Result<QString> &answer)
 {
     if (isWithdrawn(challenge))

@@ -36,7 +36,9 @@ private:
         QString target;
         std::optional<QString> id;      ///< none while it is being sent
         QList<QJsonObject> earlyEvents; ///< that came before the id did, and may be about this challenge
-        Task answer; ///< the open answer of the server, which keeps the challenge alive; later the wait for the game
+        /// The server's answer, which keeps the challenge alive while it is open. Then the wait for what the event
+        /// stream may still bring: the game, or why the challenge was declined.
+        Task answer;
     };
 
     void startEventStream();
