@@ -1968,5 +1968,21 @@
         <source>Gegner antwortet nicht</source>
         <translation>Opponent is not answering</translation>
     </message>
+    <message>
+        <source>Lichess sendet eine Zeile von über 1 MiB.</source>
+        <translation>Lichess sent a line of more than 1 MiB.</translation>
+    </message>
+    <message>
+        <source>Lichess bittet, eine Minute zu warten</source>
+        <translation>Lichess asks us to wait a minute</translation>
+    </message>
+    <message>
+        <source>Herausforderung an %1 ist abgelaufen</source>
+        <translation>The challenge to %1 has expired</translation>
+    </message>
+    <message>
+        <source>Suche ohne Gegner beendet</source>
+        <translation>The search ended without an opponent</translation>
+    </message>
 </context>
 </TS>

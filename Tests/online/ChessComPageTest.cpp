@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <list>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Action = ChessComBridge::Action;
@@ -228,13 +230,50 @@ TEST_F(ChessComPage, followsANewWindowButTakesNoSnapshotFromAnotherSite)
         bridge->page()->call("window", "open", {impostor.root().toString() + "/play/online"}, opened.callback());
     ASSERT_TRUE(waitUntil([&] { return !impostor.userAgent.isEmpty(); }));
 
-    // A command that takes longer than a snapshot, and is answered by the same road.
+    // A command that takes longer than a snapshot, sent until the other site has its document. It does run there, but
+    // its answer does not count.
+    std::list<Answer<QJsonValue>> answers;
+    std::vector<Task> searches;
     ASSERT_TRUE(waitUntil([&] {
-        Answer<QJsonValue> answer;
-        const Task search = bridge->page()->call("__tavirel", "startOnline", {5, 0, false}, answer.callback());
-        return answer.wait() && answer.error().isEmpty() && !impostor.commands.isEmpty();
+        searches.push_back(
+            bridge->page()->call("__tavirel", "startOnline", {5, 0, false}, answers.emplace_back().callback()));
+        return waitUntil([&] { return !impostor.commands.isEmpty(); }, 200ms);
     }));
+    bridge->loadHome();
+    for (const Answer<QJsonValue> &answer : answers) {
+        ASSERT_TRUE(answer.wait());
+        EXPECT_NE(answer.error(), "");
+    }
     EXPECT_EQ(state(), before);
+}
+
+TEST_F(ChessComPage, takesNoAnswerFromAnotherSite)
+{
+    VirtualScheduler time;
+    bridge = std::make_unique<ChessComBridge>(engine, time);
+    ASSERT_TRUE(open());
+
+    // This page has a command object of its own, which reports whatever it is asked as done.
+    QStringList heard;
+    const HttpServer forger([&](HttpExchange &exchange) {
+        heard << exchange.target;
+        exchange.respond(200, R"(<script>
+            window.__tavirel = {action: async kind => { await fetch('/done?' + kind); return 'ok'; }};
+            fetch('/ready');
+            </script>)",
+                         "Content-Type: text/html");
+    });
+    bridge->page()->load(forger.root());
+    ASSERT_TRUE(waitUntil([&] { return heard.contains("/ready"); }));
+
+    Answer<void> resigned;
+    const Task resigning = bridge->action(Action::resign, resigned.callback());
+    ASSERT_TRUE(waitUntil([&] { return heard.contains("/done?resign"); }));
+    EXPECT_FALSE(waitUntil([&] { return resigned.result.has_value(); }, 500ms));
+
+    time.advance(60s);
+    ASSERT_TRUE(resigned.wait());
+    EXPECT_NE(resigned.error(), "");
 }
 
 TEST_F(ChessComPage, saysWhenTheModuleIsMissing)

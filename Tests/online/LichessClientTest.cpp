@@ -1,9 +1,12 @@
 #include "online/LichessClient.h"
 
 #include "support/Testing.h"
+#include "support/fakes/VirtualScheduler.h"
 #include "support/servers/LichessServer.h"
 
+#include <QDeadlineTimer>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
@@ -16,7 +19,8 @@ struct LichessClientTest : Test
 {
     LichessServer server;
     QNetworkAccessManager network;
-    LichessClient client{network, LichessServer::token};
+    VirtualScheduler scheduler;
+    LichessClient client{network, scheduler, LichessServer::token};
 
     QList<QJsonObject> events;
     Answer<void> ended;
@@ -42,9 +46,26 @@ struct LichessClientTest : Test
         return answer;
     }
 
-    Answer<QString> challenge(const QString &user)
+    std::optional<QString> challengeId;
+    Answer<QString> challengeAnswer;
+    Task challengeTask;
+
+    /// Sends a challenge and waits until the server has named it, or has closed its answer without.
+    std::optional<QString> challenge(const QString &user)
     {
-        return ask<QString>(&LichessClient::challenge, user, 300, 3, "black", true);
+        challengeId.reset();
+        challengeAnswer = {};
+        const auto named = [this](const QString &id) { challengeId = id; };
+        challengeTask = client.challenge(user, 300, 3, "black", true, named, challengeAnswer.callback());
+        EXPECT_TRUE(waitUntil([&] { return challengeId || challengeAnswer.result; }));
+        return challengeId;
+    }
+
+    /// Runs the network for a while, in which time the session stands still.
+    static void pause(std::chrono::milliseconds duration)
+    {
+        const QDeadlineTimer end(duration);
+        EXPECT_TRUE(waitUntil([&] { return end.hasExpired(); }));
     }
 };
 
@@ -72,35 +93,65 @@ TEST_F(LichessClientTest, SpeaksTheBoardAPI)
     EXPECT_EQ(ask<void>(&LichessClient::move, "game2", "e2e4").error(), "");
     for (const auto action : {&LichessClient::offerDraw, &LichessClient::declineDraw, &LichessClient::resign})
         EXPECT_EQ(ask<void>(action, "game2").error(), "");
-    EXPECT_EQ(challenge("maia9").value(), "game3");
+    EXPECT_EQ(challenge("maia9"), "game3");
     EXPECT_EQ(ask<void>(&LichessClient::cancelChallenge, "game3").error(), "");
+    ASSERT_TRUE(challengeAnswer.wait());
+    EXPECT_EQ(challengeAnswer.value(), "canceled");
     stream = client.seek(10, 5, false, "random", ended.callback());
     ASSERT_TRUE(waitUntil([&] { return server.seek(); }));
 
-    EXPECT_THAT(server.requests,
-                ElementsAre("GET /api/account", "POST /api/challenge/ai level=8&color=a%26b%3Dc%2Bd%20%C3%A9",
-                            "POST /api/board/game/game1/abort",
-                            "POST /api/challenge/ai level=2&color=white&clock.limit=600&clock.increment=5",
-                            "POST /api/board/game/game2/move/e2e4", "POST /api/board/game/game2/draw/yes",
-                            "POST /api/board/game/game2/draw/no", "POST /api/board/game/game2/resign",
-                            "POST /api/challenge/maia9 clock.limit=300&clock.increment=3&color=black&rated=true",
-                            "POST /api/challenge/game3/cancel",
-                            "POST /api/board/seek time=10&increment=5&rated=false&color=random"));
+    EXPECT_THAT(
+        server.requests,
+        ElementsAre("GET /api/account", "POST /api/challenge/ai level=8&color=a%26b%3Dc%2Bd%20%C3%A9&variant=standard",
+                    "POST /api/board/game/game1/abort",
+                    "POST /api/challenge/ai level=2&color=white&variant=standard&clock.limit=600&clock.increment=5",
+                    "POST /api/board/game/game2/move/e2e4", "POST /api/board/game/game2/draw/yes",
+                    "POST /api/board/game/game2/draw/no", "POST /api/board/game/game2/resign",
+                    "POST /api/challenge/maia9 "
+                    "clock.limit=300&clock.increment=3&color=black&rated=true&variant=standard&keepAliveStream=true",
+                    "POST /api/challenge/game3/cancel",
+                    "POST /api/board/seek time=10&increment=5&rated=false&color=random&variant=standard"));
+}
+
+TEST_F(LichessClientTest, AChallengeStandsForAsLongAsItsAnswerIsOpen)
+{
+    server.challengeLifetime = 50ms;
+    ASSERT_EQ(challenge("maia9"), "game1");
+    pause(200ms);
+    EXPECT_EQ(server.openChallenge(), "game1");
+    EXPECT_FALSE(challengeAnswer.result);
+    server.declineChallenge("later");
+    ASSERT_TRUE(challengeAnswer.wait());
+    EXPECT_EQ(challengeAnswer.value(), "declined");
+
+    ASSERT_EQ(challenge("maia9"), "game2");
+    server.dropChallenge();
+    ASSERT_TRUE(challengeAnswer.wait());
+    EXPECT_EQ(challengeAnswer.value(), "") << "no answer";
+
+    // Once the client lets go, the server no longer keeps it.
+    ASSERT_EQ(challenge("maia9"), "game3");
+    challengeTask = {};
+    EXPECT_TRUE(waitUntil([&] { return server.openChallenge().isEmpty(); }));
 }
 
 TEST_F(LichessClientTest, ASuccessfulAnswerOfAnyShapeIsNoError)
 {
-    const std::pair<const char *, const char *> ids[] = {
-        {R"({"challenge":{"id":"inner"}})", "inner"},
-        {R"({"id":"outer","challenge":{"id":"inner"}})", "outer"},
-        {R"({"id":7})", ""},
-        {R"([{"id":"listed"}])", ""},
-        {"<html>", ""},
-        {"", ""},
+    const std::tuple<const char *, std::optional<QString>, QString> challenges[] = {
+        {R"({"challenge":{"id":"inner"}})", "inner", ""},
+        {R"({"id":"outer","challenge":{"id":"inner"}})", "outer", ""},
+        {R"({"id":7})", "", ""},
+        {"{\"id\":\"a\"}\n{\"done\":\"declined\"}", "a", "declined"},
+        {"{\"done\":7}\n{\"id\":\"b\"}", "b", ""},
+        {R"([{"id":"listed"}])", std::nullopt, ""},
+        {"<html>", std::nullopt, ""},
+        {"", std::nullopt, ""},
     };
-    for (const auto &[body, id] : ids) {
+    for (const auto &[body, id, answer] : challenges) {
         server.refuse("/challenge", 200, body);
-        EXPECT_EQ(challenge("maia9").value(), id) << body;
+        EXPECT_EQ(challenge("maia9"), id) << body;
+        ASSERT_TRUE(challengeAnswer.wait());
+        EXPECT_EQ(challengeAnswer.value(), answer) << body;
         server.refuse("/account", 200, body);
         EXPECT_EQ(ask<QString>(&LichessClient::username).value(), "?") << body;
     }
@@ -109,7 +160,7 @@ TEST_F(LichessClientTest, ASuccessfulAnswerOfAnyShapeIsNoError)
 TEST_F(LichessClientTest, ARefusalQuotesTheServerButNeverTheToken)
 {
     const std::tuple<int, QByteArray, const char *> refusals[] = {
-        {429, "Too many requests %1", "Lichess antwortet mit HTTP 429: Too many requests %1"},
+        {503, "Try again %1", "Lichess antwortet mit HTTP 503: Try again %1"},
         {502, "<html>\nBad Gateway</html>", "Lichess antwortet mit HTTP 502: <html>\nBad Gateway</html>"},
         {500, "\xff\xfe", "Lichess antwortet mit HTTP 500: "},
         {403, QByteArray("Bearer ") + LichessServer::token, "Lichess antwortet mit HTTP 403: Bearer ***"},
@@ -119,17 +170,71 @@ TEST_F(LichessClientTest, ARefusalQuotesTheServerButNeverTheToken)
         EXPECT_EQ(ask<QString>(&LichessClient::username).error(), error);
     }
 
-    client = LichessClient(network, "lip_revoked");
+    client = LichessClient(network, scheduler, "lip_revoked");
     const QString unauthorized = R"(Lichess antwortet mit HTTP 401: {"error":"No such token"})";
     EXPECT_EQ(ask<QString>(&LichessClient::username).error(), unauthorized);
     EXPECT_EQ(ask<void>(&LichessClient::seek, 10, 0, false, "white").error(), unauthorized);
     EXPECT_EQ(server.requests.size(), 6) << "nothing is retried";
 }
 
+TEST_F(LichessClientTest, AfterTooManyRequestsNothingIsSentForAMinute)
+{
+    const QString plea = "Lichess bittet, eine Minute zu warten";
+    server.limitRate("/stream/event");
+    EXPECT_EQ(ask<void>(&LichessClient::streamEvents, nullptr).error(), plea);
+    EXPECT_EQ(client.pauseLeft(), 60s);
+
+    // The server counts the program, whatever token it sends.
+    const LichessClient other(network, scheduler, "lip_other");
+    Answer<QString> name;
+    const Task asking = other.username(name.callback());
+    Task dropped = client.resign("game1", ended.callback());
+    stream = client.streamEvents(nullptr, ended.callback());
+    dropped = {};
+    scheduler.advance(59s);
+    pause(100ms);
+    EXPECT_EQ(server.requests.size(), 1);
+
+    scheduler.advance(1s);
+    ASSERT_TRUE(name.wait());
+    EXPECT_EQ(name.error(), R"(Lichess antwortet mit HTTP 401: {"error":"No such token"})");
+    ASSERT_TRUE(waitUntil([&] { return server.eventStream(); }));
+    EXPECT_EQ(server.count("/resign"), 0);
+
+    server.limitRate("/account");
+    EXPECT_EQ(ask<QString>(&LichessClient::username).error(), plea);
+    EXPECT_EQ(client.pauseLeft(), 60s);
+}
+
+TEST_F(LichessClientTest, AnEndlessLineEndsTheStreamAndIsNeverHeldWhole)
+{
+    HttpExchange &exchange = openStream();
+    exchange.send("{\"n\":1}\n");
+    const QByteArray chunk(64 * 1024, 'x');
+    qint64 mostHeld = 0;
+    for (int chunks = 0; chunks < 1024 && !ended.result; ++chunks) {
+        exchange.send(chunk);
+        pause(1ms);
+        for (const QNetworkReply *reply : network.findChildren<QNetworkReply *>())
+            mostHeld = std::max(mostHeld, reply->bytesAvailable());
+    }
+    ASSERT_TRUE(ended.wait());
+    EXPECT_EQ(ended.error(), "Lichess sendet eine Zeile von über 1 MiB.");
+    EXPECT_EQ(events.size(), 1);
+    EXPECT_GT(mostHeld, LichessClient::longestLine / 2) << "the buffer was not watched";
+    EXPECT_LE(mostHeld, 2 * LichessClient::longestLine);
+
+    // A line just short of it still counts.
+    openStream().send(QByteArray(R"({"n":")") + QByteArray(LichessClient::longestLine - 8, 'y') + "\"}\n");
+    ASSERT_TRUE(waitUntil([&] { return events.size() == 2; }));
+}
+
 TEST_F(LichessClientTest, ATypedNameCannotChangeTheRequest)
 {
-    EXPECT_THAT(challenge("../board/game/x/resign?a#b").error().toStdString(), HasSubstr("404"));
-    EXPECT_EQ(challenge("..").error(), "Ungültiger Name: „..“");
+    EXPECT_EQ(challenge("../board/game/x/resign?a#b"), std::nullopt);
+    EXPECT_THAT(challengeAnswer.error().toStdString(), HasSubstr("404"));
+    EXPECT_EQ(challenge(".."), std::nullopt);
+    EXPECT_EQ(challengeAnswer.error(), "Ungültiger Name: „..“");
     EXPECT_EQ(ask<void>(&LichessClient::streamGame, ".", nullptr).error(), "Ungültiger Name: „.“");
 
     ASSERT_EQ(server.requests.size(), 1);
@@ -218,15 +323,15 @@ TEST_F(LichessClientTest, ACutStreamTakesNoRequestWithIt)
 
 TEST_F(LichessClientTest, ARefusedStreamIsReadUpToTheLineThatFillsItsText)
 {
-    const QString heading = "Lichess antwortet mit HTTP 429: ";
-    HttpExchange &endless = openStream(429);
+    const QString heading = "Lichess antwortet mit HTTP 503: ";
+    HttpExchange &endless = openStream(503);
     endless.send(QByteArray("{\"ü\":true}\n").repeated(100));
     ASSERT_TRUE(ended.wait());
     EXPECT_EQ(ended.error(), heading + QString("{\"ü\":true}").repeated(51));
     EXPECT_TRUE(waitUntil([&] { return !endless.isOpen(); }));
     EXPECT_THAT(events, IsEmpty());
 
-    HttpExchange &oneLine = openStream(429);
+    HttpExchange &oneLine = openStream(503);
     oneLine.send(QByteArray(2000, 'x'));
     oneLine.endStream();
     ASSERT_TRUE(ended.wait());

@@ -2,6 +2,7 @@
 #include "support/rigs/SessionRig.h"
 #include "support/servers/LichessServer.h"
 
+#include <QDeadlineTimer>
 #include <QJsonDocument>
 
 using namespace testing;
@@ -78,6 +79,13 @@ struct LichessRig : SessionRig
     void awaitResult()
     {
         await([this] { return session.phase() == GamePhase::finished; });
+    }
+
+    /// Runs the network for a moment, so that whatever was sent has arrived.
+    static void letNetworkRun()
+    {
+        const QDeadlineTimer end(100ms);
+        EXPECT_TRUE(waitUntil([&] { return end.hasExpired(); }));
     }
 };
 
@@ -170,7 +178,7 @@ TEST_F(LichessPlay, AGameAgainstTheAIRunsToMateAndIntoTheHistory)
     EXPECT_EQ(session.phase(), GamePhase::starting);
     awaitGame();
 
-    EXPECT_EQ(server.count("POST /api/challenge/ai level=7&color=black&clock.limit=600&clock.increment=5"), 1);
+    EXPECT_EQ(server.count("POST /api/challenge/ai level=7&color=black&variant=standard&clock.limit=600"), 1);
     EXPECT_EQ(game().whiteName, "Stockfish Stufe 7");
     EXPECT_EQ(game().blackName, "Erika (1480)");
     EXPECT_EQ(session.timeLeft(false), 10min);
@@ -274,14 +282,16 @@ TEST_F(LichessPlay, AReopenedEventStreamBringsTheGameThatStartedMeanwhileJustOnc
     start(GameMode::ai);
     awaitLog("Partie gegen Stockfish Stufe 2 erstellt: game1");
 
-    server.refuse("/stream/event", 429, "Slow down");
+    server.refuse("/stream/event", 503, "Slow down");
     wait(5s);
-    awaitLog("Event-Stream unterbrochen: Lichess antwortet mit HTTP 429: Slow down – neuer Versuch in 5 s");
+    awaitLog("Event-Stream unterbrochen: Lichess antwortet mit HTTP 503: Slow down – neuer Versuch in 5 s");
     wait(5s);
     awaitGame();
     exchange("e2e4", "e7e5");
 
-    server.eventStream()->endStream();
+    server.eventStream()->send(QByteArray(LichessClient::longestLine + 1, '{'));
+    awaitLog("Event-Stream unterbrochen: Lichess sendet eine Zeile von über 1 MiB. – neuer Versuch in 5 s");
+    await([&] { return !server.eventStream(); });
     await([&] {
         wait(1s);
         return server.eventStream();
@@ -289,7 +299,7 @@ TEST_F(LichessPlay, AReopenedEventStreamBringsTheGameThatStartedMeanwhileJustOnc
     server.sendEvent({{"type", "gameStart"}, {"game", QJsonObject{{"id", "other"}}}});
     awaitLog("Weitere laufende Partie ignoriert: other");
     EXPECT_EQ(logCount("ignoriert"), 1);
-    EXPECT_EQ(logCount("Event-Stream unterbrochen"), 2);
+    EXPECT_EQ(logCount("Event-Stream unterbrochen"), 3);
     EXPECT_EQ(server.count("/game/stream/"), 1);
     EXPECT_EQ(game().ply(), 2);
 }
@@ -341,7 +351,7 @@ TEST_F(LichessPlay, AMoveThatIsRefusedAgainAndAgainSlowsDownButGetsThrough)
     const auto isRefusedAfter = [&](Scheduler::Duration pause) {
         wait(pause - 1ms);
         EXPECT_EQ(sync().kind, Sync::detected) << pause.count();
-        server.refuse("/move/", 429, "Slow down");
+        server.refuse("/move/", 503, "Slow down");
         wait(1ms);
         ASSERT_EQ(sync().kind, Sync::sending) << pause.count();
         awaitError();
@@ -426,8 +436,12 @@ TEST_F(LichessPlay, AnAbortedGameIsNotStoredAndALateOneMustBeResigned)
 TEST_F(LichessPlay, AGameBegunElsewhereIsJoinedWhereItStands)
 {
     const QString fen = "r3k3/8/8/8/8/8/8/4K2R w Kq - 0 1";
-    server.start(
-        {.id = "abc", .userIsWhite = false, .opponent = {{"rating", "?"}}, .initialFen = fen, .moves = {"e1h1"}});
+    server.start({.id = "abc",
+                  .userIsWhite = false,
+                  .opponent = {{"rating", "?"}},
+                  .initialFen = fen,
+                  .variant = "fromPosition",
+                  .moves = {"e1h1"}});
     awaitGame();
     EXPECT_EQ(game().whiteName, "?");
     EXPECT_EQ(board.lit(), squares("e1 f1 g1 h1"));
@@ -446,6 +460,22 @@ TEST_F(LichessPlay, ALocalGameIsNotPushedAside)
     server.start({.id = "abc"});
     awaitLog("Weitere laufende Partie ignoriert: abc");
     EXPECT_TRUE(game().isLocal());
+}
+
+TEST_F(LichessAccount, AGameOfOtherRulesIsLeftAlone)
+{
+    server.start({.id = "fischer",
+                  .initialFen = "nrbkqbrn/pppppppp/8/8/8/8/PPPPPPPP/NRBKQBRN w KQkq - 0 1",
+                  .variant = "chess960"});
+    logIn();
+    awaitLog("Partie fischer (Chess960) wird nicht übernommen");
+    server.sendEvent({{"type", "gameStart"}, {"game", QJsonObject{{"id", "crazy"}, {"variant", "crazyhouse"}}}});
+    awaitLog("Partie crazy (crazyhouse) wird nicht übernommen");
+
+    EXPECT_EQ(session.phase(), GamePhase::idle);
+    EXPECT_EQ(server.count("/game/stream/"), 0);
+    startAIGame();
+    EXPECT_EQ(game().whiteName, "Erika (1480)");
 }
 
 TEST_F(LichessPlay, AChallengeIsDeclinedEndedOrAccepted)
@@ -471,7 +501,8 @@ TEST_F(LichessPlay, AChallengeIsDeclinedEndedOrAccepted)
     session.settings.rated.set(true);
     challenge(3);
     EXPECT_EQ(server.requests.last(),
-              "POST /api/challenge/Paul clock.limit=600&clock.increment=5&color=white&rated=true");
+              "POST /api/challenge/Paul clock.limit=600&clock.increment=5&color=white&rated=true"
+              "&variant=standard&keepAliveStream=true");
     server.acceptChallenge();
     awaitGame();
     EXPECT_EQ(game().blackName, "Paul (1650)");
@@ -496,7 +527,7 @@ TEST_F(LichessPlay, AWithdrawnChallengeIsCancelledAsSoonAsItHasAnId)
     start(GameMode::bot);
     awaitLog("gesendet");
     session.cancelChallenge();
-    await([&] { return server.openChallenge().isEmpty(); });
+    await([&] { return server.openChallenge().isEmpty() && !server.challengeStream(); });
 
     for (const bool loggingOut : {false, true}) {
         start(GameMode::bot);
@@ -520,7 +551,8 @@ TEST_F(LichessPlay, ASeekStandsUntilItIsWithdrawnOrAnswered)
     start(GameMode::seek);
     await([&] { return server.seek(); });
     EXPECT_TRUE(logged("Suche Gegner für 10+5, gewertet …"));
-    EXPECT_EQ(server.requests.last(), "POST /api/board/seek time=10&increment=5&rated=true&color=white");
+    EXPECT_EQ(server.requests.last(),
+              "POST /api/board/seek time=10&increment=5&rated=true&color=white&variant=standard");
     session.cancelSeek();
     EXPECT_EQ(session.phase(), GamePhase::idle);
     await([&] { return !server.seek(); });
@@ -534,6 +566,110 @@ TEST_F(LichessPlay, ASeekStandsUntilItIsWithdrawnOrAnswered)
     EXPECT_EQ(session.lastError(), std::nullopt);
 }
 
+TEST_F(LichessPlay, AChallengeStandsUntilItIsAnsweredOnItsOwnRequest)
+{
+    server.challengeLifetime = 50ms;
+    start(GameMode::bot);
+    awaitLog("gesendet – warte auf Annahme …");
+    letNetworkRun();
+    wait(1min);
+    EXPECT_EQ(session.phase(), GamePhase::starting);
+    EXPECT_EQ(server.openChallenge(), "game1") << "kept alive";
+
+    // The refusal is heard even without the event stream.
+    server.eventStream()->cut();
+    awaitLog("Event-Stream unterbrochen");
+    server.declineChallenge("Not now");
+    awaitLog("Herausforderung an maia9 beendet: declined");
+    wait(999ms);
+    EXPECT_EQ(session.phase(), GamePhase::starting) << "the reason may still come";
+    wait(1ms);
+    EXPECT_EQ(session.lastError(), "maia9 hat abgelehnt");
+    EXPECT_EQ(session.phase(), GamePhase::idle);
+
+    start(GameMode::bot);
+    awaitLog("gesendet – warte auf Annahme …", 2);
+    server.dropChallenge();
+    awaitLog("Herausforderung an maia9 beendet: ohne Antwort");
+    wait(4s);
+    EXPECT_EQ(session.phase(), GamePhase::starting);
+    wait(1s);
+    EXPECT_EQ(session.lastError(), "Herausforderung an maia9 ist abgelaufen");
+    EXPECT_EQ(session.phase(), GamePhase::idle);
+}
+
+TEST_F(LichessPlay, ASeekThatTheServerEndsWithoutAGameReturnsToTheSetUp)
+{
+    for (const bool gameFollows : {true, false}) {
+        start(GameMode::seek);
+        await([&] { return server.seek(); });
+        server.expireSeek();
+        awaitLog("Suche vom Server beendet", gameFollows ? 1 : 2);
+        wait(4s);
+        EXPECT_EQ(session.phase(), GamePhase::seeking);
+        if (gameFollows) {
+            server.start({.id = "late"});
+            awaitGame();
+            session.resetGame();
+            continue;
+        }
+        wait(1s);
+        EXPECT_EQ(session.lastError(), "Suche ohne Gegner beendet");
+        EXPECT_EQ(session.phase(), GamePhase::idle);
+    }
+}
+
+TEST_F(LichessPlay, AfterTooManyRequestsARefusedMoveAndTheGameStreamWaitAMinute)
+{
+    startAIGame();
+    server.limitRate("/move/");
+    server.replies << "e7e5";
+    move("e2e4");
+    EXPECT_EQ(awaitError(), "Zug e2e4 abgelehnt: Lichess bittet, eine Minute zu warten");
+    server.gameStream()->cut();
+    awaitLog("Partie-Stream unterbrochen: ");
+    EXPECT_EQ(session.lastError(), "Lichess bittet, eine Minute zu warten") << "no opponent's move comes meanwhile";
+
+    wait(59s);
+    letNetworkRun();
+    EXPECT_EQ(sync(), (BoardSync{Sync::sending, "e2e4"}));
+    EXPECT_EQ(server.count("/move/"), 1);
+    EXPECT_EQ(server.count("/game/stream/"), 1);
+
+    wait(1s);
+    await([&] { return game().ply() == 2; });
+    EXPECT_EQ(server.count("/move/"), 2);
+    followOpponent();
+    exchange("g1f3", "b8c6");
+}
+
+TEST_F(LichessPlay, AfterTooManyRequestsTheEventStreamAndAChallengeWaitAMinute)
+{
+    server.limitRate("/stream/event");
+    server.eventStream()->cut();
+    awaitLog("Event-Stream unterbrochen: Verbindung beendet – neuer Versuch in 5 s");
+    wait(5s);
+    awaitLog("Event-Stream unterbrochen: Lichess bittet, eine Minute zu warten – neuer Versuch in 60 s");
+    EXPECT_EQ(session.lastError(), "Lichess bittet, eine Minute zu warten");
+    wait(59s);
+    letNetworkRun();
+    EXPECT_EQ(server.count("/stream/event"), 2);
+    wait(1s);
+    await([&] { return server.eventStream(); });
+    EXPECT_EQ(session.lastError(), std::nullopt) << "the notice goes with the pause";
+
+    server.limitRate("/challenge/maia9");
+    start(GameMode::bot);
+    EXPECT_EQ(awaitError(), "Herausforderung an maia9 fehlgeschlagen: Lichess bittet, eine Minute zu warten");
+    EXPECT_EQ(session.phase(), GamePhase::idle);
+    start(GameMode::bot);
+    wait(59s);
+    letNetworkRun();
+    EXPECT_EQ(server.count("/challenge/maia9"), 1);
+    wait(1s);
+    awaitLog("gesendet – warte auf Annahme …");
+}
+
 TEST_F(LichessPlay, AFailedStartReturnsToIdle)
 {
     const std::pair<GameMode, QString> failures[] = {
@@ -542,9 +678,9 @@ TEST_F(LichessPlay, AFailedStartReturnsToIdle)
         {GameMode::seek, "Suche fehlgeschlagen"},
     };
     for (const auto &[mode, text] : failures) {
-        server.refuse("/api/", 429, "Wait");
+        server.refuse("/api/", 503, "Wait");
         start(mode);
-        EXPECT_EQ(awaitError(), text + ": Lichess antwortet mit HTTP 429: Wait");
+        EXPECT_EQ(awaitError(), text + ": Lichess antwortet mit HTTP 503: Wait");
         EXPECT_EQ(session.phase(), GamePhase::idle);
         EXPECT_EQ(session.challengeTarget(), std::nullopt);
     }

@@ -4,7 +4,10 @@
 #include "support/programs/PrivateKeyring.h"
 #include "support/servers/LichessServer.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -73,9 +76,9 @@ TEST_F(Lichess, AGameAgainstTheAISurvivesACutAndARefusalAndEndsInTheHistory)
     EXPECT_EQ(server.count("/game/stream/"), 2);
 
     // The queen stays on h5, so the move is read from the board and sent once more.
-    server.refuse("/move/", 429, "<b>Too many requests</b>");
+    server.refuse("/move/", 503, "<b>Service Unavailable</b>");
     move("d1h5");
-    ASSERT_TRUE(app.shows("Zug d1h5 abgelehnt: Lichess antwortet mit HTTP 429: <b>Too many requests</b>"));
+    ASSERT_TRUE(app.shows("Zug d1h5 abgelehnt: Lichess antwortet mit HTTP 503: <b>Service Unavailable</b>"));
     opponentMoves("g8f6");
 
     move("h5f7");
@@ -117,6 +120,67 @@ TEST_F(Lichess, ChallengesAreDeclinedAndWithdrawnAndASoughtGameIsDrawn)
     ASSERT_TRUE(waitUntil([this] { return server.game().userOffersDraw; }));
     server.offerDraw();
     ASSERT_TRUE(app.shows("Remis (Einigung)"));
+}
+
+struct LichessWithAChess960Game : Lichess
+{
+    void SetUp() override
+    {
+        server.challengeLifetime = 500ms;
+        server.start({.id = "fischer",
+                      .initialFen = "nrbkqbrn/pppppppp/8/8/8/8/PPPPPPPP/NRBKQBRN w KQkq - 0 1",
+                      .variant = "chess960"});
+        Lichess::SetUp();
+    }
+
+    /// Runs the test's event loop for a while, in which the program sends nothing.
+    static void keepStill(std::chrono::milliseconds duration)
+    {
+        const QDeadlineTimer end(duration);
+        EXPECT_TRUE(waitUntil([&] { return end.hasExpired(); }));
+    }
+};
+
+TEST_F(LichessWithAChess960Game, KeepsToStandardChessToTheServersAnswersAndToItsPace)
+{
+    ASSERT_TRUE(app.press("Ctrl+Alt+D"));
+    ASSERT_TRUE(app.shows("Partie fischer (Chess960) wird nicht übernommen"));
+    ASSERT_TRUE(app.closeWindow("Entwicklerkonsole"));
+    ASSERT_TRUE(app.shows("Partie starten"));
+    EXPECT_EQ(server.count("/game/stream/"), 0);
+
+    ASSERT_TRUE(app.click("Online-Gegner"));
+    ASSERT_TRUE(app.click("Partie starten"));
+    ASSERT_TRUE(waitUntil([this] { return server.seek(); }));
+    server.expireSeek();
+    ASSERT_TRUE(app.shows("Suche ohne Gegner beendet"));
+    ASSERT_TRUE(app.hides("Suche Gegner …"));
+
+    // A challenge outlasts the server's patience with one that nobody keeps open.
+    ASSERT_TRUE(app.click("Bots (z. B. Maia)"));
+    ASSERT_TRUE(app.click("Partie starten"));
+    ASSERT_TRUE(waitUntil([this] { return server.challengeStream(); }));
+    keepStill(1500ms);
+    ASSERT_TRUE(app.shows("Warte, bis maia9 annimmt …"));
+    server.eventStream()->cut();
+    server.declineChallenge("Not now");
+    ASSERT_TRUE(app.shows("maia9 hat abgelehnt"));
+    ASSERT_TRUE(app.click("Partie starten"));
+    ASSERT_TRUE(waitUntil([this] { return server.challengeStream(); }));
+    server.dropChallenge();
+    ASSERT_TRUE(app.shows("Herausforderung an maia9 ist abgelaufen"));
+
+    ASSERT_TRUE(app.click("Stockfish"));
+    ASSERT_TRUE(app.click("Partie starten"));
+    ASSERT_TRUE(app.shows("Stockfish Stufe 2"));
+    server.limitRate("/move/");
+    ASSERT_TRUE(app.shows("Du bist am Zug"));
+    table.play(server.game().position(), "e2e4");
+    ASSERT_TRUE(app.shows("Zug e2e4 abgelehnt: Lichess bittet, eine Minute zu warten"));
+    keepStill(5s);
+    EXPECT_EQ(server.count("/move/"), 1);
+    EXPECT_TRUE(waitUntil([this] { return server.game().moves.size() == 1; }, 75s));
+    opponentMoves("e7e5");
 }
 
 TEST_F(Lichess, AGameBegunElsewhereComesToTheFrontOfASectionThatHasNoBoard)

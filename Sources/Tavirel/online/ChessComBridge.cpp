@@ -77,6 +77,7 @@ WebPage *ChessComBridge::page()
         .script = Files::resource(":/online/ChessComScript.js"),
         .messageEvent = "tavirel",
         .onMessage = [this](const QUrl &origin, const QString &text) { receive(origin, text); },
+        .answeringOrigin = m_site,
         .onLoadEnded = [this] { loadEnded(); },
     });
     if (!opened) {

@@ -20,6 +20,14 @@ constexpr std::chrono::milliseconds longestSilence = 60s;
 /// A refused stream is read up to the line that takes its text beyond this many characters.
 constexpr qsizetype longestRefusal = 500;
 
+constexpr int tooManyRequests = 429;
+
+/// What the server asks of a client that has sent too much, in its own documentation.
+constexpr auto pauseAfterTooMany = 60s;
+
+/// Qt stops reading from the connection while it holds this much, which leaves room for a line too long to be noticed.
+constexpr qint64 streamBuffer = 2 * LichessClient::longestLine;
+
 /// When a connection breaks, Qt also fails every request to that host which is still waiting for one. Streams get a
 /// manager of their own, so that a cut stream takes no move with it.
 QNetworkAccessManager &streamSession(QNetworkAccessManager &network)
@@ -28,6 +36,35 @@ QNetworkAccessManager &streamSession(QNetworkAccessManager &network)
     return session ? *session : *new QNetworkAccessManager(&network);
 }
 
+} // namespace
+
+/// The server counts what comes from this program, whatever token it carries, so its pause is kept with the network
+/// that all clients share.
+class ServerPause final : public QObject
+{
+    Q_OBJECT
+
+public:
+    ServerPause(Scheduler &scheduler, QNetworkAccessManager &network) : QObject(&network), m_scheduler(scheduler) {}
+
+    static ServerPause &of(QNetworkAccessManager &network, Scheduler &scheduler)
+    {
+        auto *pause = network.findChild<ServerPause *>(QString(), Qt::FindDirectChildrenOnly);
+        return pause ? *pause : *new ServerPause(scheduler, network);
+    }
+
+    Scheduler &scheduler() const { return m_scheduler; }
+    Scheduler::Duration left() const { return std::max(m_until - m_scheduler.now(), Scheduler::Duration(0)); }
+
+    void noteAnswer(const QNetworkReply &reply);
+
+private:
+    Scheduler &m_scheduler;
+    Scheduler::TimePoint m_until;
+};
+
+namespace {
+
 QByteArray encoded(const LichessClient::Form &form)
 {
     QByteArrayList pairs;
@@ -35,6 +72,8 @@ QByteArray encoded(const LichessClient::Form &form)
         pairs << key.toUtf8() + '=' + QUrl::toPercentEncoding(value, "!$'()*,/:;?@");
     return pairs.join('&');
 }
+
+constexpr auto standardChess = "standard";
 
 QString formValue(bool value)
 {
@@ -71,8 +110,9 @@ Result<void> transportOutcome(const QNetworkReply &reply)
     return Error{reply.errorString()};
 }
 
-Result<QJsonObject> wholeAnswer(QNetworkReply &reply, const QString &token)
+Result<QJsonObject> wholeAnswer(QNetworkReply &reply, ServerPause &pause, const QString &token)
 {
+    pause.noteAnswer(reply);
     const QByteArray body = reply.isOpen() ? reply.readAll() : QByteArray();
     if (isRefused(reply))
         return refusal(reply, body.isValidUtf8() ? QString::fromUtf8(body) : QString(), token);
@@ -112,17 +152,20 @@ Callback<QJsonObject> extracting(QString (*pick)(const QJsonObject &), Callback<
     };
 }
 
-/// Reads a reply as newline-delimited JSON, and goes with it.
+/// Reads a reply as newline-delimited JSON, and goes with it. A line stays in the reply's buffer until it is whole.
 class StreamReader final : public QObject
 {
 public:
-    StreamReader(QNetworkReply *reply, QString token, LichessClient::EventHandler onEvent, Reply<void> ended)
+    StreamReader(QNetworkReply *reply, ServerPause &pause, QString token, LichessClient::EventHandler onEvent,
+                 Reply<void> ended)
         : QObject(reply)
         , m_reply(*reply)
+        , m_pause(pause)
         , m_token(std::move(token))
         , m_onEvent(std::move(onEvent))
         , m_ended(std::move(ended))
     {
+        reply->setReadBufferSize(streamBuffer);
         // Queued, so that a handler which drops the task does not abort the reply from within its own signal.
         connect(reply, &QNetworkReply::readyRead, this, &StreamReader::readLines, Qt::QueuedConnection);
         connect(reply, &QNetworkReply::finished, this, &StreamReader::readRest, Qt::QueuedConnection);
@@ -133,6 +176,12 @@ private:
     {
         while (m_ended.isWanted() && m_reply.canReadLine())
             handleLine(m_reply.readLine());
+        if (!m_ended.isWanted() || m_reply.bytesAvailable() <= LichessClient::longestLine)
+            return;
+        if (isRefused(m_reply))
+            handleLine(m_reply.read(longestRefusal + 1));
+        else
+            finish(Error{Tr::tr("Lichess sendet eine Zeile von über 1 MiB.")});
     }
 
     void readRest()
@@ -154,15 +203,20 @@ private:
         }
     }
 
-    void finish()
+    void finish(const std::optional<Error> &fault = {})
     {
-        const Result<void> outcome =
-            isRefused(m_reply) ? refusal(m_reply, m_refusal, m_token) : transportOutcome(m_reply);
+        m_pause.noteAnswer(m_reply);
+        Result<void> outcome = transportOutcome(m_reply);
+        if (isRefused(m_reply))
+            outcome = refusal(m_reply, m_refusal, m_token);
+        else if (fault)
+            outcome = *fault;
         discard(&m_reply);
         m_ended(outcome);
     }
 
     QNetworkReply &m_reply;
+    ServerPause &m_pause;
     const QString m_token;
     const LichessClient::EventHandler m_onEvent;
     const Reply<void> m_ended;
@@ -171,15 +225,35 @@ private:
 
 } // namespace
 
+void ServerPause::noteAnswer(const QNetworkReply &reply)
+{
+    if (statusOf(reply) == tooManyRequests)
+        m_until = m_scheduler.now() + pauseAfterTooMany;
+}
+
 QString LichessClient::APIError::errorDescription() const
 {
+    // What the server adds says the same, in English.
+    if (status == tooManyRequests)
+        return pauseNotice();
     return Tr::tr("Lichess antwortet mit HTTP %1: %2").arg(QString::number(status), body);
 }
 
-LichessClient::LichessClient(QNetworkAccessManager &network, QString token)
+LichessClient::LichessClient(QNetworkAccessManager &network, Scheduler &scheduler, QString token)
     : m_network(&network)
+    , m_pause(&ServerPause::of(network, scheduler))
     , m_token(std::move(token))
 {}
+
+Scheduler::Duration LichessClient::pauseLeft() const
+{
+    return m_pause->left();
+}
+
+QString LichessClient::pauseNotice()
+{
+    return Tr::tr("Lichess bittet, eine Minute zu warten");
+}
 
 QUrl LichessClient::tokenURL()
 {
@@ -221,26 +295,42 @@ Task LichessClient::declineDraw(const QString &game, Callback<void> done) const
 Task LichessClient::challengeAI(int level, std::optional<int> limitSeconds, int increment, const QString &color,
                                 Callback<QString> done) const
 {
-    Form form = {{"level", QString::number(level)}, {"color", color}};
+    Form form = {{"level", QString::number(level)}, {"color", color}, {"variant", standardChess}};
     if (limitSeconds)
         form += {{"clock.limit", QString::number(*limitSeconds)}, {"clock.increment", QString::number(increment)}};
     const auto id = [](const QJsonObject &game) { return game["id"].toString(); };
     return json({"api", "challenge", "ai"}, Method::post, form, extracting(id, std::move(done)));
 }
 
+// Without "keepAliveStream" the server would let the challenge expire after 20 s, which is too short for a friend.
 Task LichessClient::challenge(const QString &user, int limitSeconds, int increment, const QString &color, bool rated,
-                              Callback<QString> done) const
+                              std::function<void(const QString &id)> sent, Callback<QString> ended) const
 {
     const Form form = {
         {"clock.limit", QString::number(limitSeconds)},
         {"clock.increment", QString::number(increment)},
         {"color", color},
         {"rated", formValue(rated)},
+        {"variant", standardChess},
+        {"keepAliveStream", "true"},
     };
-    const auto id = [](const QJsonObject &answer) {
-        return answer["id"].toString(answer["challenge"]["id"].toString());
+    struct Answer
+    {
+        bool named = false;
+        QString done;
     };
-    return json({"api", "challenge", user}, Method::post, form, extracting(id, std::move(done)));
+    const auto answer = std::make_shared<Answer>();
+    // The challenge comes first, its answer last.
+    const auto readLine = [answer, sent = std::move(sent)](const QJsonObject &line) {
+        if (line.contains("done"))
+            answer->done = line["done"].toString();
+        else if (!std::exchange(answer->named, true))
+            sent(line["id"].toString(line["challenge"]["id"].toString()));
+    };
+    const auto close = [answer, ended = std::move(ended)](Result<void> closed) {
+        ended(closed ? Result<QString>(answer->done) : closed.error());
+    };
+    return stream({"api", "challenge", user}, Method::post, form, readLine, close);
 }
 
 Task LichessClient::cancelChallenge(const QString &id, Callback<void> done) const
@@ -250,12 +340,13 @@ Task LichessClient::cancelChallenge(const QString &id, Callback<void> done) cons
 
 Task LichessClient::seek(int minutes, int increment, bool rated, const QString &color, Callback<void> ended) const
 {
-    const Form form = {
+    Form form = {
         {"time", QString::number(minutes)},
         {"increment", QString::number(increment)},
         {"rated", formValue(rated)},
         {"color", color},
     };
+    form.emplaceBack("variant", standardChess);
     return stream(
         {"api", "board", "seek"}, Method::post, form, [](const QJsonObject &) {}, std::move(ended));
 }
@@ -272,29 +363,63 @@ Task LichessClient::streamGame(const QString &game, EventHandler onEvent, Callba
 
 Task LichessClient::json(const Path &path, Method method, const Form &form, Callback<QJsonObject> done) const
 {
+    const auto send = [client = *this, path, method, form](Callback<QJsonObject> done) {
+        return client.sendJson(path, method, form, std::move(done));
+    };
+    return afterPause<QJsonObject>(send, std::move(done));
+}
+
+Task LichessClient::stream(const Path &path, Method method, const Form &form, EventHandler onEvent,
+                           Callback<void> ended) const
+{
+    const auto send = [client = *this, path, method, form, onEvent = std::move(onEvent)](Callback<void> ended) {
+        return client.sendStream(path, method, form, onEvent, std::move(ended));
+    };
+    return afterPause<void>(send, std::move(ended));
+}
+
+// Holds the wait and then the request. The timer refers to its holder without owning it, or it would own itself.
+template <typename T>
+Task LichessClient::afterPause(std::function<Task(Callback<T>)> send, Callback<T> done) const
+{
+    const Scheduler::Duration left = m_pause->left();
+    if (left <= Scheduler::Duration(0))
+        return send(std::move(done));
+
+    const Reply<T> answer(std::move(done));
+    const auto step = std::make_shared<Task>();
+    *step = m_pause->scheduler().after(left, [client = *this, send, answer, &step = *step] {
+        // Another refusal may have made the pause longer meanwhile.
+        step = client.afterPause<T>(send, [answer](Result<T> result) { answer(std::move(result)); });
+    });
+    return answer.task([step] { step->cancel(); });
+}
+
+Task LichessClient::sendJson(const Path &path, Method method, const Form &form, Callback<QJsonObject> done) const
+{
     const Result<QNetworkReply *> sent = request(*m_network, path, method, form);
     if (!sent)
         return failLater(m_network, sent.error(), std::move(done));
 
     QNetworkReply *reply = *sent;
     const Reply<QJsonObject> answer(std::move(done));
-    const auto finish = [reply, answer, token = m_token] {
+    const auto finish = [reply, answer, pause = m_pause, token = m_token] {
         reply->deleteLater();
-        answer(wholeAnswer(*reply, token));
+        answer(wholeAnswer(*reply, *pause, token));
     };
     QObject::connect(reply, &QNetworkReply::finished, reply, finish, Qt::QueuedConnection);
     return taskFor(reply, answer);
 }
 
-Task LichessClient::stream(const Path &path, Method method, const Form &form, EventHandler onEvent,
-                           Callback<void> ended) const
+Task LichessClient::sendStream(const Path &path, Method method, const Form &form, EventHandler onEvent,
+                               Callback<void> ended) const
 {
     const Result<QNetworkReply *> sent = request(streamSession(*m_network), path, method, form);
     if (!sent)
         return failLater(m_network, sent.error(), std::move(ended));
 
     const Reply<void> answer(std::move(ended));
-    new StreamReader(*sent, m_token, std::move(onEvent), answer);
+    new StreamReader(*sent, *m_pause, m_token, std::move(onEvent), answer);
     return taskFor(*sent, answer);
 }
 
@@ -329,3 +454,5 @@ Task LichessClient::post(const Path &path, Callback<void> done) const
         done(answer ? Result<void>() : answer.error());
     });
 }
+
+#include "LichessClient.moc"

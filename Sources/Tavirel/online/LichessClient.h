@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Task.h"
+#include "platform/Scheduler.h"
 
 #include <QJsonObject>
 #include <QStringList>
@@ -8,9 +8,13 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class ServerPause;
 
 /// The Lichess Board API under one personal token. A plain value: a transfer lives as long as its task, not as long as
 /// the client that started it, and may be dropped from within its own handlers. Nothing is retried or reopened here.
+///
+/// After an answer "429 Too Many Requests" the server wants to hear nothing for a full minute. Whatever is asked of any
+/// client meanwhile waits, and goes out when the minute is over.
 class LichessClient
 {
 public:
@@ -29,10 +33,16 @@ public:
         QString errorDescription() const;
     };
 
-    LichessClient(QNetworkAccessManager &network, QString token);
+    LichessClient(QNetworkAccessManager &network, Scheduler &scheduler, QString token);
 
     /// The page that creates a token, with the rights that playing needs already ticked.
     static QUrl tokenURL();
+
+    /// How much longer the server has asked to be left alone; zero if it has not.
+    Scheduler::Duration pauseLeft() const;
+
+    /// What the user is told of such a pause, also as the description of the refusal that began it.
+    static QString pauseNotice();
 
     /// "?" if the server names none.
     Task username(Callback<QString> done) const;
@@ -44,15 +54,19 @@ public:
     Task offerDraw(const QString &game, Callback<void> done) const;
     Task declineDraw(const QString &game, Callback<void> done) const;
 
-    /// Both answer the id of the game or challenge, empty if the server names none. `color` is "white", "black" or
-    /// "random"; the increment is in seconds.
+    /// Both ask for a game of standard chess. `color` is "white", "black" or "random"; the increment is in seconds.
+    /// This one answers the id of the game, empty if the server names none.
     Task challengeAI(int level, std::optional<int> limitSeconds, int increment, const QString &color,
                      Callback<QString> done) const;
+
+    /// The challenge stands for as long as its task: the server lets an unanswered one expire only once the task has
+    /// been dropped. `sent` gets its id, empty if the server names none. `ended` comes when the server closes the
+    /// answer, with how the challenge was answered: "accepted", "declined", "canceled", or empty for no answer.
     Task challenge(const QString &user, int limitSeconds, int increment, const QString &color, bool rated,
-                   Callback<QString> done) const;
+                   std::function<void(const QString &id)> sent, Callback<QString> ended) const;
     Task cancelChallenge(const QString &id, Callback<void> done) const;
 
-    /// The seek stands until the server ends it or the task is dropped.
+    /// The seek, for a game of standard chess, stands until the server ends it or the task is dropped.
     Task seek(int minutes, int increment, bool rated, const QString &color, Callback<void> ended) const;
 
     Task streamEvents(EventHandler onEvent, Callback<void> ended) const;
@@ -65,11 +79,20 @@ public:
     /// closes the stream.
     Task stream(const Path &path, Method method, const Form &form, EventHandler onEvent, Callback<void> ended) const;
 
+    /// No line of a stream may be longer than this. One that goes on without end fails the stream.
+    static constexpr qsizetype longestLine = 1 << 20;
+
 private:
+    template <typename T>
+    Task afterPause(std::function<Task(Callback<T>)> send, Callback<T> done) const;
+    Task sendJson(const Path &path, Method method, const Form &form, Callback<QJsonObject> done) const;
+    Task sendStream(const Path &path, Method method, const Form &form, EventHandler onEvent,
+                    Callback<void> ended) const;
     Result<QNetworkReply *> request(QNetworkAccessManager &session, const Path &path, Method method,
                                     const Form &form) const;
     Task post(const Path &path, Callback<void> done) const;
 
     QNetworkAccessManager *m_network;
+    ServerPause *m_pause;
     QString m_token;
 };

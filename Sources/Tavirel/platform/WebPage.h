@@ -26,6 +26,10 @@ public:
         /// `origin` is that of the posting document, as the browser knows it: a page cannot forge it.
         std::function<void(const QUrl &origin, const QString &text)> onMessage;
 
+        /// Only a document of this origin can answer a call(). What any other sends as an answer is dropped, so that
+        /// the call goes on waiting for its own.
+        QUrl answeringOrigin;
+
         /// A navigation finished or failed, whoever began it.
         std::function<void()> onLoadEnded;
     };

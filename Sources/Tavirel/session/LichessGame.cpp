@@ -64,6 +64,9 @@ void LichessGame::openStream()
     m_stream = m_client.streamGame(m_id, std::bind_front(&LichessGame::handleGame, this), [this](Result<void> ended) {
         if (!ended)
             m_context.log.error("Partie-Stream unterbrochen: " + ended.error().message);
+        // Until the pause is over, no move of the opponent can arrive.
+        if (!ended && m_client.pauseLeft() > 0ms)
+            emit failed(LichessClient::pauseNotice());
         if (!m_progress.finished)
             m_stream = m_context.scheduler.after(reopenDelay, [this] { openStream(); });
     });

@@ -7,6 +7,24 @@ namespace {
 
 constexpr auto reopenDelay = 5s;
 
+/// The server may close a seek or a challenge a moment before the event stream brings the game that began.
+constexpr auto lateGameStart = 5s;
+
+/// Only the event stream says why a challenge was declined, and it may say so after the challenge's own answer.
+constexpr auto lateReason = 1s;
+
+/// Games of other rules would show a board that makes no sense, and a move sent there might lose the real game.
+bool isStandardChess(const QJsonValue &variant)
+{
+    const QString key = variant.isObject() ? variant["key"].toString() : variant.toString("standard");
+    return key == "standard" || key == "fromPosition";
+}
+
+QString variantName(const QJsonValue &variant)
+{
+    return variant.isObject() ? variant["name"].toString(variant["key"].toString("?")) : variant.toString("?");
+}
+
 } // namespace
 
 LichessLink::LichessLink(Table &table, const GameContext &context, QNetworkAccessManager &network, Keychain &keychain)
@@ -32,7 +50,7 @@ void LichessLink::logIn(const QString &token, bool save)
     if (trimmed.isEmpty())
         return;
 
-    const LichessClient client(m_network, trimmed);
+    const LichessClient client(m_network, m_context.scheduler, trimmed);
     m_login = client.username([this, client, trimmed, save](Result<QString> name) {
         if (!name) {
             const QString message = Tr::tr("Anmeldung fehlgeschlagen: %1").arg(name.error().message);
@@ -62,12 +80,28 @@ void LichessLink::logOut()
 
 void LichessLink::startEventStream()
 {
-    m_eventStream =
-        m_account->client.streamEvents(std::bind_front(&LichessLink::handleEvent, this), [this](Result<void> ended) {
-            if (!ended)
-                m_context.log.error("Event-Stream unterbrochen: " + ended.error().message + " – neuer Versuch in 5 s");
-            m_eventStream = m_context.scheduler.after(reopenDelay, [this] { startEventStream(); });
-        });
+    const LichessClient &client = m_account->client;
+    m_eventStream = client.streamEvents(std::bind_front(&LichessLink::handleEvent, this), [this](Result<void> ended) {
+        const Scheduler::Duration delay = std::max<Scheduler::Duration>(reopenDelay, m_account->client.pauseLeft());
+        if (!ended) {
+            m_context.log.error(QString("Event-Stream unterbrochen: %1 – neuer Versuch in %2 s")
+                                    .arg(ended.error().message, QString::number(delay / 1s)));
+            if (delay > reopenDelay)
+                showPause();
+        }
+        m_eventStream = m_context.scheduler.after(delay, [this] { startEventStream(); });
+    });
+}
+
+// Nothing that the user asked for has failed, but no game can begin before the pause is over.
+void LichessLink::showPause()
+{
+    const QString notice = LichessClient::pauseNotice();
+    m_table.lastError.set(notice);
+    m_pauseNotice = m_context.scheduler.after(m_account->client.pauseLeft(), [this, notice] {
+        if (m_table.lastError() == notice)
+            m_table.lastError.set({});
+    });
 }
 
 void LichessLink::handleEvent(const QJsonObject &event)
@@ -81,7 +115,7 @@ void LichessLink::handleEvent(const QJsonObject &event)
     if (!id.isString())
         return;
     if (type == "gameStart")
-        handleGameStart(id.toString(), game["color"] == "white");
+        handleGameStart(game, id.toString());
     else if (type == "gameFinish" && m_table.game() && m_table.game()->progress().id == id.toString())
         m_context.log.info("Partie beendet");
 }
@@ -110,13 +144,18 @@ void LichessLink::handleChallengeEnd(const QJsonObject &event)
 }
 
 // Each time the event stream is opened, the server repeats this for every running game.
-void LichessLink::handleGameStart(const QString &id, bool myWhite)
+void LichessLink::handleGameStart(const QJsonObject &game, const QString &id)
 {
+    if (!isStandardChess(game["variant"])) {
+        m_context.log.info(QString("Partie %1 (%2) wird nicht übernommen").arg(id, variantName(game["variant"])));
+        return;
+    }
     if (const Game *current = m_table.game()) {
         if (current->progress().id != id)
             m_context.log.info("Weitere laufende Partie ignoriert: " + id);
         return;
     }
+    const bool myWhite = game["color"] == "white";
     setChallenge(nullptr);
     m_context.log.info(QString("Partie gestartet: %1, du spielst %2").arg(id, SessionLog::colour(myWhite)));
     m_table.begin(std::make_unique<LichessGame>(m_context, m_account->client, id, myWhite));
@@ -160,57 +199,93 @@ void LichessLink::challenge()
     const TimeControl time = settings.botTime();
 
     m_table.waitFor(GamePhase::starting);
-    setChallenge(std::make_shared<Challenge>(Challenge{m_account->client, target}));
-    m_challengeRequests.add(m_account->client.challenge(
+    auto challenge = std::make_unique<Challenge>(Challenge{.client = m_account->client, .target = target});
+    Challenge &sent = *challenge;
+    sent.answer = sent.client.challenge(
         target, time.minutes * 60, time.increment, settings.colorChoice(), settings.rated(),
-        [this, challenge = m_challenge, time](Result<QString> id) {
-            if (id && !challenge->withdrawn) {
+        [this, &sent, time](const QString &id) {
+            if (!isWithdrawn(sent)) {
                 m_context.log.info(QString("Herausforderung an %1 (%2) gesendet – warte auf Annahme …")
-                                       .arg(challenge->target, time.label()));
+                                       .arg(sent.target, time.label()));
             }
-            challengeSent(challenge, id);
-        }));
+            challengeSent(sent, id);
+        },
+        [this, &sent](Result<QString> answer) { challengeAnswered(sent, answer); });
+    setChallenge(std::move(challenge));
 }
 
-void LichessLink::challengeSent(const std::shared_ptr<Challenge> &challenge, const Result<QString> &id)
+// The challenge may end here, so nothing of it is used afterwards.
+void LichessLink::challengeSent(Challenge &challenge, const QString &id)
 {
-    if (id)
-        challenge->id = *id;
-    if (challenge->withdrawn)
-        withdraw(*challenge);
-    if (challenge != m_challenge)
-        return;
-
-    if (!id) {
-        setChallenge(nullptr);
-        m_table.fail(Tr::tr("Herausforderung an %1 fehlgeschlagen: %2").arg(challenge->target, id.error().message));
-        return;
+    challenge.id = id;
+    if (isWithdrawn(challenge)) {
+        withdraw(challenge);
+        return forget(challenge);
     }
-    for (const QJsonObject &event : std::as_const(challenge->earlyEvents))
+    for (const QJsonObject &event : std::exchange(challenge.earlyEvents, {}))
         handleChallengeEnd(event);
+}
+
+// The server has closed the answer that kept the challenge alive. The same may come, later and with more to say, on the
+// event stream; one that came there first has ended the challenge, and with it this answer.
+void LichessLink::challengeAnswered(Challenge &challenge, const Result<QString> &answer)
+{
+    if (isWithdrawn(challenge))
+        return forget(challenge);
+
+    const QString name = challenge.target;
+    const auto end = [this](const QString &message) {
+        setChallenge(nullptr);
+        m_table.fail(message);
+    };
+    if (!answer) {
+        if (challenge.id)
+            withdraw(challenge);
+        return end(Tr::tr("Herausforderung an %1 fehlgeschlagen: %2").arg(name, answer.error().message));
+    }
+
+    m_context.log.info("Herausforderung an " + name + " beendet: " + (answer->isEmpty() ? "ohne Antwort" : *answer));
+    const auto endAfter = [&](Scheduler::Duration delay, const QString &message) {
+        challenge.answer = m_context.scheduler.after(delay, std::bind(end, message));
+    };
+    if (*answer == "declined")
+        endAfter(lateReason, Tr::tr("%1 hat abgelehnt").arg(name));
+    else if (*answer == "canceled")
+        end(Tr::tr("Herausforderung an %1 wurde beendet").arg(name));
+    else if (*answer != "accepted")
+        endAfter(lateGameStart, Tr::tr("Herausforderung an %1 ist abgelaufen").arg(name));
 }
 
 void LichessLink::cancelChallenge()
 {
-    if (m_challenge)
+    if (m_challenge && m_challenge->id)
         withdraw(*m_challenge);
+    else if (m_challenge)
+        m_withdrawn.push_back(std::move(m_challenge));
     setChallenge(nullptr);
     m_table.stopWaiting(GamePhase::starting);
     m_context.log.info("Herausforderung zurückgezogen");
 }
 
-// Without an id there is nothing to name yet; challengeSent() comes back here with it.
-void LichessLink::withdraw(Challenge &challenge)
+void LichessLink::withdraw(const Challenge &challenge)
 {
-    challenge.withdrawn = true;
-    if (challenge.id)
-        m_challengeRequests.add(challenge.client.cancelChallenge(*challenge.id, [](Result<void>) {}));
+    m_cancellations.add(challenge.client.cancelChallenge(*challenge.id, [](Result<void>) {}));
 }
 
-void LichessLink::setChallenge(std::shared_ptr<Challenge> challenge)
+void LichessLink::setChallenge(std::unique_ptr<Challenge> challenge)
 {
     m_challenge = std::move(challenge);
     emit changed();
+}
+
+bool LichessLink::isWithdrawn(const Challenge &challenge) const
+{
+    return std::ranges::any_of(m_withdrawn, [&](const auto &withdrawn) { return withdrawn.get() == &challenge; });
+}
+
+void LichessLink::forget(const Challenge &withdrawn)
+{
+    std::erase_if(m_withdrawn, [&](const auto &challenge) { return challenge.get() == &withdrawn; });
 }
 
 // The seek stands for as long as its request is open, which is for as long as the table waits for it.
@@ -223,7 +298,12 @@ void LichessLink::seek()
     Task request = m_account->client.seek(
         time.minutes, time.increment, settings.rated(), settings.colorChoice(), [this](Result<void> ended) {
             if (!ended)
-                m_table.fail(Tr::tr("Suche fehlgeschlagen: %1").arg(ended.error().message));
+                return m_table.fail(Tr::tr("Suche fehlgeschlagen: %1").arg(ended.error().message));
+            // The server closes a seek that someone has taken up, and one that has expired. Only a game tells which.
+            m_context.log.info("Suche vom Server beendet");
+            m_table.keepWaiting(GamePhase::seeking, m_context.scheduler.after(lateGameStart, [this] {
+                m_table.fail(Tr::tr("Suche ohne Gegner beendet"));
+            }));
         });
     m_table.waitFor(GamePhase::seeking, std::move(request));
 }

@@ -30,27 +30,32 @@ private:
         QString name;
     };
 
-    /// Shared with the request that sends it, which may be answered after the user has moved on.
     struct Challenge
     {
         LichessClient client;
         QString target;
-        std::optional<QString> id; ///< none while it is being sent
-        bool withdrawn = false;
+        std::optional<QString> id;      ///< none while it is being sent
         QList<QJsonObject> earlyEvents; ///< that came before the id did, and may be about this challenge
+        /// The server's answer, which keeps the challenge alive while it is open. Then the wait for what the event
+        /// stream may still bring: the game, or why the challenge was declined.
+        Task answer;
     };
 
     void startEventStream();
+    void showPause();
     void handleEvent(const QJsonObject &event);
     void handleChallengeEnd(const QJsonObject &event);
-    void handleGameStart(const QString &id, bool myWhite);
+    void handleGameStart(const QJsonObject &game, const QString &id);
 
     void challengeAI();
     void challenge();
-    void challengeSent(const std::shared_ptr<Challenge> &challenge, const Result<QString> &id);
-    void withdraw(Challenge &challenge);
+    void challengeSent(Challenge &challenge, const QString &id);
+    void challengeAnswered(Challenge &challenge, const Result<QString> &answer);
+    void withdraw(const Challenge &challenge);
     void seek();
-    void setChallenge(std::shared_ptr<Challenge> challenge);
+    void setChallenge(std::unique_ptr<Challenge> challenge);
+    bool isWithdrawn(const Challenge &challenge) const;
+    void forget(const Challenge &withdrawn);
 
     Table &m_table;
     const GameContext m_context;
@@ -58,9 +63,12 @@ private:
     TokenStore m_tokenStore;
 
     std::optional<Account> m_account;
-    std::shared_ptr<Challenge> m_challenge;
+    std::unique_ptr<Challenge> m_challenge;
+    /// Withdrawn while being sent; each is cancelled as soon as it has an id, also after a logout.
+    std::vector<std::unique_ptr<Challenge>> m_withdrawn;
     Task m_login;
     Task m_eventStream;
     Task m_aiRequest;
-    TaskGroup m_challengeRequests; ///< outlast a logout, so that a withdrawal still reaches the server
+    Task m_pauseNotice;
+    TaskGroup m_cancellations; ///< outlast a logout, so that a withdrawal still reaches the server
 };

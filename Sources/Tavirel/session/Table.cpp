@@ -42,6 +42,12 @@ void Table::stopWaiting(GamePhase waiting)
         clear();
 }
 
+void Table::keepWaiting(GamePhase waiting, Task preparation)
+{
+    if (phase() == waiting)
+        m_preparation = std::move(preparation);
+}
+
 void Table::begin(std::unique_ptr<Game> game)
 {
     clear();

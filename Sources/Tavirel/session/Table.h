@@ -34,6 +34,9 @@ public:
     /// Back to idle, if that is what the table is waiting in.
     void stopWaiting(GamePhase waiting);
 
+    /// Lets `preparation` take over the wait, if the table is still waiting in that phase; otherwise drops it.
+    void keepWaiting(GamePhase waiting, Task preparation);
+
     /// Replaces whatever was on the table.
     void begin(std::unique_ptr<Game> game);
 

@@ -30,6 +30,13 @@ QString colour(bool white)
     return white ? "white" : "black";
 }
 
+QJsonObject variantOf(const QString &key)
+{
+    static const QHash<QString, QString> names = {
+        {"standard", "Standard"}, {"fromPosition", "From Position"}, {"chess960", "Chess960"}};
+    return {{"key", key}, {"name", names.value(key, key)}};
+}
+
 } // namespace
 
 ChessPosition LichessServer::Game::position() const
@@ -65,6 +72,7 @@ QJsonObject LichessServer::Game::full() const
         {"id", id},
         {colour(userIsWhite), QJsonObject{{"name", username}, {"rating", 1480}}},
         {colour(!userIsWhite), opponent},
+        {"variant", variantOf(variant)},
         {"initialFen", initialFen},
         {"state", state()},
     };
@@ -73,12 +81,15 @@ QJsonObject LichessServer::Game::full() const
 LichessServer::LichessServer() : m_http([this](HttpExchange &exchange) { receive(exchange); })
 {
     m_keepAlive.callOnTimeout([this] {
-        for (HttpExchange *stream : {eventStream(), gameStream(), seek()}) {
+        for (HttpExchange *stream : {eventStream(), gameStream(), seek(), challengeStream()}) {
             if (stream)
                 stream->send("\n");
         }
     });
     m_keepAlive.start(6s);
+
+    m_challengeExpiry.setSingleShot(true);
+    m_challengeExpiry.callOnTimeout([this] { expireChallenge(); });
 }
 
 void LichessServer::intercept(const QByteArray &part, std::function<void(HttpExchange &)> handler)
@@ -161,11 +172,40 @@ void LichessServer::servePost(HttpExchange &exchange, const QString &path)
         endChallenge("challengeCanceled");
         answer(exchange, true);
     } else if (const auto user = QRegularExpression(R"(^/api/challenge/([\w-]+)$)").match(path); user.hasMatch()) {
-        m_challenge = gameFor(form, {{"name", user.captured(1)}, {"rating", 1650}});
-        exchange.respond(200, text({{"id", openChallenge()}}));
+        makeChallenge(exchange, form, user.captured(1));
     } else {
         exchange.respond(404, R"({"error":"Not found"})");
     }
+}
+
+// A challenge kept alive hears its answer on the open request, and also on the event stream.
+void LichessServer::makeChallenge(HttpExchange &exchange, const QUrlQuery &form, const QString &user)
+{
+    m_challenge = gameFor(form, {{"name", user}, {"rating", 1650}});
+    const QJsonObject challenge{{"id", openChallenge()}, {"status", "created"}, {"variant", variantOf("standard")}};
+    m_challengeExpiry.start(challengeLifetime);
+    if (form.queryItemValue("keepAliveStream") != "true") {
+        m_challengeStream = nullptr;
+        return exchange.respond(200, text(challenge));
+    }
+    m_challengeStream = &exchange;
+    exchange.beginStream();
+    sendLine(&exchange, challenge);
+}
+
+void LichessServer::expireChallenge()
+{
+    if (challengeStream())
+        m_challengeExpiry.start(challengeLifetime);
+    else
+        m_challenge.reset();
+}
+
+void LichessServer::dropChallenge()
+{
+    m_challenge.reset();
+    if (HttpExchange *request = std::exchange(m_challengeStream, nullptr))
+        request->endStream();
 }
 
 LichessServer::Game LichessServer::gameFor(const QUrlQuery &form, const QJsonObject &opponent)
@@ -175,6 +215,7 @@ LichessServer::Game LichessServer::gameFor(const QUrlQuery &form, const QJsonObj
         .userIsWhite = form.queryItemValue("color") != "black",
         .opponent = opponent,
         .milliseconds = form.hasQueryItem("clock.limit") ? form.queryItemValue("clock.limit").toInt() * 1000 : noClock,
+        .variant = form.hasQueryItem("variant") ? form.queryItemValue("variant") : "standard",
     };
 }
 
@@ -190,6 +231,10 @@ void LichessServer::acceptChallenge()
 {
     if (const auto challenge = std::exchange(m_challenge, std::nullopt))
         start(*challenge);
+    if (HttpExchange *request = std::exchange(m_challengeStream, nullptr)) {
+        sendLine(request, {{"done", "accepted"}});
+        request->endStream();
+    }
 }
 
 void LichessServer::declineChallenge(const QString &reason)
@@ -202,6 +247,10 @@ void LichessServer::endChallenge(const QString &eventType, QJsonObject details)
     details["id"] = openChallenge();
     m_challenge.reset();
     sendEvent({{"type", eventType}, {"challenge", details}});
+    if (HttpExchange *request = std::exchange(m_challengeStream, nullptr)) {
+        sendLine(request, {{"done", eventType == "challengeDeclined" ? "declined" : "canceled"}});
+        request->endStream();
+    }
 }
 
 void LichessServer::acceptSeek()
@@ -210,6 +259,12 @@ void LichessServer::acceptSeek()
         start(m_sought);
         request->endStream();
     }
+}
+
+void LichessServer::expireSeek()
+{
+    if (HttpExchange *request = seek())
+        request->endStream();
 }
 
 bool LichessServer::act(const QString &action)
@@ -284,7 +339,9 @@ void LichessServer::sendEvent(const QJsonObject &event) const
 
 void LichessServer::sendGameEvent(const QString &type) const
 {
-    sendEvent({{"type", type}, {"game", QJsonObject{{"gameId", m_game.id}, {"color", colour(m_game.userIsWhite)}}}});
+    const QJsonObject game{
+        {"gameId", m_game.id}, {"color", colour(m_game.userIsWhite)}, {"variant", variantOf(m_game.variant)}};
+    sendEvent({{"type", type}, {"game", game}});
 }
 
 void LichessServer::sendState() const

@@ -24,6 +24,7 @@ public:
         QJsonObject opponent;
         int milliseconds = noClock; ///< on both clocks; they do not run
         QString initialFen = "startpos";
+        QString variant = "standard"; ///< its key, such as "chess960"
         QStringList moves;
         QString status = "started";
         QString winner;
@@ -48,6 +49,8 @@ public:
     /// The next request whose target holds `part` goes to `handler` in place of serve().
     void intercept(const QByteArray &part, std::function<void(HttpExchange &)> handler);
     void refuse(const QByteArray &part, int status, const QByteArray &body);
+    /// Refuses the next such request as the server does a client that sends too much.
+    void limitRate(const QByteArray &part) { refuse(part, 429, R"({"error":"Too many requests. Try again later."})"); }
     /// Waits for the request and leaves it unanswered, for the test to answer or to serve() later.
     HttpExchange &awaitHeld(const QByteArray &part);
     void serve(HttpExchange &exchange);
@@ -56,6 +59,10 @@ public:
     HttpExchange *eventStream() const { return ifOpen(m_eventStream); }
     HttpExchange *gameStream() const { return ifOpen(m_gameStream); }
     HttpExchange *seek() const { return ifOpen(m_seek); }
+    HttpExchange *challengeStream() const { return ifOpen(m_challengeStream); }
+
+    /// An unanswered challenge expires after this long, unless the request that made it is kept open.
+    std::chrono::milliseconds challengeLifetime = std::chrono::seconds(20);
 
     const Game &game() const { return m_game; }
     /// The id of the challenge that waits for its answer; empty if there is none.
@@ -67,6 +74,10 @@ public:
     void acceptChallenge();
     void declineChallenge(const QString &reason);
     void acceptSeek();
+    /// Ends the seek without a game, as when nobody has taken it up in time.
+    void expireSeek();
+    /// Forgets the challenge and closes its request without a word, as a restart of the server would.
+    void dropChallenge();
     void play(const QString &uci);
     void offerDraw();
     void finish(const QString &status, const QString &winner = {});
@@ -80,7 +91,9 @@ private:
     void serveGet(HttpExchange &exchange, const QString &path);
     void servePost(HttpExchange &exchange, const QString &path);
     Game gameFor(const QUrlQuery &form, const QJsonObject &opponent);
+    void makeChallenge(HttpExchange &exchange, const QUrlQuery &form, const QString &user);
     void endChallenge(const QString &eventType, QJsonObject details = {});
+    void expireChallenge();
     bool act(const QString &action);
     void answerDraw(bool yes);
     void playReply();
@@ -94,6 +107,8 @@ private:
     HttpExchange *m_eventStream = nullptr;
     HttpExchange *m_gameStream = nullptr;
     HttpExchange *m_seek = nullptr;
+    HttpExchange *m_challengeStream = nullptr;
+    QTimer m_challengeExpiry;
     Game m_game;
     Game m_sought;
     std::optional<Game> m_challenge;

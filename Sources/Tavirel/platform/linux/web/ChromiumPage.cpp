@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "platform/Servers.h"
 #include "platform/Tr.h"
 
 #include <QAction>
@@ -161,8 +162,11 @@ void ChromiumPage::recoverFromCrash()
     failCallsBefore(m_nextCall);
 }
 
-void ChromiumPage::receiveAnswer(const QString &json)
+// Any document can dispatch the event that carries answers, also one of a site that a link has led to.
+void ChromiumPage::receiveAnswer(const QUrl &origin, const QString &json)
 {
+    if (!Servers::sameOrigin(origin, m_setup.answeringOrigin))
+        return;
     const QJsonObject answer = QJsonDocument::fromJson(json.toUtf8()).object();
     const QJsonValue error = answer["error"];
     finishCall(answer["id"].toInt(), error.isString() ? Error{error.toString()} : Result(answer["value"]));

@@ -17,11 +17,11 @@ class PageRelay final : public QObject
 
 public:
     Q_INVOKABLE void post(const QString &origin, const QString &text) { emit posted(QUrl(origin), text); }
-    Q_INVOKABLE void answer(const QString &json) { emit answered(json); }
+    Q_INVOKABLE void answer(const QString &origin, const QString &json) { emit answered(QUrl(origin), json); }
 
 signals:
     void posted(const QUrl &origin, const QString &text);
-    void answered(const QString &json);
+    void answered(const QUrl &origin, const QString &json);
 };
 
 class ChromiumPage final : public QObject, public WebPage
@@ -40,7 +40,7 @@ private:
     void evaluate(const QString &script, const std::function<void(const QVariant &)> &done);
     void followLoading(const QWebEngineLoadingInfo &loading);
     void recoverFromCrash();
-    void receiveAnswer(const QString &json);
+    void receiveAnswer(const QUrl &origin, const QString &json);
     void failLostCalls();
     void failCallsBefore(int firstKept);
     void finishCall(int id, Result<QJsonValue> result);

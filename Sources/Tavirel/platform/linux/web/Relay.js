@@ -9,5 +9,5 @@ function relay(messageEvent) {
             send(await connected, detail);
     });
     forward(messageEvent, (program, text) => program.post(location.origin, text));
-    forward('tavirel-answer', (program, json) => program.answer(json));
+    forward('tavirel-answer', (program, json) => program.answer(location.origin, json));
 }
