@@ -412,6 +412,51 @@ TEST_F(Trainer, ACourseWithoutLinesStartsNoReview)
     EXPECT_EQ(store.get(course.id), CourseProgress());
 }
 
+TEST(TrainerAtAQuietBoard, ReadsNothingUntilTheBoardHasReportedItsPiecesAndThenGoesOnFromThere)
+{
+    const BoardGrid emptyBoard;
+    const struct
+    {
+        const char *unit;
+        BoardGrid reported;
+        bool setupNeeded;
+        int ply;
+        QString lit;
+    } cases[] = {
+        {"show", ChessPosition::start().grid(), false, 0, "e2 e4"},
+        {"intro", positionAfter("e2e4 e7e5 g1f3").grid(), false, 3, "c6 b8"},
+        {"show", positionAfter("d2d4").grid(), true, 0, "d2 d4"},
+        // A board without pieces looks no different from one that has not reported, yet it has.
+        {"recall", emptyBoard, true, 0,
+         "a1 b1 c1 d1 e1 f1 g1 h1 a2 b2 c2 d2 e2 f2 g2 h2 "
+         "a7 b7 c7 d7 e7 f7 g7 h7 a8 b8 c8 d8 e8 f8 g8 h8"},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.unit);
+        CourseRig rig;
+        rig.board.connectUnreported();
+        const QString unit = test.unit;
+        if (unit == "intro")
+            rig.intro(1);
+        else if (unit == "show")
+            rig.show("italian");
+        else
+            rig.recall("italian");
+
+        EXPECT_TRUE(rig.unit().setupNeeded);
+        EXPECT_THAT(rig.unit().mismatch, IsEmpty());
+        EXPECT_EQ(rig.board.manager.overlay(), BoardOverlay{.expected = ChessPosition::start().grid()});
+        rig.scheduler.advance(5s);
+        EXPECT_THAT(rig.board.lit(), IsEmpty());
+
+        rig.board.setUp(test.reported);
+        EXPECT_EQ(rig.unit().setupNeeded, test.setupNeeded);
+        EXPECT_EQ(rig.unit().ply, test.ply);
+        EXPECT_EQ(rig.unit().mismatch, test.setupNeeded ? squares(test.lit) : Squares());
+        EXPECT_EQ(rig.board.lit(), squares(test.lit));
+    }
+}
+
 TEST_F(TrainerWithoutBoard, AKeyPositionOpensAtItsEnd)
 {
     trainer.speak.set(true);

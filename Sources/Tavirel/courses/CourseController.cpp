@@ -43,6 +43,7 @@ CourseController::CourseController(BoardManager &board, CourseProgressStore &sto
     , m_leds(board, scheduler)
     , m_lastPhysical(board.board())
     , m_wasConnected(board.isConnected())
+    , m_hasReported(!board.fenRaw().isEmpty())
 {
     connect(&board, &BoardManager::changed, this, &CourseController::followLink);
     connect(&board, &BoardManager::boardChanged, this, &CourseController::evaluate);
@@ -108,13 +109,18 @@ void CourseController::enter(CourseUnit unit, bool continueFromBoard)
         return;
     }
 
+    m_unit.setupNeeded = true;
+    // Before the board has reported its pieces nothing on it can be wrong: the unit waits for the report, which the
+    // set-up then reads like any other.
+    if (m_board.fenRaw().isEmpty())
+        return;
+
     const int ply = continueFromBoard ? BoardReading::nearestPly(m_unit, m_lastPhysical) : 0;
     if (m_unit.position(ply).grid() == m_lastPhysical) {
         moveTo(ply);
         return;
     }
     m_unit.ply = ply;
-    m_unit.setupNeeded = true;
     showSetup();
 }
 

@@ -44,12 +44,24 @@ QByteArray BoardRig::positionFrame(const BoardGrid &grid)
 
 void BoardRig::connect()
 {
+    requestLink();
+    switchOn();
+    m_scheduler.advance(2s);
+}
+
+void BoardRig::connectUnreported()
+{
+    requestLink();
+    central.bringInReach(peripheral());
+    m_scheduler.advance(2s);
+}
+
+void BoardRig::requestLink()
+{
     const FakePeripheral board = peripheral();
     if (!manager.bluetoothOn())
         central.setState(BluetoothCentral::State::poweredOn);
     manager.connectBoard({board.identity.id, board.identity.name, board.rssi, board.identity});
-    switchOn();
-    m_scheduler.advance(2s);
 }
 
 void BoardRig::switchOff()

@@ -28,6 +28,9 @@ public:
     /// were moved before.
     void connect();
 
+    /// The same, but the board keeps its pieces to itself until they are next moved or set up.
+    void connectUnreported();
+
     /// The pieces can be moved meanwhile; the board reports them when it is back.
     void switchOff();
     void switchOn();
@@ -41,6 +44,7 @@ public:
     QStringList logTexts() const;
 
 private:
+    void requestLink();
     void report() override;
 
     qsizetype m_writesAtSwitchOff = 0;
