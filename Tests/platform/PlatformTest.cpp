@@ -10,6 +10,7 @@
 #include <QDir>
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
 
 TEST(Scheduler, RunsOnlyWorkWhoseTaskIsKept)
 {
@@ -86,4 +87,23 @@ TEST(Files, AWriteThatDoesNotFitLeavesTheOldFileWhole)
     }
     EXPECT_EQ(*Files::read(path), "old");
     EXPECT_THAT(folder.entryList(QDir::Files), ElementsAre("file"));
+}
+
+TEST(Files, OnlyWhatACutOffReplacementLeftBesideTheFileIsRemoved)
+{
+    QDir folder(Folders::applicationSupport() + "/leftovers");
+    const QString path = folder.filePath("courses.json");
+    const QStringList kept{"courses.json", "courses.json.unreadable",  "courses.json.lock",  "courses.json.Ab1",
+                           "other.Ab12Cd", "courses.json.Ab12Cd.json", "courses.jsonxAb12Cd"};
+    const QStringList leftovers{"courses.json.Ab12Cd", "courses.json.zzzzzz"};
+    for (const QString &name : kept + leftovers)
+        ASSERT_TRUE(Files::write(folder.filePath(name), "x"));
+    ASSERT_TRUE(folder.mkdir("courses.json.Folder"));
+
+    const SystemLogSpy log;
+    Files::removeLeftovers(path);
+    EXPECT_THAT(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                UnorderedElementsAreArray(kept + QStringList{"courses.json.Folder"}));
+    EXPECT_EQ(log.lines.size(), leftovers.size());
+    folder.removeRecursively();
 }
