@@ -2,6 +2,7 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/Observable.h"
+#include "platform/OutsideText.h"
 #include "platform/SystemScheduler.h"
 #include "platform/Tr.h"
 #include "support/FullDisk.h"
@@ -106,4 +107,19 @@ TEST(Files, OnlyWhatACutOffReplacementLeftBesideTheFileIsRemoved)
                 UnorderedElementsAreArray(kept + QStringList{"courses.json.Folder"}));
     EXPECT_EQ(log.lines.size(), leftovers.size());
     folder.removeRecursively();
+}
+
+TEST(OutsideText, IsCutToTheLimitWithAnEllipsisAndNeverWithinACharacter)
+{
+    const QString king = QString::fromUtf8("\xF0\x9F\xA8\x80"); // beyond the basic plane: two UTF-16 units
+    const std::tuple<QString, qsizetype, QString> cases[] = {
+        {"Otto", 4, "Otto"},
+        {"Ottokar", 4, "Ott…"},
+        {"", 4, ""},
+        {"ab" + king + "cd", 4, "ab…"},
+        {"ab" + king + "cd", 5, "ab" + king + "…"},
+    };
+    for (const auto &[text, limit, shown] : cases)
+        EXPECT_EQ(OutsideText::shown(text, limit), shown) << text.toStdString() << " " << limit;
+    EXPECT_EQ(OutsideText::shown(QString(1 << 20, u'W')).size(), OutsideText::nameLength);
 }

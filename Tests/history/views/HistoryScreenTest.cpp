@@ -311,6 +311,19 @@ TEST_F(HistoryPage, DamagedRecordsCanBeWalkedThroughAndPainted)
     }
 }
 
+TEST_F(HistoryPage, AMegabyteNameIsCutForTheScreenButStoredWhole)
+{
+    const QString name = "Otto" + QString(1 << 20, u'W');
+    open({against(name), against("Erika")});
+    clickRow(0);
+    screen->grab();
+
+    EXPECT_THAT(rowText(0).toStdString(), StartsWith("Verloren, OttoWWW"));
+    EXPECT_LT(OnScreen::longestText(*screen), 2000);
+    EXPECT_EQ(openGame(), name);
+    EXPECT_EQ(rig.history.records().first().opponent, name);
+}
+
 TEST_F(HistoryPage, ColumnsKeepTheirWidthsUntilTheBoardWouldNotFit)
 {
     GameRecord dreadful = recordOf(randomGame(rig.random, 60).join(' '));
