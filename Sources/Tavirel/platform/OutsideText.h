@@ -9,7 +9,7 @@
 namespace OutsideText {
 
 /// For a name or a title: a player, a board, a course, a line.
-inline constexpr qsizetype nameLength = 1000;
+inline constexpr qsizetype nameLength = 200;
 
 /// For a text of several lines: a course's explanation, a server's answer.
 inline constexpr qsizetype paragraphLength = 4000;

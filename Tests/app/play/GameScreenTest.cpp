@@ -362,7 +362,7 @@ TEST_F(LichessScreenTest, HostileNamesAndErrorsStayPlainAndKeepTheLayout)
     click("Aufgeben");
     ASSERT_TRUE(eventually([this] { return session.lastError().has_value(); }));
 
-    EXPECT_THAT(playerBar(Qt::TopEdge).first().toStdString(), StartsWith(name.left(900).toStdString()));
+    EXPECT_THAT(playerBar(Qt::TopEdge).first().toStdString(), StartsWith(name.left(150).toStdString()));
     EXPECT_EQ(screen->size(), smallestPage);
     EXPECT_GT(all<MoveTable>().first()->height(), 200);
     EXPECT_EQ(all<QTextEdit>().first()->toPlainText().count("<p>oh weh</p>"), 100);

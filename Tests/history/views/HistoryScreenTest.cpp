@@ -2,6 +2,7 @@
 #include "history/views/GameReplayView.h"
 #include "history/views/HistoryView.h"
 #include "history/views/RecordTexts.h"
+#include "platform/OutsideText.h"
 #include "support/OnScreen.h"
 #include "support/Records.h"
 #include "support/Testing.h"
@@ -297,7 +298,7 @@ TEST_F(HistoryPage, DamagedRecordsCanBeWalkedThroughAndPainted)
     records[3].evals = evalsOf({-4, 1e308, -1e308, 2, 0.5, 9, -9, 1});
     open(records);
     const QSize size = screen->size();
-    EXPECT_THAT(texts(), Contains("Verloren – " + markup));
+    EXPECT_THAT(texts(), Contains("Verloren – " + OutsideText::shown(markup)));
 
     for (int number = 0; number < records.size(); ++number) {
         clickRow(number);
