@@ -116,8 +116,8 @@ TEST_F(PrefsTest, OnAReadOnlyDiskEveryChangeIsLoggedAndTheNextWriteMakesUpForIt)
 TEST_F(PrefsTest, WhatACutOffWriteLeftBesideTheFileIsRemovedAtTheStart)
 {
     ASSERT_TRUE(Files::write(file, "[General]\nflag=true\n"));
-    ASSERT_TRUE(Files::write(file + ".Xy12Zq", "[General]\nfl"));
+    ASSERT_TRUE(Files::write(file + ".XyaZqB", "[General]\nfl"));
     const Prefs prefs(file);
     EXPECT_TRUE(prefs.boolean("flag", false));
-    EXPECT_FALSE(QFile::exists(file + ".Xy12Zq"));
+    EXPECT_FALSE(QFile::exists(file + ".XyaZqB"));
 }

@@ -147,8 +147,8 @@ TEST_F(ProgressFile, OnAReadOnlyDiskEveryFailedWriteIsLogged)
 TEST_F(ProgressFile, WhatACutOffWriteLeftBesideItIsRemovedAtTheStart)
 {
     ASSERT_TRUE(Files::write(path, storedFile));
-    ASSERT_TRUE(Files::write(path + ".a1B2c3", storedFile.left(40)));
+    ASSERT_TRUE(Files::write(path + ".aQbRcS", storedFile.left(40)));
     const CourseProgressStore store(path);
     EXPECT_EQ(store.get("italian").games, 3);
-    EXPECT_FALSE(QFile::exists(path + ".a1B2c3"));
+    EXPECT_FALSE(QFile::exists(path + ".aQbRcS"));
 }

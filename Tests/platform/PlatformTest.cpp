@@ -94,17 +94,18 @@ TEST(Files, OnlyWhatACutOffReplacementLeftBesideTheFileIsRemoved)
 {
     QDir folder(Folders::applicationSupport() + "/leftovers");
     const QString path = folder.filePath("courses.json");
-    const QStringList kept{"courses.json", "courses.json.unreadable",  "courses.json.lock",  "courses.json.Ab1",
-                           "other.Ab12Cd", "courses.json.Ab12Cd.json", "courses.jsonxAb12Cd"};
-    const QStringList leftovers{"courses.json.Ab12Cd", "courses.json.zzzzzz"};
+    const QStringList kept{"courses.json",        "courses.json.unreadable",  "courses.json.lock",
+                           "courses.json.backup", "courses.json.BACKUP",      "courses.json.Abc",
+                           "other.json.AbcDef",   "courses.json.AbcDef.json", "courses.jsonxAbcDef"};
+    const QStringList leftovers{"courses.json.AbcDef", "courses.json.hffIRq"};
     for (const QString &name : kept + leftovers)
         ASSERT_TRUE(Files::write(folder.filePath(name), "x"));
-    ASSERT_TRUE(folder.mkdir("courses.json.Folder"));
+    ASSERT_TRUE(folder.mkdir("courses.json.FolDer"));
 
     const SystemLogSpy log;
     Files::removeLeftovers(path);
     EXPECT_THAT(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                UnorderedElementsAreArray(kept + QStringList{"courses.json.Folder"}));
+                UnorderedElementsAreArray(kept + QStringList{"courses.json.FolDer"}));
     EXPECT_EQ(log.lines.size(), leftovers.size());
     folder.removeRecursively();
 }

@@ -75,9 +75,11 @@ Result<void> Files::sync(const QString &path)
 
 void Files::removeLeftovers(const QString &path)
 {
-    // A replacement is written under the file's name and six random letters or digits, then renamed.
+    // A replacement is written under the file's name and six random letters, then renamed. Small and capital ones
+    // both, for a name such as "courses.json.backup" may well be the user's own.
     const QFileInfo file(path);
-    const QRegularExpression leftover("^" + QRegularExpression::escape(file.fileName()) + R"(\.[A-Za-z0-9]{6}$)");
+    const QRegularExpression leftover("^" + QRegularExpression::escape(file.fileName())
+                                      + R"(\.(?=[A-Za-z]*[a-z])(?=[A-Za-z]*[A-Z])[A-Za-z]{6}$)");
     QDir folder = file.dir();
     for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
         if (!leftover.match(entry.fileName()).hasMatch())
