@@ -1,5 +1,6 @@
 #include "app/ShellTest.h"
 #include "board/ChessnutProtocol.h"
+#include "platform/OutsideText.h"
 
 using testing::ElementsAre;
 
@@ -88,7 +89,7 @@ TEST_F(StatusCards, ManyDevicesWithHostileNamesLeaveTheLayoutAsItIs)
     choose("Brett suchen …");
     for (int device = 0; device < 60; ++device)
         emit board.central.discovered({QUuid::createUuid(), name}, name, -70);
-    EXPECT_EQ(find(name).size(), 60);
+    EXPECT_EQ(find(OutsideText::shown(name)).size(), 60);
     const QWidget *picker = QApplication::activePopupWidget();
     EXPECT_LT(picker->width(), 340);
     EXPECT_LT(picker->height(), 500);

@@ -13,6 +13,15 @@ TEST(DeveloperLog, KeepsTheLatestThreeThousandEntries)
     EXPECT_EQ(log.entries().back().text, "3500");
 }
 
+TEST(DeveloperLog, KeepsNoEntryLongerThanAScreenLaysOutAtOnce)
+{
+    DeveloperLog log;
+    for (int number = 0; number < 10; ++number)
+        log.append({.text = "Gefunden: " + QString(1 << 20, u'W')});
+    EXPECT_LT(log.asText().size(), 100'000);
+    EXPECT_TRUE(log.entries().back().text.startsWith("Gefunden: WWW"));
+}
+
 TEST(DeveloperLog, IsCopiedAsLinesInLocalTime)
 {
     DeveloperLog log;

@@ -1,6 +1,7 @@
 #include "board/Prefs.h"
 
 #include "platform/Files.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/Testing.h"
 
 #include <QDir>
@@ -87,4 +88,36 @@ TEST_F(PrefsTest, PropertiesStartStoredAndStoreEveryAssignment)
     side.set("random");
     EXPECT_EQ(storedBeforeEffect, "true");
     EXPECT_EQ(prefs.text("side"), "random");
+}
+
+TEST_F(PrefsTest, OnAReadOnlyDiskEveryChangeIsLoggedAndTheNextWriteMakesUpForIt)
+{
+    Prefs prefs(file);
+    prefs.set("gone", true);
+    const SystemLogSpy log;
+    {
+        const ReadOnlyFolder readOnly(QFileInfo(file).path());
+        ASSERT_TRUE(readOnly.holds());
+        prefs.set("flag", true);
+        prefs.set("gone", {});
+        ASSERT_EQ(log.lines.size(), 2);
+        EXPECT_TRUE(log.lines.first().startsWith("Tavirel: Einstellungen konnten nicht gespeichert werden: " + file));
+        EXPECT_TRUE(prefs.boolean("flag", false));
+    }
+
+    prefs.set("name", "Brett");
+    EXPECT_EQ(log.lines.size(), 2) << log.lines.join("\n").toStdString();
+    const Prefs nextRun(copyOfFile());
+    EXPECT_TRUE(nextRun.boolean("flag", false));
+    EXPECT_EQ(nextRun.text("gone"), std::nullopt);
+    EXPECT_EQ(nextRun.text("name"), "Brett");
+}
+
+TEST_F(PrefsTest, WhatACutOffWriteLeftBesideTheFileIsRemovedAtTheStart)
+{
+    ASSERT_TRUE(Files::write(file, "[General]\nflag=true\n"));
+    ASSERT_TRUE(Files::write(file + ".XyaZqB", "[General]\nfl"));
+    const Prefs prefs(file);
+    EXPECT_TRUE(prefs.boolean("flag", false));
+    EXPECT_FALSE(QFile::exists(file + ".XyaZqB"));
 }

@@ -1,6 +1,7 @@
 #include "courses/CourseLibrary.h"
 
 #include "platform/Files.h"
+#include "platform/OutsideText.h"
 #include "support/Testing.h"
 
 #include <QTemporaryDir>
@@ -60,6 +61,22 @@ TEST_F(CourseFiles, AreReadAsTheyStand)
     EXPECT_EQ(course.title.text(), "Title");
     EXPECT_EQ(course.subtitle.text(), "Brief");
     EXPECT_EQ(course.line("a")->moves.first().text.text(), "Space");
+}
+
+TEST_F(CourseFiles, TextsBeyondAnyRealLengthAreCutAsTheyAreRead)
+{
+    const QByteArray huge = "Lang" + QByteArray(1 << 20, 'W');
+    const QByteArray id = QByteArray(1000, 'i');
+    write("titles.json", R"("title": {"de": "Titel")", "\"title\": {\"de\": \"" + huge + '"');
+    write("texts.json", R"("text": {"de": "Darum")", "\"text\": {\"de\": \"" + huge + '"');
+    write("ids.json", R"("id": "sound")", "\"id\": \"" + id + '"');
+    const QList<Course> courses = load();
+    ASSERT_EQ(courses.size(), 3);
+
+    EXPECT_EQ(courses[0].id, id) << "an id is a key, not a text";
+    EXPECT_EQ(courses[1].intro.first().text.de, OutsideText::shown(huge, OutsideText::paragraphLength));
+    EXPECT_EQ(courses[2].title.de, OutsideText::shown(huge));
+    EXPECT_EQ(courses[2].title.en, "Title");
 }
 
 TEST_F(CourseFiles, AreSortedByIdAndOnlyJsonCounts)

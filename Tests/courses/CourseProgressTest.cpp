@@ -1,6 +1,7 @@
 #include "courses/CourseProgressStore.h"
 #include "platform/Files.h"
 #include "support/FullDisk.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/Testing.h"
 
 #include <QJsonDocument>
@@ -129,4 +130,25 @@ TEST_F(ProgressFile, OutlastsAFailedWriteWhichTheNextOneMakesUpFor)
 
     store.update("italian", [](CourseProgress &) {});
     EXPECT_TRUE(CourseProgressStore(path).get("caro").lines["main"].shown);
+}
+
+TEST_F(ProgressFile, OnAReadOnlyDiskEveryFailedWriteIsLogged)
+{
+    ASSERT_TRUE(Files::write(path, storedFile));
+    CourseProgressStore store(path);
+    const ReadOnlyFolder readOnly(QFileInfo(path).path());
+    ASSERT_TRUE(readOnly.holds());
+    showMainLine(store);
+    showMainLine(store);
+    EXPECT_TRUE(store.get("caro").lines["main"].shown);
+    EXPECT_EQ(log.lines.size(), 2);
+}
+
+TEST_F(ProgressFile, WhatACutOffWriteLeftBesideItIsRemovedAtTheStart)
+{
+    ASSERT_TRUE(Files::write(path, storedFile));
+    ASSERT_TRUE(Files::write(path + ".aQbRcS", storedFile.left(40)));
+    const CourseProgressStore store(path);
+    EXPECT_EQ(store.get("italian").games, 3);
+    EXPECT_FALSE(QFile::exists(path + ".aQbRcS"));
 }

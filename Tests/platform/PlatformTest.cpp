@@ -2,6 +2,7 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/Observable.h"
+#include "platform/OutsideText.h"
 #include "platform/SystemScheduler.h"
 #include "platform/Tr.h"
 #include "support/FullDisk.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
 
 TEST(Scheduler, RunsOnlyWorkWhoseTaskIsKept)
 {
@@ -118,4 +120,39 @@ TEST(Files, AWriteThatDoesNotFitLeavesTheOldFileWhole)
     }
     EXPECT_EQ(*Files::read(path), "old");
     EXPECT_THAT(folder.entryList(QDir::Files), ElementsAre("file"));
+}
+
+TEST(Files, OnlyWhatACutOffReplacementLeftBesideTheFileIsRemoved)
+{
+    QDir folder(Folders::applicationSupport() + "/leftovers");
+    const QString path = folder.filePath("courses.json");
+    const QStringList kept{"courses.json",        "courses.json.unreadable",  "courses.json.lock",
+                           "courses.json.backup", "courses.json.BACKUP",      "courses.json.Abc",
+                           "other.json.AbcDef",   "courses.json.AbcDef.json", "courses.jsonxAbcDef"};
+    const QStringList leftovers{"courses.json.AbcDef", "courses.json.hffIRq"};
+    for (const QString &name : kept + leftovers)
+        ASSERT_TRUE(Files::write(folder.filePath(name), "x"));
+    ASSERT_TRUE(folder.mkdir("courses.json.FolDer"));
+
+    const SystemLogSpy log;
+    Files::removeLeftovers(path);
+    EXPECT_THAT(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                UnorderedElementsAreArray(kept + QStringList{"courses.json.FolDer"}));
+    EXPECT_EQ(log.lines.size(), leftovers.size());
+    folder.removeRecursively();
+}
+
+TEST(OutsideText, IsCutToTheLimitWithAnEllipsisAndNeverWithinACharacter)
+{
+    const QString king = QString::fromUtf8("\xF0\x9F\xA8\x80"); // beyond the basic plane: two UTF-16 units
+    const std::tuple<QString, qsizetype, QString> cases[] = {
+        {"Otto", 4, "Otto"},
+        {"Ottokar", 4, "Ott…"},
+        {"", 4, ""},
+        {"ab" + king + "cd", 4, "ab…"},
+        {"ab" + king + "cd", 5, "ab" + king + "…"},
+    };
+    for (const auto &[text, limit, shown] : cases)
+        EXPECT_EQ(OutsideText::shown(text, limit), shown) << text.toStdString() << " " << limit;
+    EXPECT_EQ(OutsideText::shown(QString(1 << 20, u'W')).size(), OutsideText::nameLength);
 }

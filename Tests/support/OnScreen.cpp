@@ -265,3 +265,15 @@ void throwNotFound(const QString &name)
 }
 
 } // namespace OnScreen
+
+qsizetype OnScreen::longestText(const QWidget &view)
+{
+    settle();
+    qsizetype longest = view.window()->windowTitle().size();
+    for (const Target &target : visibleTargets(&view)) {
+        for (const QString &text : target.texts)
+            longest = std::max(longest, text.size());
+        longest = std::max(longest, target.toolTip.size());
+    }
+    return longest;
+}

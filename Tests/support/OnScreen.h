@@ -73,6 +73,9 @@ Widget &named(const QWidget &view, const QString &name)
 QStringList texts(const QWidget &view);
 bool shows(const QWidget &view, const QString &text);
 
+/// The length of the longest text that the view shows, gives as help or tells a screen reader, or its window's title.
+qsizetype longestText(const QWidget &view);
+
 /// Clicks the first target of that name.
 void click(const QString &name, const QWidget *view = nullptr, Qt::KeyboardModifiers modifiers = {});
 

@@ -1,6 +1,7 @@
 #include "support/programs/RunningApp.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
@@ -19,6 +20,24 @@ TEST(Application, OutlivesItsWindowsAndASecondStartBringsTheMainOneBack)
     ASSERT_TRUE(app.hides("Taktik"));
     ASSERT_TRUE(app.startSecondProcess());
     ASSERT_TRUE(app.shows("Kommt in einer der nächsten Versionen."));
+    ASSERT_TRUE(app.quit());
+}
+
+TEST(Application, IsOneProcessPerDataFolderByWhateverPathItIsReached)
+{
+    RunningApp app;
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    const QDir elsewhere(QFileInfo(data).path() + "/elsewhere");
+    ASSERT_TRUE(elsewhere.mkpath("runtime"));
+    QFile::setPermissions(elsewhere.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(QFile::link(data, elsewhere.filePath("data")));
+
+    ASSERT_TRUE(app.press("Ctrl+W"));
+    ASSERT_TRUE(app.hides("Freies Training"));
+    ASSERT_TRUE(app.startSecondProcess({{"XDG_DATA_HOME", elsewhere.filePath("data")},
+                                        {"XDG_RUNTIME_DIR", elsewhere.filePath("runtime")},
+                                        {"XDG_CONFIG_HOME", elsewhere.filePath("config")}}));
+    ASSERT_TRUE(app.shows("Freies Training"));
     ASSERT_TRUE(app.quit());
 }
 

@@ -1,6 +1,7 @@
 #include "app/BoardPickerView.h"
 
 #include "board/BoardManager.h"
+#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "ui/Button.h"
 #include "ui/Indicators.h"
@@ -71,9 +72,10 @@ void BoardPickerView::refresh()
         row.widget->setVisible(index < found.size());
         if (index >= found.size())
             continue;
-        row.name->setText(found[index].name);
+        const QString name = OutsideText::shown(found[index].name);
+        row.name->setText(name);
         row.signal->setText(Tr::tr("Signal %1 dBm").arg(found[index].rssi));
-        row.connect->setAccessibleDescription(found[index].name);
+        row.connect->setAccessibleDescription(name);
         row.connect->setEnabled(!m_board.isConnected());
     }
 }

@@ -3,6 +3,7 @@
 #include "app/BoardPickerView.h"
 #include "board/BoardManager.h"
 #include "board/DGTClock.h"
+#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -27,8 +28,8 @@ QString title(const BoardManager &board)
 {
     const ConnectionState &link = board.connection();
     if (link.kind == ConnectionState::connecting || link.kind == ConnectionState::connected)
-        return link.boardName;
-    return board.savedBoardName().value_or(Tr::tr("Kein Brett"));
+        return OutsideText::shown(link.boardName);
+    return OutsideText::shown(board.savedBoardName().value_or(Tr::tr("Kein Brett")));
 }
 
 QString subtitle(const BoardManager &board)
@@ -117,8 +118,11 @@ void BoardStatusView::fillMenu(QMenu &menu)
         if (m_board.connection().kind == ConnectionState::connecting) {
             menu.addAction(Tr::tr("&Warten abbrechen"), [this] { m_board.disconnectBoard(); });
         } else if (remembersBoard) {
-            const QString name = fitForMenu(m_board.savedBoardName().value_or(Tr::tr("Brett")), menu);
-            menu.addAction(Tr::tr("Mit %1 &verbinden").arg(name), [this] { m_board.connectSaved(); });
+            // A device names itself, and an ampersand of its name is no mnemonic of ours.
+            const QString name =
+                fitForMenu(OutsideText::shown(m_board.savedBoardName().value_or(Tr::tr("Brett"))), menu);
+            menu.addAction(Tr::tr("Mit %1 &verbinden").arg(QString(name).replace('&', "&&")),
+                           [this] { m_board.connectSaved(); });
         }
         menu.addAction(Tr::tr("Brett &suchen …"), [this] { openPicker(); });
     }

@@ -1,5 +1,7 @@
 #include "board/DeveloperLog.h"
 
+#include "platform/OutsideText.h"
+
 QString LogEntry::time() const
 {
     return date.toLocalTime().time().toString("HH:mm:ss.zzz");
@@ -27,6 +29,8 @@ QString LogEntry::line() const
 
 void DeveloperLog::append(LogEntry entry)
 {
+    // Entries carry names and answers from outside, and the console lays out every one it shows.
+    entry.text = OutsideText::shown(entry.text, OutsideText::paragraphLength);
     if (rowCount() == capacity) {
         beginRemoveRows({}, 0, 0);
         m_entries.pop_front();

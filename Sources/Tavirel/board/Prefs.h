@@ -5,9 +5,11 @@
 
 #include <QSettings>
 
+#include <memory>
 #include <optional>
 
-/// The user's settings. Every change is on disk at once, and whatever cannot be read gives the default.
+/// The user's settings. Every change is on disk at once, and whatever cannot be read gives the default. A change that
+/// cannot be written goes to the system log and stays in memory, and the next one writes it too.
 class Prefs
 {
 public:
@@ -29,5 +31,8 @@ public:
     Property<QString> textProperty(Observable *owner, const QString &key, const QString &fallback);
 
 private:
-    QSettings m_settings;
+    void save();
+    void reopen();
+
+    std::unique_ptr<QSettings> m_settings;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/Folders.h"
 #include "platform/JsonReader.h"
+#include "platform/OutsideText.h"
 #include "platform/SystemLog.h"
 
 #include <QDir>
@@ -13,25 +14,36 @@ QStringList readStrings(const JsonReader &json)
     return json.list(&JsonReader::string);
 }
 
-CourseText readText(const JsonReader &json)
+/// A course file may come from anyone, and nothing but its screens reads its texts.
+CourseText readText(const JsonReader &json, qsizetype limit)
 {
-    return {.de = json["de"].string(), .en = json["en"].string()};
+    return {.de = OutsideText::shown(json["de"].string(), limit), .en = OutsideText::shown(json["en"].string(), limit)};
+}
+
+CourseText readTitle(const JsonReader &json)
+{
+    return readText(json, OutsideText::nameLength);
+}
+
+CourseText readParagraph(const JsonReader &json)
+{
+    return readText(json, OutsideText::paragraphLength);
 }
 
 Course::KeyPosition readKeyPosition(const JsonReader &json)
 {
     return {
-        .title = readText(json["title"]),
+        .title = readTitle(json["title"]),
         .moves = readStrings(json["moves"]),
         .arrows = json["arrows"].list(readStrings),
         .marks = readStrings(json["marks"]),
-        .text = readText(json["text"]),
+        .text = readParagraph(json["text"]),
     };
 }
 
 Course::Move readMove(const JsonReader &json)
 {
-    return {.uci = json["uci"].string(), .text = readText(json["text"])};
+    return {.uci = json["uci"].string(), .text = readParagraph(json["text"])};
 }
 
 Course::Line readLine(const JsonReader &json)
@@ -40,8 +52,8 @@ Course::Line readLine(const JsonReader &json)
     return {
         .id = json["id"].string(),
         .kind = json["kind"].oneOf<Kind>({{"line", Kind::line}, {"trap", Kind::trap}}),
-        .title = readText(json["title"]),
-        .summary = readText(json["summary"]),
+        .title = readTitle(json["title"]),
+        .summary = readParagraph(json["summary"]),
         .moves = json["moves"].list(readMove),
     };
 }
@@ -53,8 +65,8 @@ Course readCourse(const JsonReader &json)
         .id = json["id"].string(),
         .color = json["color"].string(),
         .level = json["level"].oneOf<Level>({{"beginner", Level::beginner}, {"advanced", Level::advanced}}),
-        .title = readText(json["title"]),
-        .subtitle = readText(json["subtitle"]),
+        .title = readTitle(json["title"]),
+        .subtitle = readParagraph(json["subtitle"]),
         .intro = json["intro"].list(readKeyPosition),
         .lines = json["lines"].list(readLine),
     };

@@ -74,6 +74,7 @@ QString unusedPathBeside(const QString &path)
 
 CourseProgressStore::CourseProgressStore(QString path) : m_path(std::move(path))
 {
+    Files::removeLeftovers(m_path);
     if (Result<AllProgress> stored = JsonReader::decodeFile(m_path, readAllProgress))
         m_progress = std::move(*stored);
     else

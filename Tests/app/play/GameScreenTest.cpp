@@ -406,7 +406,7 @@ TEST_F(LichessScreenTest, HostileNamesAndErrorsStayPlainAndKeepTheLayout)
     click("Aufgeben");
     ASSERT_TRUE(eventually([this] { return session.lastError().has_value(); }));
 
-    EXPECT_THAT(playerBar(Qt::TopEdge).first().toStdString(), StartsWith(name.toStdString()));
+    EXPECT_THAT(playerBar(Qt::TopEdge).first().toStdString(), StartsWith(name.left(150).toStdString()));
     EXPECT_EQ(screen->size(), smallestPage);
     EXPECT_GT(all<MoveTable>().first()->height(), 200);
     EXPECT_EQ(all<QTextEdit>().first()->toPlainText().count("<p>oh weh</p>"), 100);
@@ -414,4 +414,17 @@ TEST_F(LichessScreenTest, HostileNamesAndErrorsStayPlainAndKeepTheLayout)
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
         EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << label->text().left(30).toStdString();
     }
+}
+
+TEST_F(LichessScreenTest, AMegabyteNameIsCutForTheScreenButNotForTheGame)
+{
+    logIn();
+    const QString name = "Otto" + QString(1 << 20, u'W');
+    server.start({.id = "abc", .opponent = {{"name", name}}});
+    ASSERT_TRUE(comesToShow("Du bist am Zug"));
+    screen->grab();
+
+    EXPECT_THAT(playerBar(Qt::TopEdge).first().toStdString(), StartsWith("OttoWWW"));
+    EXPECT_LT(OnScreen::longestText(*screen), 2000);
+    EXPECT_EQ(session.game().blackName, name);
 }

@@ -2,6 +2,7 @@
 #include "history/views/GameReplayView.h"
 #include "history/views/HistoryView.h"
 #include "history/views/RecordTexts.h"
+#include "platform/OutsideText.h"
 #include "support/OnScreen.h"
 #include "support/Records.h"
 #include "support/Testing.h"
@@ -303,7 +304,7 @@ TEST_F(HistoryPage, DamagedRecordsCanBeWalkedThroughAndPainted)
     records[3].evals = evalsOf({-4, 1e308, -1e308, 2, 0.5, 9, -9, 1});
     open(records);
     const QSize size = screen->size();
-    EXPECT_THAT(texts(), Contains("Verloren – " + markup));
+    EXPECT_THAT(texts(), Contains("Verloren – " + OutsideText::shown(markup)));
 
     for (int number = 0; number < records.size(); ++number) {
         clickRow(number);
@@ -315,6 +316,19 @@ TEST_F(HistoryPage, DamagedRecordsCanBeWalkedThroughAndPainted)
         EXPECT_THAT(shown<QLabel>(), Each(testing::Property(&QLabel::textFormat, Qt::PlainText)));
         EXPECT_EQ(screen->size(), size);
     }
+}
+
+TEST_F(HistoryPage, AMegabyteNameIsCutForTheScreenButStoredWhole)
+{
+    const QString name = "Otto" + QString(1 << 20, u'W');
+    open({against(name), against("Erika")});
+    clickRow(0);
+    screen->grab();
+
+    EXPECT_THAT(rowText(0).toStdString(), StartsWith("Verloren, OttoWWW"));
+    EXPECT_LT(OnScreen::longestText(*screen), 2000);
+    EXPECT_EQ(openGame(), name);
+    EXPECT_EQ(rig.history.records().first().opponent, name);
 }
 
 TEST_F(HistoryPage, ColumnsKeepTheirWidthsUntilTheBoardWouldNotFit)

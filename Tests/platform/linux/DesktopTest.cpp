@@ -7,6 +7,7 @@
 #include "support/Testing.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPluginLoader>
@@ -38,6 +39,28 @@ TEST(SystemSounds, HasAFileForEachSoundAndStaysQuietWithoutADevice)
     EXPECT_TRUE(QPluginLoader(Folders::modules() + "/libtavirel-sound.so").isLoaded());
 }
 
+/// Sets environment variables for as long as it lives.
+class Environment
+{
+public:
+    explicit Environment(const QMap<QByteArray, QByteArray> &changes)
+    {
+        for (const auto &[name, value] : changes.asKeyValueRange()) {
+            m_previous[name] = qgetenv(name);
+            qputenv(name, value);
+        }
+    }
+    ~Environment()
+    {
+        for (const auto &[name, value] : m_previous.asKeyValueRange())
+            qputenv(name, value);
+    }
+    Q_DISABLE_COPY_MOVE(Environment)
+
+private:
+    QMap<QByteArray, QByteArray> m_previous;
+};
+
 TEST(SingleInstance, IsOnePerProfileAndPassesOnWhenTheFirstEnds)
 {
     std::optional<SingleInstance> first(std::in_place);
@@ -46,13 +69,40 @@ TEST(SingleInstance, IsOnePerProfileAndPassesOnWhenTheFirstEnds)
     EXPECT_FALSE(SingleInstance().claim());
     EXPECT_TRUE(waitUntil([&] { return startedAgain.size() == 1; }));
 
-    const QByteArray profile = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", profile + "/another");
-    EXPECT_TRUE(SingleInstance().claim());
-    qputenv("XDG_CONFIG_HOME", profile);
+    {
+        const Environment another({{"XDG_DATA_HOME", qgetenv("XDG_DATA_HOME") + "/another"}});
+        EXPECT_TRUE(SingleInstance().claim());
+    }
 
     first.reset();
     EXPECT_TRUE(SingleInstance().claim());
+}
+
+TEST(SingleInstance, KnowsTheProfileByAnyPathToItsData)
+{
+    const QByteArray data = qgetenv("XDG_DATA_HOME");
+    const QByteArray elsewhere = QFileInfo(data).path().toUtf8() + "/elsewhere";
+    QDir().mkpath(elsewhere + "/runtime");
+    QFile::setPermissions(elsewhere + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(QFile::link(data, elsewhere + "/data"));
+
+    SingleInstance first;
+    ASSERT_TRUE(first.claim());
+    QSignalSpy startedAgain(&first, &SingleInstance::startedAgain);
+    const QMap<QByteArray, QByteArray> otherPaths[] = {
+        {{"XDG_DATA_HOME", elsewhere + "/data"}},
+        {{"XDG_DATA_HOME", data + "/../" + QFileInfo(data).fileName().toUtf8() + "/"}},
+        {{"XDG_RUNTIME_DIR", elsewhere + "/runtime"}},
+        {{"XDG_CONFIG_HOME", elsewhere + "/config"}},
+        {{"XDG_DATA_HOME", elsewhere + "/data"}, {"XDG_RUNTIME_DIR", elsewhere + "/runtime"}},
+    };
+    for (const auto &paths : otherPaths) {
+        const Environment environment(paths);
+        EXPECT_EQ(SingleInstance::profile(), QFileInfo(data + "/Tavirel").canonicalFilePath());
+        EXPECT_FALSE(SingleInstance().claim()) << paths.first().constData();
+    }
+    EXPECT_TRUE(waitUntil([&] { return startedAgain.size() == std::ssize(otherPaths); }));
+    QDir(elsewhere).removeRecursively();
 }
 
 TEST(Termination, GivesNoticeWhenALostDisplayEndsTheProcess)

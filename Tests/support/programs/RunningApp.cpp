@@ -67,7 +67,8 @@ RunningApp::~RunningApp()
     QDir(Folders::applicationSupport() + "/Tavirel").removeRecursively();
 }
 
-void RunningApp::configure(QProcess &process, const QString &driverSocket) const
+void RunningApp::configure(QProcess &process, const QString &driverSocket,
+                           const QMap<QString, QString> &environmentOnTop) const
 {
     const QString tests = QCoreApplication::applicationDirPath();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -77,6 +78,8 @@ void RunningApp::configure(QProcess &process, const QString &driverSocket) const
         environment.insert("QT_QPA_GENERIC_PLUGINS", "tavirel-driver:" + driverSocket);
     environment.insert("LANGUAGE", "de");
     for (const auto &[variable, value] : m_options.environment.asKeyValueRange())
+        environment.insert(variable, value);
+    for (const auto &[variable, value] : environmentOnTop.asKeyValueRange())
         environment.insert(variable, value);
 
     process.setProcessEnvironment(environment);
@@ -95,10 +98,10 @@ void RunningApp::start()
     EXPECT_TRUE(settled && m_driver) << "The program did not start.\n" << output().toStdString();
 }
 
-RunningApp::Step RunningApp::startSecondProcess()
+RunningApp::Step RunningApp::startSecondProcess(const QMap<QString, QString> &environment)
 {
     QProcess second;
-    configure(second, {});
+    configure(second, {}, environment);
     second.start();
     return second.waitForStarted() ? endsCleanly(second) : failure("The second process did not start.");
 }

@@ -80,8 +80,9 @@ public:
     [[nodiscard]] Step endBy(int signal);
     /// Starts the program again after it has ended, on what it left in the profile.
     void start();
-    /// Starts it a second time while it runs, and expects that process to end cleanly by itself.
-    [[nodiscard]] Step startSecondProcess();
+    /// Starts it a second time while it runs, and expects that process to end cleanly by itself. `environment` goes
+    /// on top of the first process's.
+    [[nodiscard]] Step startSecondProcess(const QMap<QString, QString> &environment = {});
 
     qint64 processId() const { return m_process.processId(); }
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
@@ -95,7 +96,8 @@ private:
     std::optional<QJsonObject> ask(const QJsonObject &request);
     Step failure(const QString &what);
     Step endsCleanly(QProcess &process);
-    void configure(QProcess &process, const QString &driverSocket) const;
+    void configure(QProcess &process, const QString &driverSocket,
+                   const QMap<QString, QString> &environment = {}) const;
 
     const Options m_options;
     QTemporaryDir m_folder;

@@ -1,5 +1,6 @@
 #include "app/play/ErrorLine.h"
 
+#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "session/LichessController.h"
 #include "ui/Page.h"
@@ -13,9 +14,6 @@ namespace {
 
 constexpr TextStyle errorStyle = Text::callout;
 constexpr int mostLinesShown = 5;
-
-/// Laying out more than this would hold up the game.
-constexpr int longestError = 4000;
 
 /// A label would not break a word that is longer than the line, such as an address.
 class ErrorText : public QTextEdit
@@ -54,7 +52,8 @@ ErrorLine::ErrorLine(LichessController &session, std::function<bool()> isShownEl
 
     observe(this, {&session}, [this, text, &session, isShownElsewhere] {
         // Setting the same text again would drop the user's selection.
-        const QString error = session.lastError().value_or(QString()).left(longestError).simplified();
+        const QString error =
+            OutsideText::shown(session.lastError().value_or(QString()), OutsideText::paragraphLength).simplified();
         if (text->toPlainText() != error)
             text->setPlainText(error);
         setShown(this, session.lastError().has_value() && !isShownElsewhere());

@@ -3,6 +3,7 @@
 #include "app/play/BoardColumn.h"
 #include "app/play/GameCommands.h"
 #include "app/play/SidePanel.h"
+#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "session/LichessController.h"
 #include "ui/Button.h"
@@ -19,10 +20,12 @@ QString subtitleOf(const LichessController &session, AppSection section)
         return section == AppSection::training ? Tr::tr("Coach, Hinweise und neuer Versuch nach Fehlern") : QString();
 
     const GameProgress &game = session.game();
+    const QString white = OutsideText::shown(game.whiteName);
+    const QString black = OutsideText::shown(game.blackName);
     if (session.isPractice())
-        return Tr::tr("Fehler nachspielen – %1 – %2").arg(game.whiteName, game.blackName);
+        return Tr::tr("Fehler nachspielen – %1 – %2").arg(white, black);
 
-    const QString players = game.whiteName + " – " + game.blackName;
+    const QString players = white + " – " + black;
     const std::optional<QString> course = session.courseTitle();
     return course ? *course + " – " + players : players;
 }

@@ -1,6 +1,7 @@
 #include "app/play/LoginView.h"
 #include "app/settings/Form.h"
 #include "app/settings/SettingsTabs.h"
+#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "session/LichessController.h"
 #include "ui/Button.h"
@@ -21,9 +22,9 @@ QWidget *lichessSettings(LichessController &session, Desktop &desktop)
     observe(tab, {&session}, [=, &session] {
         account->setVisible(session.hasToken());
         login->setVisible(!session.hasToken());
-        name->setText(session.username().value_or("?"));
+        name->setText(OutsideText::shown(session.username().value_or("?")));
         errorRow->setVisible(session.lastError().has_value());
-        error->setText(session.lastError().value_or(""));
+        error->setText(OutsideText::shown(session.lastError().value_or(""), OutsideText::paragraphLength));
     });
     return tab;
 }

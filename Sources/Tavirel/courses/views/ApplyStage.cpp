@@ -1,6 +1,7 @@
 #include "board/Prefs.h"
 #include "courses/views/CourseStages.h"
 #include "courses/views/CourseWidgets.h"
+#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "session/LichessController.h"
 #include "ui/Choice.h"
@@ -44,7 +45,9 @@ ApplyStage::ApplyStage(const CourseContext &context, const Course &course)
     layout()->addWidget(error);
 
     observe(this, {&context.session}, [start, error, &session = context.session] {
-        error->setTextOrHide(session.lastError());
+        const std::optional<QString> failure = session.lastError();
+        error->setTextOrHide(failure ? std::optional(OutsideText::shown(*failure, OutsideText::paragraphLength))
+                                     : failure);
         start->setEnabled(session.phase() == GamePhase::idle);
     });
 }

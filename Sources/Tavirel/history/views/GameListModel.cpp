@@ -1,5 +1,7 @@
 #include "history/views/GameListModel.h"
 
+#include "platform/OutsideText.h"
+
 GameListModel::GameListModel(const GameHistory &history, QObject *parent)
     : QAbstractListModel(parent)
     , m_history(history)
@@ -32,7 +34,7 @@ int GameListModel::rowCount(const QModelIndex &parent) const
 QVariant GameListModel::data(const QModelIndex &index, int role) const
 {
     if (role == Qt::DisplayRole)
-        return record(index).opponent;
+        return OutsideText::shown(record(index).opponent);
     if (role == Qt::AccessibleTextRole)
         return row(index).description();
     return {};

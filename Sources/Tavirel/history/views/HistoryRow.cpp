@@ -2,6 +2,7 @@
 
 #include "history/views/OutcomeBadge.h"
 #include "history/views/RecordTexts.h"
+#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "ui/GradeScheme.h"
 #include "ui/Indicators.h"
@@ -65,8 +66,8 @@ void HistoryRow::paint(QPainter &painter, const QRect &rect) const
     const QRect name = roomOn(0, rect, placed);
     paintSideDot(painter, QRect(name.left(), name.top() + (lineHeight - dotSide) / 2, dotSide, dotSide),
                  m_record.myWhite);
-    paintText(painter, name.adjusted(dotSide + figureGap, 0, 0, 0), m_record.opponent, Text::headline,
-              colour(Colour::primary));
+    paintText(painter, name.adjusted(dotSide + figureGap, 0, 0, 0), OutsideText::shown(m_record.opponent),
+              Text::headline, colour(Colour::primary));
 
     const QRect room = roomOn(1, rect, placed);
     const QString caption = listCaption(m_record);
@@ -93,7 +94,7 @@ QString HistoryRow::helpAt(QPoint point, const QRect &rect) const
 
 QString HistoryRow::description() const
 {
-    QStringList parts{label(m_record.outcome()), m_record.opponent, listCaption(m_record)};
+    QStringList parts{label(m_record.outcome()), OutsideText::shown(m_record.opponent), listCaption(m_record)};
     if (m_analyzing)
         return (parts << Tr::tr("Wird bewertet …")).join(", ");
 

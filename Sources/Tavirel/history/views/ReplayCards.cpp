@@ -4,6 +4,7 @@
 #include "history/views/OutcomeBadge.h"
 #include "history/views/RecordTexts.h"
 #include "platform/Desktop.h"
+#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "ui/Button.h"
 #include "ui/GradeScheme.h"
@@ -71,14 +72,14 @@ ReplaySummary::ReplaySummary(Desktop &desktop)
 void ReplaySummary::setRecord(const GameRecord &record)
 {
     m_badge->setOutcome(record.outcome());
-    m_title->setText(label(record.outcome()) + " – " + record.opponent);
+    m_title->setText(label(record.outcome()) + " – " + OutsideText::shown(record.opponent));
     m_subtitle->setText(record.kindLabel() + " · " + dateText(record.date));
     m_lichessURL = record.lichessURL().value_or(QUrl());
     m_lichessButton->setVisible(!m_lichessURL.isEmpty());
 
     m_accuracies->setVisible(record.hasCompleteEvals());
     showAccuracy(*m_myAccuracy, Tr::tr("Du"), record.accuracy(record.myWhite));
-    showAccuracy(*m_opponentsAccuracy, record.opponent, record.accuracy(!record.myWhite));
+    showAccuracy(*m_opponentsAccuracy, OutsideText::shown(record.opponent), record.accuracy(!record.myWhite));
 
     m_aids->setText(aidsText(record));
     m_aids->setVisible(!m_aids->text().isEmpty());

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
 
@@ -20,18 +22,26 @@ namespace {
 constexpr auto retryInterval = 50ms;
 constexpr auto patience = 10s;
 
-QString socketPath()
+QString socketPath(const QString &profile)
 {
     // A socket's path must be short, so the profile goes into it as a digest.
     constexpr int digestBytes = 8;
-    const QByteArray digest = QCryptographicHash::hash(Folders::settingsFile().toUtf8(), QCryptographicHash::Sha256);
+    const QByteArray digest = QCryptographicHash::hash(profile.toUtf8(), QCryptographicHash::Sha256);
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/tavirel-"
            + digest.first(digestBytes).toHex();
 }
 
 } // namespace
 
-SingleInstance::SingleInstance() : m_socketPath(socketPath()), m_lockFile(m_socketPath + ".lock")
+QString SingleInstance::profile()
+{
+    const QString folder = Folders::applicationSupport() + "/Tavirel";
+    QDir().mkpath(folder);
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
+}
+
+SingleInstance::SingleInstance() : m_socketPath(socketPath(profile())), m_lockFile(profile() + "/instance.lock")
 {
     connect(&m_server, &QLocalServer::newConnection, this, [this] {
         delete m_server.nextPendingConnection();
@@ -44,7 +54,7 @@ SingleInstance::SingleInstance() : m_socketPath(socketPath()), m_lockFile(m_sock
 bool SingleInstance::claim()
 {
     // A folder that takes no lock file is no reason to keep the user from playing.
-    if (!m_lockFile.open(QIODevice::WriteOnly))
+    if (!m_lockFile.open(QIODevice::ReadWrite))
         return true;
 
     const QDeadlineTimer deadline(patience);
@@ -58,6 +68,7 @@ bool SingleInstance::claim()
         std::this_thread::sleep_for(retryInterval);
     }
     listen();
+    announce();
     return true;
 }
 
@@ -73,9 +84,21 @@ void SingleInstance::listen()
         systemLog("Ein zweiter Start wird nicht bemerkt: " + m_server.errorString());
 }
 
+void SingleInstance::announce()
+{
+    // A start from another runtime folder would not find the socket by itself.
+    m_lockFile.resize(0);
+    m_lockFile.write(QFile::encodeName(m_socketPath));
+    m_lockFile.flush();
+}
+
 bool SingleInstance::notifyOwner() const
 {
+    QFile lock(m_lockFile.fileName());
+    const QString ownersSocket = lock.open(QIODevice::ReadOnly) ? QFile::decodeName(lock.readAll()) : QString();
+    if (ownersSocket.isEmpty())
+        return false; // the owner is just starting
     QLocalSocket socket;
-    socket.connectToServer(m_socketPath);
+    socket.connectToServer(ownersSocket);
     return socket.waitForConnected(retryInterval.count());
 }

@@ -11,6 +11,10 @@ class SingleInstance final : public QObject
 public:
     SingleInstance();
 
+    /// The folder of the program's data, as the disk knows it, whatever way the environment leads to it: a profile
+    /// is what it holds, and so a second path to it is the same profile.
+    static QString profile();
+
     /// False if another process runs on this profile, which has then been told of this start.
     /// Meant for the time before the event loop: it waits for a process that is just starting or ending.
     [[nodiscard]] bool claim();
@@ -21,9 +25,10 @@ signals:
 private:
     bool isLockedByAnother() const;
     void listen();
+    void announce();
     bool notifyOwner() const;
 
     const QString m_socketPath;
-    QFile m_lockFile; ///< locked while it is open, so also a killed process lets go of it
+    QFile m_lockFile; ///< locked while it is open, so also a killed process lets go of it; holds the owner's socket
     QLocalServer m_server;
 };
