@@ -28,7 +28,11 @@ struct History : Test
 {
     History() { restart(); }
 
-    void restart() { history.emplace(time, engines, support.path()); }
+    void restart()
+    {
+        history.emplace(time, engines, support.path());
+        waitUntilRead(*history);
+    }
 
     void save(const GameRecord &record) { EXPECT_TRUE(history->save(record)); }
 
@@ -37,7 +41,8 @@ struct History : Test
         EXPECT_TRUE(Files::write(support.filePath(path), contents));
     }
 
-    QList<GameRecord> onDisk() const { return GamesFolder(support.path()).load(); }
+    QList<GameRecord> onDisk() const { return recordsOnDisk(support.path()); }
+    QList<GameRecord> listed() const { return storedRecords(*history); }
     qsizetype searchCount() const { return engines.commands.count("go movetime 300"); }
 
     QTemporaryDir support;
@@ -55,12 +60,12 @@ TEST_F(History, ASavedGameGoesToTheTopUntilTheNextStartSortsByDate)
     save(older);
     newer.result = "0-1";
     save(newer);
-    EXPECT_THAT(history->records(), ElementsAre(older, newer));
+    EXPECT_THAT(listed(), ElementsAre(older, newer));
     EXPECT_TRUE(QFile::exists(support.filePath("Tavirel/Games/" + recordIDText(older.id) + ".json")));
 
     restart();
     time.advance(1min);
-    EXPECT_THAT(history->records(), ElementsAre(newer, older));
+    EXPECT_THAT(listed(), ElementsAre(newer, older));
     EXPECT_EQ(engines.launchCount, 0);
 }
 
@@ -77,7 +82,7 @@ TEST_F(History, ReadsOnlySoundRecordFilesAndTouchesNoOther)
     putFile("Tavirel/Games/e.json/f.json", encodeRecord(analysed()));
 
     restart();
-    EXPECT_THAT(history->records(), ElementsAre(plain, hidden));
+    EXPECT_THAT(listed(), ElementsAre(plain, hidden));
     EXPECT_EQ(*Files::read(support.filePath("Tavirel/Games/D.json")), damaged);
     EXPECT_THAT(log.lines, IsEmpty());
 }
@@ -87,9 +92,9 @@ TEST_F(History, LoadsEachOfManyGamesOnce)
     constexpr int count = 451;
     storeAnalysedGames(support.path(), count, 2);
     restart();
-    ASSERT_EQ(history->records().size(), count);
+    ASSERT_EQ(history->games().size(), count);
     for (int day = 0; day < count; ++day)
-        ASSERT_EQ(history->records()[day].date, analysed(day).date);
+        ASSERT_EQ(history->games()[day].date, analysed(day).date);
 }
 
 TEST_F(History, TakesOverTheLegacyFolderOnlyWhileItHasNoneOfItsOwn)
@@ -97,11 +102,11 @@ TEST_F(History, TakesOverTheLegacyFolderOnlyWhileItHasNoneOfItsOwn)
     const GameRecord legacy = analysed();
     putFile("Kestrine/Games/a.json", encodeRecord(legacy));
     restart();
-    EXPECT_THAT(history->records(), IsEmpty());
+    EXPECT_THAT(listed(), IsEmpty());
 
     QDir(support.filePath("Tavirel")).removeRecursively();
     restart();
-    EXPECT_THAT(history->records(), ElementsAre(legacy));
+    EXPECT_THAT(listed(), ElementsAre(legacy));
     EXPECT_FALSE(QFile::exists(support.filePath("Kestrine")));
 
     QDir(support.filePath("Tavirel")).removeRecursively();
@@ -137,10 +142,10 @@ TEST_F(History, RemovingAGameRemovesItsCopiesFromTheListToo)
     save(other);
     putFile("Tavirel/Games/copy.json", encodeRecord(doomed));
     restart();
-    EXPECT_THAT(history->records(), ElementsAre(doomed, doomed, other));
+    EXPECT_THAT(listed(), ElementsAre(doomed, doomed, other));
 
-    history->remove(doomed.id);
-    EXPECT_THAT(history->records(), ElementsAre(other));
+    EXPECT_TRUE(history->remove(doomed.id));
+    EXPECT_THAT(listed(), ElementsAre(other));
     EXPECT_THAT(onDisk(), ElementsAre(doomed, other));
 }
 
@@ -153,7 +158,7 @@ TEST_F(History, AFailedWriteIsReportedAndTheNextOneMakesUpForIt)
     const Result<void> saved = history->save(record);
     ASSERT_FALSE(saved);
     EXPECT_THAT(log.lines, ElementsAre("Tavirel: Partie konnte nicht gespeichert werden: " + saved.error().message));
-    EXPECT_THAT(history->records(), ElementsAre(record));
+    EXPECT_THAT(listed(), ElementsAre(record));
 
     QFile::remove(history->folder());
     time.advance(1min);
@@ -174,7 +179,7 @@ TEST_F(History, AFullDiskLosesNothingThatIsStored)
     }
     EXPECT_THAT(onDisk(), ElementsAre(stored));
     EXPECT_EQ(QDir(history->folder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
-    EXPECT_TRUE(history->records().first().hasCompleteEvals());
+    EXPECT_TRUE(history->games().first().hasCompleteEvals);
 }
 
 using Analysis = History;
@@ -196,7 +201,7 @@ TEST_F(Analysis, FillsWhatIsMissingAndWritesOnceAtTheEnd)
     EXPECT_FALSE(history->isAnalyzing(record.id));
     EXPECT_EQ(changes, 1);
     const GameRecord stored = onDisk().first();
-    EXPECT_THAT(history->records(), ElementsAre(stored));
+    EXPECT_THAT(listed(), ElementsAre(stored));
     EXPECT_TRUE(stored.hasCompleteEvals());
     EXPECT_EQ(stored.evalAt(0), record.evalAt(0));
     EXPECT_EQ(stored.evalAt(1), PositionEval::fromScore({.cp = -70, .best = "e7e5"}));
@@ -242,8 +247,8 @@ TEST_F(Analysis, RemovedGamesAreNeitherFinishedNorWrittenAgain)
         save(record);
 
     time.advance(400ms);
-    history->remove(waiting.id);
-    history->remove(underWay.id);
+    EXPECT_TRUE(history->remove(waiting.id));
+    EXPECT_TRUE(history->remove(underWay.id));
     time.advance(1min);
 
     ASSERT_THAT(onDisk(), ElementsAre(Field(&GameRecord::id, kept.id)));
@@ -302,7 +307,7 @@ TEST_F(Analysis, ACrashCostsOneGameItsTurnAndTheNextGetsAFreshEngine)
     EXPECT_THAT(log.lines, ElementsAre("Tavirel: Analyse fehlgeschlagen: Engine wurde unerwartet beendet"));
     EXPECT_THAT(onDisk(), Contains(unlucky));
     EXPECT_FALSE(history->isAnalyzing(unlucky.id));
-    EXPECT_TRUE(history->find(next.id)->hasCompleteEvals());
+    EXPECT_TRUE(history->find(next.id)->hasCompleteEvals);
     EXPECT_EQ(engines.launchCount, 2);
     EXPECT_EQ(engines.runningCount(), 0);
 }
@@ -316,7 +321,7 @@ TEST_F(Analysis, ARecordThatCanNeverBeCompleteGetsOneTurnForEachStart)
     save(tooLong);
     time.advance(1min);
 
-    EXPECT_THAT(history->find(illegal.id)->evals, ElementsAre(Ne(std::nullopt), Ne(std::nullopt)));
+    EXPECT_THAT(history->record(illegal.id)->evals, ElementsAre(Ne(std::nullopt), Ne(std::nullopt)));
     EXPECT_THAT(onDisk(), Contains(tooLong));
     EXPECT_FALSE(time.hasPendingWork());
 

@@ -1,3 +1,4 @@
+#include "support/Records.h"
 #include "support/Testing.h"
 #include "support/rigs/SessionRig.h"
 #include "support/servers/LichessServer.h"
@@ -156,9 +157,9 @@ TEST_F(LichessPlay, LoggingOutSavesALocalGameFirst)
     session.logout();
 
     EXPECT_EQ(session.phase(), GamePhase::idle);
-    ASSERT_EQ(history.records().size(), 1);
-    EXPECT_EQ(history.records()[0].moves, uciList("e2e4 e7e5"));
-    EXPECT_EQ(history.records()[0].result, "*");
+    ASSERT_EQ(storedRecords(history).size(), 1);
+    EXPECT_EQ(storedRecords(history)[0].moves, uciList("e2e4 e7e5"));
+    EXPECT_EQ(storedRecords(history)[0].result, "*");
 }
 
 TEST_F(LichessPlay, AGameAgainstTheAIRunsToMateAndIntoTheHistory)
@@ -187,8 +188,8 @@ TEST_F(LichessPlay, AGameAgainstTheAIRunsToMateAndIntoTheHistory)
     awaitResult();
 
     EXPECT_EQ(game().resultText(), "Schwarz gewinnt (Matt)");
-    ASSERT_EQ(history.records().size(), 1);
-    const GameRecord &record = history.records()[0];
+    ASSERT_EQ(storedRecords(history).size(), 1);
+    const GameRecord record = storedRecords(history)[0];
     EXPECT_EQ(record.kind, GameRecord::Kind::lichess);
     EXPECT_EQ(record.lichessID, "game1");
     EXPECT_EQ(record.opponent, "Stockfish Stufe 7");
@@ -264,7 +265,7 @@ TEST_F(LichessPlay, ACutGameStreamIsReopenedWithWhatItMissed)
     awaitLog("Partie-Stream unterbrochen: ", 3);
     wait(2s);
     awaitResult();
-    EXPECT_EQ(history.records().size(), 1);
+    EXPECT_EQ(storedRecords(history).size(), 1);
 }
 
 TEST_F(LichessPlay, AReopenedEventStreamBringsTheGameThatStartedMeanwhileJustOnce)
@@ -397,8 +398,8 @@ TEST_F(LichessPlay, DrawOffersGoBothWays)
     server.offerDraw();
     awaitResult();
     EXPECT_EQ(game().resultText(), "Remis (Einigung)");
-    ASSERT_EQ(history.records().size(), 1);
-    EXPECT_EQ(history.records()[0].result, "1/2-1/2");
+    ASSERT_EQ(storedRecords(history).size(), 1);
+    EXPECT_EQ(storedRecords(history)[0].result, "1/2-1/2");
 }
 
 TEST_F(LichessPlay, AnAbortedGameIsNotStoredAndALateOneMustBeResigned)
@@ -409,7 +410,7 @@ TEST_F(LichessPlay, AnAbortedGameIsNotStoredAndALateOneMustBeResigned)
     session.abort();
     awaitResult();
     EXPECT_EQ(game().resultText(), "Partie abgebrochen");
-    EXPECT_THAT(history.records(), IsEmpty());
+    EXPECT_THAT(storedRecords(history), IsEmpty());
 
     session.resetGame();
     board.setUp(ChessPosition::start().grid());
@@ -436,7 +437,7 @@ TEST_F(LichessPlay, AGameBegunElsewhereIsJoinedWhereItStands)
     exchange("e8c8", "f1f7");
     server.finish("outoftime", "black");
     awaitResult();
-    EXPECT_THAT(history.records(), IsEmpty()) << "a record cannot hold another start position";
+    EXPECT_THAT(storedRecords(history), IsEmpty()) << "a record cannot hold another start position";
 }
 
 TEST_F(LichessPlay, ALocalGameIsNotPushedAside)

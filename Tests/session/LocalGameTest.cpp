@@ -1,5 +1,6 @@
 #include "session/SessionTest.h"
 #include "support/FullDisk.h"
+#include "support/Records.h"
 
 using LocalGames = SessionTest;
 
@@ -20,8 +21,8 @@ TEST_F(LocalGames, AGameToMateIsAnnouncedAndStored)
     EXPECT_EQ(engines.runningCount(), 0);
 
     session.saveRecord(); // as at quit
-    ASSERT_EQ(history.records().size(), 1);
-    const GameRecord &record = history.records().first();
+    ASSERT_EQ(storedRecords(history).size(), 1);
+    const GameRecord record = storedRecords(history).first();
     EXPECT_EQ(std::tie(record.kind, record.engineKey, record.opponent, record.myWhite, record.result, record.status),
               std::tuple(GameRecord::Kind::game, "stockfish:1500", "Stockfish 1500", false, "0-1", "mate"));
     EXPECT_EQ(record.moves, game().moves);
@@ -46,7 +47,7 @@ TEST_F(LocalGames, StalemateAndBareKingsAreDraws)
         startPlainGame();
         play(moves);
         EXPECT_EQ(game().resultText(), result);
-        EXPECT_EQ(history.records().first().result, "1/2-1/2");
+        EXPECT_EQ(storedRecords(history).first().result, "1/2-1/2");
     }
 }
 
@@ -59,7 +60,7 @@ TEST_F(LocalGames, EveryWayOfLeavingStoresWhatWasPlayed)
         {&LichessController::logout, "*", "started"},
     };
     for (const auto &[leave, result, status] : cases) {
-        const auto stored = history.records().size();
+        const auto stored = storedRecords(history).size();
         for (const QString moves : {"", "e2e4"}) {
             session.resetGame();
             board.setUp(ChessPosition::start().grid());
@@ -67,9 +68,9 @@ TEST_F(LocalGames, EveryWayOfLeavingStoresWhatWasPlayed)
             play(moves);
             (session.*leave)();
         }
-        ASSERT_EQ(history.records().size(), stored + 1) << "a game without a move is not stored";
-        EXPECT_EQ(history.records().first().result, result);
-        EXPECT_EQ(history.records().first().status, status);
+        ASSERT_EQ(storedRecords(history).size(), stored + 1) << "a game without a move is not stored";
+        EXPECT_EQ(storedRecords(history).first().result, result);
+        EXPECT_EQ(storedRecords(history).first().status, status);
     }
 }
 
@@ -78,9 +79,9 @@ TEST_F(LocalGames, AGameDeletedFromTheHistoryDoesNotComeBackAtQuit)
     startPlainGame();
     play("e2e4");
     session.resign();
-    history.remove(history.records().value(0).id);
+    EXPECT_TRUE(history.remove(history.games().value(0).id));
     session.saveRecord();
-    EXPECT_THAT(history.records(), IsEmpty());
+    EXPECT_THAT(storedRecords(history), IsEmpty());
 }
 
 TEST_F(LocalGames, AFailedWriteIsNotReportedAsSaved)
@@ -94,7 +95,7 @@ TEST_F(LocalGames, AFailedWriteIsNotReportedAsSaved)
     }
     EXPECT_THAT(board.logTexts(), Not(Contains("Partie im Verlauf gespeichert")));
     EXPECT_TRUE(board.logTexts().last().startsWith("Partie konnte nicht gespeichert werden: "));
-    EXPECT_EQ(history.records().size(), 1);
+    EXPECT_EQ(storedRecords(history).size(), 1);
 }
 
 TEST_F(LocalGames, AReplyIsReadAgainstThePosition)
@@ -124,7 +125,7 @@ TEST_F(LocalGames, AfterACrashTheGameCanStillBeEndedAndIsSaved)
 
     session.abort();
     EXPECT_EQ(game().resultText(), "Partie beendet");
-    EXPECT_EQ(history.records().value(0).moves, uciList("e2e4"));
+    EXPECT_EQ(storedRecords(history).value(0).moves, uciList("e2e4"));
 }
 
 TEST_F(LocalGames, NothingOfAnEndedGameReachesTheNext)

@@ -163,7 +163,7 @@ TEST_F(HistoryPage, TheContextMenuCopiesAndDeletesOnlyAfterAYes)
         QTest::keyClick(shown<QDialog>().at(0)->focusWidget(), key);
         EXPECT_THAT(shown<QDialog>(), IsEmpty());
     }
-    EXPECT_EQ(rig.history.records().size(), 3);
+    EXPECT_EQ(rig.history.games().size(), 3);
 
     chooseFromMenu(1, "Löschen …");
     click("Löschen");
@@ -340,7 +340,7 @@ TEST(HistoryRow, EachPartHasItsOwnHelp)
         helps.removeDuplicates();
         return helps;
     };
-    const GameRecord record = matedInFour();
+    const GameSummary record = GameSummary::of(matedInFour());
     EXPECT_THAT(helpAlong({record, false}, 18), ElementsAre("Verloren", "Deine Genauigkeit"));
     EXPECT_THAT(helpAlong({record, false}, 28), ElementsAre("Verloren", "1 × Ungenau", "1 × Patzer"));
     EXPECT_THAT(helpAlong({record, true}, 28), ElementsAre("Verloren", "Wird bewertet …"));

@@ -1,5 +1,7 @@
 #include "support/rigs/SessionRig.h"
 
+#include "support/Testing.h"
+
 #include <gtest/gtest.h>
 
 SessionRig::SessionRig(const std::function<void(SessionRig &)> &before)
@@ -8,6 +10,7 @@ SessionRig::SessionRig(const std::function<void(SessionRig &)> &before)
 
 SessionServices SessionRig::services(const std::function<void(SessionRig &)> &before)
 {
+    EXPECT_TRUE(waitUntil([this] { return !history.isReading(); }));
     board.connect();
     board.prefs.set("localEngine", LocalEngine::stockfish(1500).key());
     if (before)

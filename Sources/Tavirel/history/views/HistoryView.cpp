@@ -31,10 +31,10 @@ bool admits(HistoryScreen::Filter filter, GameRecord::Kind kind)
     Q_UNREACHABLE();
 }
 
-QList<GameRecord> filtered(QList<GameRecord> records, HistoryScreen::Filter filter)
+QList<GameSummary> filtered(QList<GameSummary> games, HistoryScreen::Filter filter)
 {
-    records.removeIf([filter](const GameRecord &record) { return !admits(filter, record.kind); });
-    return records;
+    games.removeIf([filter](const GameSummary &game) { return !admits(filter, game.kind); });
+    return games;
 }
 
 QWidget *noSelectionHint()
@@ -79,28 +79,40 @@ HistoryScreen::HistoryScreen(GameHistory &history, LichessController &session, D
     connect(m_list, &GameList::copyRequested, this, &HistoryScreen::copyPGN);
     connect(m_list, &GameList::deleteRequested, this, &HistoryScreen::confirmDelete);
 
-    if (!history.records().isEmpty())
-        m_selected = history.records().first().id;
     observe(this, {&history}, [this] { refresh(); });
     observe(this, {&session}, [this] { refreshReplay(); });
 }
 
 void HistoryScreen::refresh()
 {
-    m_games->setVisible(!m_history.records().isEmpty());
-    m_noGames->setVisible(m_history.records().isEmpty());
+    // The newest game opens with the page, or as soon as the first games have been read.
+    const bool isEmpty = m_history.games().isEmpty();
+    if (!m_hasOpenedNewest && (!isEmpty || !m_history.isReading())) {
+        m_hasOpenedNewest = true;
+        if (!isEmpty)
+            m_selected = m_history.games().first().id;
+    }
+    m_games->setVisible(!isEmpty || m_history.isReading());
+    m_noGames->setVisible(isEmpty && !m_history.isReading());
 
-    const QList<GameRecord> records = filtered(m_history.records(), m_filter);
+    const QList<GameSummary> games = filtered(m_history.games(), m_filter);
     m_filterControl->setCurrentIndex(int(m_filter));
-    m_stats->setRecords(records);
-    m_list->showGames(records, m_selected);
+    m_stats->setGames(games, m_history.isReading());
+    m_list->showGames(games, m_selected);
     refreshReplay();
 }
 
 // The open game is looked up among all games, so it stays open when the filter hides its row.
 void HistoryScreen::refreshReplay()
 {
-    const GameRecord *record = m_selected ? m_history.find(*m_selected) : nullptr;
+    const GameSummary *game = m_selected ? m_history.find(*m_selected) : nullptr;
+    if (!game) {
+        m_open.reset();
+    } else if (!m_open || m_open->id != game->id || m_openVersion != game->version) {
+        m_open = m_history.record(game->id);
+        m_openVersion = game->version;
+    }
+    const GameRecord *record = m_open ? &*m_open : nullptr;
     if (m_replay && (!record || record->id != m_replay->record().id))
         delete std::exchange(m_replay, nullptr);
     m_noSelection->setVisible(!record);
@@ -125,7 +137,7 @@ void HistoryScreen::select(const QUuid &id)
 
 void HistoryScreen::copyPGN(const QUuid &id)
 {
-    if (const GameRecord *record = m_history.find(id))
+    if (const auto record = m_history.record(id))
         m_desktop.copyText(record->pgn(m_desktop.userFullName()));
 }
 
@@ -133,9 +145,8 @@ void HistoryScreen::confirmDelete(const QUuid &id)
 {
     auto *dialog = new DeleteDialog(this);
     connect(dialog, &QDialog::accepted, this, [this, id] {
-        if (m_selected == id)
+        if (m_history.remove(id) && m_selected == id)
             m_selected.reset();
-        m_history.remove(id);
     });
     dialog->open();
 }
