@@ -63,13 +63,18 @@ void startWithGames(benchmark::State &state)
     VirtualScheduler time;
     FakeEngines engines(time);
 
+    // The benchmark runs this more than once, and only the first time finds no index.
+    static std::map<QString, double> coldMilliseconds;
     QElapsedTimer clock;
-    clock.start();
-    readAll(GameHistory(time, engines, folder));
-    state.counters["coldCountedMs"] = millisecondsSince(clock);
+    if (!coldMilliseconds.contains(folder)) {
+        clock.start();
+        readAll(GameHistory(time, engines, folder));
+        coldMilliseconds[folder] = millisecondsSince(clock);
+    }
+    state.counters["coldCountedMs"] = coldMilliseconds[folder];
 
     for ([[maybe_unused]] auto iteration : state) {
-        clock.restart();
+        clock.start();
         std::optional<GameHistory> none(std::in_place, time, engines, empty.path());
         const double emptyMilliseconds = millisecondsSince(clock);
 

@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "support/ChessHelpers.h"
 #include "support/FullDisk.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/Records.h"
 #include "support/Testing.h"
 #include "support/fakes/FakeEngines.h"
@@ -180,6 +181,141 @@ TEST_F(History, AFullDiskLosesNothingThatIsStored)
     EXPECT_THAT(onDisk(), ElementsAre(stored));
     EXPECT_EQ(QDir(history->folder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     EXPECT_TRUE(history->games().first().hasCompleteEvals);
+}
+
+TEST_F(History, WhatIsSavedOrRemovedWhileTheFolderIsReadCounts)
+{
+    GameRecord changed = analysed(1);
+    const GameRecord removed = analysed(2);
+    const GameRecord kept = analysed(3);
+    for (const GameRecord &record : {changed, removed, kept})
+        save(record);
+
+    // Nothing that the reader finds arrives before the event loop turns.
+    history.emplace(time, engines, support.path());
+    EXPECT_TRUE(history->isReading());
+    EXPECT_THAT(history->games(), IsEmpty());
+    changed.result = "0-1";
+    changed.evals.clear();
+    save(changed);
+    EXPECT_TRUE(history->remove(removed.id));
+    const GameRecord fresh = analysed(4);
+    save(fresh);
+
+    waitUntilRead(*history);
+    changed.evals = analysed().evals;
+    EXPECT_THAT(listed(), ElementsAre(fresh, changed, kept));
+    EXPECT_FALSE(history->isAnalyzing(changed.id)) << "it kept the evaluations of its file";
+    restart();
+    EXPECT_THAT(listed(), ElementsAre(changed, kept, fresh));
+}
+
+TEST_F(History, SeesWhatWasDoneToTheRecordsSinceTheLastStart)
+{
+    GameRecord changed = analysed(1);
+    const GameRecord removed = analysed(2);
+    const GameRecord kept = analysed(3);
+    for (const GameRecord &record : {changed, removed, kept})
+        save(record);
+    restart();
+    ASSERT_TRUE(QFile::exists(history->indexFile()));
+
+    // Changed to the same size and put back with its old time, as a restore from a backup would.
+    const QString file = history->folder() + '/' + recordIDText(changed.id) + ".json";
+    const QDateTime modified = QFileInfo(file).lastModified();
+    changed.result = "0-1";
+    putFile("Tavirel/Games/" + recordIDText(changed.id) + ".json", encodeRecord(changed));
+    QFile(file).setFileTime(modified, QFileDevice::FileModificationTime);
+    QFile::remove(history->folder() + '/' + recordIDText(removed.id) + ".json");
+    const GameRecord added = analysed();
+    putFile("Tavirel/Games/added.json", encodeRecord(added));
+
+    restart();
+    EXPECT_THAT(listed(), ElementsAre(added, changed, kept));
+    EXPECT_EQ(history->find(changed.id)->outcome, GameRecord::Outcome::loss);
+}
+
+TEST_F(History, ADamagedIndexIsWorkedOutAgainWithNoGameLost)
+{
+    storeAnalysedGames(support.path(), 40, 4);
+    restart();
+    const QList<GameSummary> games = history->games();
+    const QByteArray index = *Files::read(history->indexFile());
+    ASSERT_EQ(games.size(), 40);
+
+    QByteArray flipped = index;
+    flipped[flipped.size() / 2] = char(flipped[flipped.size() / 2] ^ 0x20);
+    for (const QByteArray &damaged : {index.left(index.size() / 2), flipped, QByteArray("nonsense"), QByteArray()}) {
+        ASSERT_TRUE(Files::write(history->indexFile(), damaged));
+        restart();
+        EXPECT_EQ(history->games(), games);
+        EXPECT_EQ(*Files::read(history->indexFile()), index);
+    }
+}
+
+TEST_F(History, PassesOverWhatIsNoRecordFileAndWritesOnlyIntoTheFolder)
+{
+    const QString games = history->folder();
+    GameRecord outside = recordOf("e2e4");
+    const QByteArray original = encodeRecord(outside);
+    putFile("elsewhere.json", original);
+    const QString linkedOut = recordIDText(outside.id) + ".json";
+    ASSERT_TRUE(QFile::link(support.filePath("elsewhere.json"), games + '/' + linkedOut));
+    ASSERT_TRUE(QFile::link("/dev/zero", games + "/zero.json"));
+    QFile huge(games + "/huge.json");
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(GamesFolder::largestRecord + 1));
+    huge.close();
+    const GameRecord inside = analysed();
+    putFile("Tavirel/Games/inside.json", encodeRecord(inside));
+    ASSERT_TRUE(QFile::link("inside.json", games + "/linked.json"));
+
+    restart();
+    EXPECT_THAT(listed(), ElementsAre(inside, inside));
+    EXPECT_THAT(log.lines,
+                UnorderedElementsAre("Tavirel: Partie übergangen, die Verknüpfung führt aus dem Ordner: "
+                                     "zero.json",
+                                     "Tavirel: Partie übergangen, die Verknüpfung führt aus dem Ordner: " + linkedOut,
+                                     "Tavirel: Partie übergangen, die Datei ist zu groß: huge.json"));
+
+    // Neither the analysis nor a new version of that game writes through the link.
+    time.advance(1min);
+    EXPECT_EQ(engines.launchCount, 0);
+    outside.moves << "e7e5";
+    EXPECT_FALSE(history->save(outside));
+    time.advance(1min);
+    EXPECT_EQ(*Files::read(support.filePath("elsewhere.json")), original);
+    EXPECT_TRUE(QFileInfo(games + '/' + linkedOut).isSymLink());
+}
+
+TEST_F(History, RemovesWhatWritesThatWereCutOffLeftBehind)
+{
+    const GameRecord record = analysed();
+    save(record);
+    const QString leftover = "Tavirel/Games/" + recordIDText(record.id) + ".json.a1B2c3";
+    putFile(leftover, encodeRecord(record).left(30));
+    putFile("Tavirel/Games/notes.json.backup", "mine");
+    QFile(support.filePath(leftover))
+        .setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+
+    restart();
+    EXPECT_FALSE(QFile::exists(support.filePath(leftover)));
+    EXPECT_TRUE(QFile::exists(support.filePath("Tavirel/Games/notes.json.backup")));
+    EXPECT_THAT(listed(), ElementsAre(record));
+}
+
+TEST_F(History, AGameWhoseFileCannotBeRemovedStaysListed)
+{
+    const GameRecord record = analysed();
+    save(record);
+    {
+        const ReadOnlyFolder readOnly(history->folder());
+        const Result<void> removed = history->remove(record.id);
+        ASSERT_FALSE(removed);
+        EXPECT_THAT(log.lines, ElementsAre("Tavirel: Partie konnte nicht gelöscht werden: " + removed.error().message));
+        EXPECT_THAT(listed(), ElementsAre(record));
+    }
+    restart();
+    EXPECT_THAT(listed(), ElementsAre(record));
 }
 
 using Analysis = History;

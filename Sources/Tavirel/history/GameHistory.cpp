@@ -48,7 +48,10 @@ std::optional<GameRecord> GameHistory::record(const QUuid &id) const
 {
     if (const auto unwritten = m_unwritten.constFind(id); unwritten != m_unwritten.constEnd())
         return *unwritten;
+    // While the folder is read, a game that is not listed yet may still have its file.
     const GameSummary *game = find(id);
+    if (!game && isReading())
+        return m_folder.read(GameSummary{.id = id});
     return game ? m_folder.read(*game) : std::nullopt;
 }
 

@@ -39,7 +39,7 @@ std::optional<QByteArray> readBounded(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray contents = file.read(GamesFolder::largestRecord + 1);
+    QByteArray contents = file.read(std::min(file.size(), GamesFolder::largestRecord) + 1);
     if (file.error() != QFile::NoError || contents.size() > GamesFolder::largestRecord)
         return std::nullopt;
     return contents;
@@ -160,12 +160,12 @@ void GamesFolder::scan(std::stop_token stop, const QString &folder, const QStrin
     }
     if (stop.stop_requested())
         return;
-    batch.isLast = true;
-    deliver(std::move(batch));
 
     // A damaged index, or one of another folder, reads as empty, and so is written again here.
     if (!changed.isEmpty() || found.size() != indexedCount)
         std::ignore = GameIndex::write(indexFile, canonical, found);
+    batch.isLast = true;
+    deliver(std::move(batch));
 }
 
 std::optional<GameRecord> GamesFolder::read(const GameSummary &game) const

@@ -47,6 +47,7 @@ QString AccuracyTrend::text() const
 HistoryFigures HistoryFigures::of(const QList<GameSummary> &games)
 {
     HistoryFigures figures{.games = games.size()};
+    figures.accuracies.reserve(games.size());
     for (const GameSummary &game : games) {
         figures.wins += game.outcome == GameRecord::Outcome::win ? 1 : 0;
         figures.draws += game.outcome == GameRecord::Outcome::draw ? 1 : 0;

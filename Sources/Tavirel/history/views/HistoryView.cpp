@@ -31,10 +31,18 @@ bool admits(HistoryScreen::Filter filter, GameRecord::Kind kind)
     Q_UNREACHABLE();
 }
 
-QList<GameSummary> filtered(QList<GameSummary> games, HistoryScreen::Filter filter)
+// All games share the history's list; a kind of them is copied once, without growing the list on the way.
+QList<GameSummary> filtered(const QList<GameSummary> &games, HistoryScreen::Filter filter)
 {
-    games.removeIf([filter](const GameSummary &game) { return !admits(filter, game.kind); });
-    return games;
+    if (filter == HistoryScreen::Filter::all)
+        return games;
+    const auto count =
+        std::ranges::count_if(games, [filter](const GameSummary &game) { return admits(filter, game.kind); });
+    QList<GameSummary> admitted;
+    admitted.reserve(count);
+    std::ranges::copy_if(games, std::back_inserter(admitted),
+                         [filter](const GameSummary &game) { return admits(filter, game.kind); });
+    return admitted;
 }
 
 QWidget *noSelectionHint()
