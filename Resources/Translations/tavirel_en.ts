@@ -1864,5 +1864,9 @@
         <source>– noch keine Daten –</source>
         <translation>– no data yet –</translation>
     </message>
+    <message>
+        <source>Partien werden gelesen …</source>
+        <translation>Reading games …</translation>
+    </message>
 </context>
 </TS>
