@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace testing;
@@ -120,6 +121,24 @@ TEST_F(HistoryPage, WithoutGamesItSaysSoAndStillShowsTheFolder)
 
     EXPECT_TRUE(rig.history.save(matedInFour()));
     EXPECT_THAT(texts(), AllOf(Not(Contains("Noch keine Partien")), Contains("Wähle links eine Partie aus.")));
+}
+
+TEST_F(HistoryPage, SaysSoWhileTheGamesAreReadAndThenOpensTheNewest)
+{
+    const QTemporaryDir stored;
+    storeAnalysedGames(stored.path(), 3, 10);
+    GameHistory reading(rig.scheduler, rig.historyEngines, stored.path());
+
+    // What the reader finds comes only with the next turn of the event loop.
+    screen.emplace(reading, rig.session, rig.desktop);
+    screen->show();
+    EXPECT_THAT(texts(), AllOf(Contains("Partien werden gelesen …"), Not(Contains("Noch keine Partien"))));
+
+    waitUntilRead(reading);
+    ASSERT_TRUE(waitUntil([&] { return !texts().contains("Partien werden gelesen …"); }));
+    EXPECT_EQ(list().model()->rowCount(), 3);
+    EXPECT_EQ(shown<GameReplayView>().value(0)->record().id, reading.games().first().id);
+    screen.reset();
 }
 
 TEST_F(HistoryPage, TheFilterNarrowsListAndStatisticsButLeavesTheGameOpen)

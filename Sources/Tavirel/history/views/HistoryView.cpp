@@ -93,13 +93,12 @@ HistoryScreen::HistoryScreen(GameHistory &history, LichessController &session, D
 
 void HistoryScreen::refresh()
 {
-    // The newest game opens with the page, or as soon as the first games have been read.
+    // The newest game opens with the page. While the games are still being read, a newer one may come, until the user
+    // chooses one.
     const bool isEmpty = m_history.games().isEmpty();
-    if (!m_hasOpenedNewest && (!isEmpty || !m_history.isReading())) {
-        m_hasOpenedNewest = true;
-        if (!isEmpty)
-            m_selected = m_history.games().first().id;
-    }
+    if (m_followsNewest && !isEmpty)
+        m_selected = m_history.games().first().id;
+    m_followsNewest = m_followsNewest && m_history.isReading();
     m_games->setVisible(!isEmpty || m_history.isReading());
     m_noGames->setVisible(isEmpty && !m_history.isReading());
 
@@ -139,6 +138,7 @@ void HistoryScreen::refreshReplay()
 
 void HistoryScreen::select(const QUuid &id)
 {
+    m_followsNewest = false;
     m_selected = id;
     refreshReplay();
 }
@@ -153,6 +153,7 @@ void HistoryScreen::confirmDelete(const QUuid &id)
 {
     auto *dialog = new DeleteDialog(this);
     connect(dialog, &QDialog::accepted, this, [this, id] {
+        m_followsNewest = false;
         if (m_history.remove(id) && m_selected == id)
             m_selected.reset();
     });
