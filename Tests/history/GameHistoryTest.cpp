@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace testing;
 
 namespace {
@@ -251,6 +253,13 @@ TEST_F(History, ADamagedIndexIsWorkedOutAgainWithNoGameLost)
         EXPECT_EQ(history->games(), games);
         EXPECT_EQ(*Files::read(history->indexFile()), index);
     }
+
+    // A pipe would keep a reader that opens it waiting for ever.
+    QFile::remove(history->indexFile());
+    ASSERT_EQ(mkfifo(QFile::encodeName(history->indexFile()).constData(), 0600), 0);
+    restart();
+    EXPECT_EQ(history->games(), games);
+    EXPECT_EQ(*Files::read(history->indexFile()), index);
 }
 
 TEST_F(History, PassesOverWhatIsNoRecordFileAndWritesOnlyIntoTheFolder)

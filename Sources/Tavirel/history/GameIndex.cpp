@@ -14,6 +14,9 @@ constexpr quint32 signature = 0x54474958; // "TGIX"
 constexpr quint32 formatVersion = 1;
 constexpr auto checksumKind = QCryptographicHash::Sha1;
 
+// Far more than the summaries of a lifetime of games take, which is some ten megabytes.
+constexpr qint64 largestIndex = qint64(512) << 20;
+
 QDataStream &operator<<(QDataStream &out, const GameIndex::Entry &entry)
 {
     const FileStamp &stamp = entry.stamp;
@@ -56,6 +59,10 @@ QString GameIndex::fileFor(const QString &cacheFolder, const QString &gamesFolde
 
 QHash<QString, GameIndex::Entry> GameIndex::read(const QString &indexFile, const QString &gamesFolder)
 {
+    // Anything else in its place, such as a pipe, could keep the reader waiting for ever.
+    const auto stamp = Files::stampOf(indexFile);
+    if (!stamp || stamp->type != FileStamp::Type::regular || stamp->size > largestIndex)
+        return {};
     const auto contents = Files::read(indexFile);
     const qsizetype checksumSize = QCryptographicHash::hashLength(checksumKind);
     if (!contents || contents->size() < checksumSize)

@@ -129,10 +129,15 @@ TEST_F(HistoryPage, SaysSoWhileTheGamesAreReadAndThenOpensTheNewest)
     storeAnalysedGames(stored.path(), 3, 10);
     GameHistory reading(rig.scheduler, rig.historyEngines, stored.path());
 
-    // What the reader finds comes only with the next turn of the event loop.
+    // What the reader finds comes only with the next turn of the event loop, so none may pass before this look.
     screen.emplace(reading, rig.session, rig.desktop);
     screen->show();
-    EXPECT_THAT(texts(), AllOf(Contains("Partien werden gelesen …"), Not(Contains("Noch keine Partien"))));
+    QStringList shownAtOnce;
+    for (const QWidget *widget : screen->findChildren<QWidget *>()) {
+        if (widget->isVisibleTo(&*screen))
+            shownAtOnce << widget->property("text").toString();
+    }
+    EXPECT_THAT(shownAtOnce, AllOf(Contains("Partien werden gelesen …"), Not(Contains("Noch keine Partien"))));
 
     waitUntilRead(reading);
     ASSERT_TRUE(waitUntil([&] { return !texts().contains("Partien werden gelesen …"); }));
