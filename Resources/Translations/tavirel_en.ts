@@ -1865,6 +1865,18 @@
         <translation>– no data yet –</translation>
     </message>
     <message>
+        <source>Engine antwortet nicht</source>
+        <translation>The engine is not responding</translation>
+    </message>
+    <message>
+        <source>Gegner antwortet nicht – nimm deinen Zug zurück</source>
+        <translation>Opponent is not answering – take your move back</translation>
+    </message>
+    <message>
+        <source>Gegner antwortet nicht</source>
+        <translation>Opponent is not answering</translation>
+    </message>
+    <message>
         <source>Partien werden gelesen …</source>
         <translation>Reading games …</translation>
     </message>

@@ -10,6 +10,13 @@
 
 namespace {
 
+/// The stand-in, or the lc0 that TAVIREL_TEST_LC0 names. A real one plays with the networks that the sources keep.
+MaiaInstallation chosenLc0()
+{
+    const QString lc0 = qEnvironmentVariable("TAVIREL_TEST_LC0", LC0_STAND_IN);
+    return MaiaInstallation("exec '" + lc0.toUtf8() + "' \"$@\"", MAIA_NETWORKS);
+}
+
 struct EngineProcess : testing::Test
 {
     QString moveOf(UCIEngine &engine, const QString &moves, const std::optional<QString> &fen = {})
@@ -48,10 +55,16 @@ TEST_F(EngineProcess, StockfishPlaysAndEvaluatesInEverySetUp)
 
 TEST_F(EngineProcess, MaiaPlaysItsFirstChoiceAndRelaxedMaiaDraws)
 {
-    const MaiaInstallation installation("exec '" LC0_STAND_IN "' \"$@\"");
-    UCIEngine maia(LocalEngine::maia(1900), launcher, scheduler);
-    EXPECT_EQ(moveOf(maia, "f2f3 e7e5 g2g4"), "d8h4");
-    EXPECT_EQ(moveOf(maia, foolsMate), "a1a1");
+    const MaiaInstallation installation = chosenLc0();
+    // A person offered mate in one does not always take it, so any legal move will do; but always the same one.
+    const QString opening = "f2f3 e7e5 g2g4";
+    for (const int level : LocalEngine::maiaLevels) {
+        UCIEngine maia(LocalEngine::maia(level), launcher, scheduler);
+        const QString reply = moveOf(maia, opening);
+        EXPECT_TRUE(positionAfter(opening).moveFromUCI(reply)) << level << ": " << reply.toStdString();
+        EXPECT_EQ(moveOf(maia, opening), reply);
+        EXPECT_FALSE(positionAfter(foolsMate).moveFromUCI(moveOf(maia, foolsMate)));
+    }
 
     UCIEngine relaxed(LocalEngine::maiaRelaxed(2), launcher, scheduler);
     QSet<QString> replies;
@@ -74,6 +87,32 @@ TEST_F(EngineProcess, AnEngineThatDiesAtAnyPointGivesItsError)
         EXPECT_EQ(moveOf(engine, ""), "Engine wurde unerwartet beendet") << script.toStdString();
         EXPECT_EQ(moveOf(engine, ""), "Engine wurde unerwartet beendet");
     }
+}
+
+TEST_F(EngineProcess, AFloodOfOutputLeavesTheMemoryWhereItWas)
+{
+    const HelperScript stockfish("stockfish", R"(read l; echo uciok; read l; read l; echo readyok; read l; read l
+yes 'info depth 20 seldepth 31 multipv 1 score cp 13 nodes 2468 nps 1234567 pv e2e4 e7e5 g1f3 b8c6' | head -n 200000
+yes 'info string e2e4  (322 ) N:       0 (+ 0) (P: 35.12%) (Q:  0.04470)' | head -n 100000
+head -c 30000000 /dev/zero | tr '\0' x
+touch "$0.flooded"
+while [ -e "$0.flooded" ]; do sleep 0.01; done
+echo; echo 'info depth 21 score cp 77 upperbound'; echo 'info depth 21 score cp 55'; echo 'bestmove d2d4')");
+    UCIEngine engine(LocalEngine::analysis(), launcher, scheduler);
+    Answer<void> started;
+    Task task = engine.start(started.callback());
+    ASSERT_TRUE(started.wait());
+
+    const qint64 before = heapInUse();
+    Answer<EngineScore> score;
+    task = engine.evaluate(ChessPosition::start().fen(), true, 30s, score.callback());
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(stockfish.path + ".flooded"); }));
+    // Kept whole, the flood would take more than 100 MB.
+    EXPECT_LT(heapInUse() - before, 16 << 20);
+
+    QFile::remove(stockfish.path + ".flooded");
+    ASSERT_TRUE(score.wait());
+    EXPECT_EQ(score.value(), (EngineScore{.cp = 55, .best = "d2d4"}));
 }
 
 TEST_F(EngineProcess, AnAnswerGivenWithTheLastBreathStillCounts)

@@ -105,6 +105,98 @@ TEST_F(UCIDialogue, ABestMoveLineWithoutAMoveIsAnError)
     EXPECT_EQ(answer.error(), "Ungültige Antwort: bestmove ");
 }
 
+TEST_F(UCIDialogue, AnEngineThatFallsSilentAtAnyStepFailsInTimeAndIsEnded)
+{
+    const MaiaInstallation maia;
+    struct Case
+    {
+        LocalEngine kind;
+        QString silentAt;
+        Scheduler::Duration limit;
+    };
+    const Case cases[] = {
+        {LocalEngine::analysis(), "uci", 10s},          {LocalEngine::stockfish(1500), "isready", 10s},
+        {LocalEngine::stockfish(1500), "go", 10'800ms}, {LocalEngine::stockfishLevel(1), "go", 10'050ms},
+        {LocalEngine::maia(1100), "go", 10s},
+    };
+    for (const auto &[kind, silentAt, limit] : cases) {
+        SCOPED_TRACE((kind.key() + " at " + silentAt).toStdString());
+        engines.answers = {{silentAt, {}}};
+        UCIEngine engine(kind, engines, scheduler);
+        Answer<QString> answer;
+        const Task task = engine.bestMove({}, {}, {}, answer.callback());
+        scheduler.advance(limit - 1ms);
+        EXPECT_FALSE(answer.result);
+        EXPECT_EQ(engines.runningCount(), 1);
+
+        scheduler.advance(1ms);
+        EXPECT_EQ(answer.error(), "Engine antwortet nicht");
+        EXPECT_EQ(engines.runningCount(), 0);
+    }
+
+    engines.answers.clear();
+    engines.think = [](const FakeEngines::Search &search) {
+        return FakeEngines::Verdict{.best = "e2e4", .time = search.goCommand.contains("800") ? 10'799ms : 1h};
+    };
+    UCIEngine engine(LocalEngine::analysis(), engines, scheduler);
+    Answer<QString> late;
+    Answer<EngineScore> never;
+    const Task search = engine.bestMove({}, {}, {}, late.callback());
+    const Task evaluation = engine.evaluate(ChessPosition::start().fen(), true, 300ms, never.callback());
+    scheduler.advance(10'799ms);
+    EXPECT_EQ(late.value(), "e2e4");
+    scheduler.advance(10'299ms);
+    EXPECT_FALSE(never.result);
+    scheduler.advance(1ms);
+    EXPECT_EQ(never.error(), "Engine antwortet nicht");
+}
+
+TEST_F(UCIDialogue, AnErrorThatTheEnginePrintsFailsTheRequestWithItsWords)
+{
+    const MaiaInstallation maia;
+    const std::pair<QString, QString> cases[] = {
+        {"isready", "error Invalid weight file: too small."},
+        {"go", "error The file is truncated."},
+    };
+    for (const auto &[command, line] : cases) {
+        engines.answers = {{command, {"info string Loading weights", line}}};
+        UCIEngine engine(LocalEngine::maia(1900), engines, scheduler);
+        Answer<void> started;
+        Answer<QString> move;
+        const Task start = engine.start(started.callback());
+        const Task search = engine.bestMove({}, {}, {}, move.callback());
+        scheduler.advance(1s);
+
+        EXPECT_EQ(started.error(), command == "isready" ? line.mid(6) : "");
+        EXPECT_EQ(move.error(), line.mid(6));
+        EXPECT_EQ(engines.runningCount(), 0);
+    }
+}
+
+TEST(UCIOutput, ATranscriptKeepsWhatTheReadersNeedHoweverMuchIsPrinted)
+{
+    UCIOutput::Transcript transcript;
+    transcript.add("option name UCI_Elo type spin default 1320 min 1320 max 3190");
+    for (int round = 0; round < 10'000; ++round) {
+        transcript.add(QString("info depth %1 score cp %1 nodes 99 pv e2e4").arg(round));
+        transcript.add("info depth 5 score cp 999 lowerbound");
+        transcript.add(QString("info string e2e4  (322 ) N: 0 (+ 0) (P: %1%)").arg(round % 100));
+        transcript.add(QString("info string %1  (1) N: 0 (+ 0) (P: 1.00%)").arg(round, 4, 10, QChar('a')));
+        transcript.add("info nodes 5 nps 100");
+    }
+    transcript.add("info string d2d4  (322 ) N: 0 (+ 0) (P: 12.00%)");
+    const QStringList lines = transcript.lines("bestmove e2e4");
+
+    EXPECT_LT(lines.size(), 300);
+    EXPECT_EQ(UCIOutput::score(lines, true), (EngineScore{.cp = 9999, .best = "e2e4"}));
+    EXPECT_EQ(UCIOutput::eloRange(lines)->max, 3190);
+    QHash<QString, QList<double>> percents;
+    for (const auto &[move, percent] : UCIOutput::moveProbabilities(lines))
+        percents[move] << percent;
+    EXPECT_EQ(percents.value("e2e4"), QList{99.0});
+    EXPECT_EQ(percents.value("d2d4"), QList{12.0});
+}
+
 TEST(UCIOutput, TheLastExactScoreCountsFromWhitesSide)
 {
     const std::pair<QStringList, EngineScore> cases[] = {

@@ -457,6 +457,19 @@ TEST_F(Analysis, ACrashCostsOneGameItsTurnAndTheNextGetsAFreshEngine)
     EXPECT_EQ(engines.runningCount(), 0);
 }
 
+TEST_F(Analysis, AnEngineThatFallsSilentIsEndedAndTheRecordWaitsForTheNextStart)
+{
+    engines.think = [](const FakeEngines::Search &) { return FakeEngines::Verdict{.hangs = true}; };
+    const GameRecord record = recordOf("e2e4");
+    save(record);
+    time.advance(1min);
+
+    EXPECT_THAT(log.lines, ElementsAre("Tavirel: Analyse fehlgeschlagen: Engine antwortet nicht"));
+    EXPECT_FALSE(history->isAnalyzing(record.id));
+    EXPECT_THAT(onDisk(), ElementsAre(record));
+    EXPECT_EQ(engines.runningCount(), 0);
+}
+
 TEST_F(Analysis, ARecordThatCanNeverBeCompleteGetsOneTurnForEachStart)
 {
     const GameRecord illegal = recordOf("e2e4 e2e4 g1f3");

@@ -4,7 +4,7 @@
 
 namespace {
 
-/// Does anything at any moment, against engines that dawdle, talk nonsense and die.
+/// Does anything at any moment, against engines that dawdle, talk nonsense, fall silent and die.
 class ClumsyPlayer : public SessionRig
 {
 public:
@@ -12,11 +12,13 @@ public:
     {
         engines.think = [this](const FakeEngines::Search &search) {
             const bool troubled = !m_calm && oneIn(40);
+            const int trouble = troubled ? m_dice.bounded(3) : -1;
             return FakeEngines::Verdict{
-                .best = troubled ? "a1a1" : anyMove(search.position),
+                .best = trouble == 0 ? "a1a1" : anyMove(search.position),
                 .whiteCentipawns = m_dice.bounded(-150, 150),
                 .time = 1ms * m_dice.bounded(oneIn(10) ? 20'000 : 900),
-                .crashes = troubled && oneIn(2),
+                .crashes = trouble == 1,
+                .hangs = trouble == 2,
             };
         };
         if (oneIn(2))
@@ -26,14 +28,17 @@ public:
     void playOneGame()
     {
         session.settings.colorChoice.set("random");
-        if (oneIn(4))
-            startPlainGame({5, 3});
-        else if (oneIn(4))
-            session.startPractice({.engineKey = "stockfish:1500", .myWhite = oneIn(2), .moves = randomGame(m_dice, 9)},
-                                  4);
-        else
-            startTraining();
-        wait(0ms);
+        if (oneIn(8)) {
+            // The engine never gets ready: the start is given back.
+            engines.answers = {{oneIn(2) ? "uci" : "isready", {}}};
+            startAnyGame();
+            wait(10s);
+            EXPECT_EQ(session.phase(), GamePhase::idle);
+            EXPECT_EQ(session.lastError(), "Engine konnte nicht gestartet werden: Engine antwortet nicht");
+            EXPECT_EQ(engines.runningCount(), 0);
+            engines.answers.clear();
+        }
+        startAnyGame();
 
         for (int step = 0; step < 150 && isPlaying(); ++step) {
             fumble();
@@ -47,6 +52,19 @@ public:
 
 private:
     bool oneIn(int count) { return m_dice.bounded(count) == 0; }
+
+    void startAnyGame()
+    {
+        if (oneIn(4))
+            startPlainGame({5, 3});
+        else if (oneIn(4))
+            session.startPractice({.engineKey = "stockfish:1500", .myWhite = oneIn(2), .moves = randomGame(m_dice, 9)},
+                                  4);
+        else
+            startTraining();
+        wait(0ms);
+    }
+
     bool isPlaying() const { return session.phase() == GamePhase::playing; }
 
     QString anyMove(const ChessPosition &position)

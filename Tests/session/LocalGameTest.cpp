@@ -115,17 +115,109 @@ TEST_F(LocalGames, AReplyIsReadAgainstThePosition)
     EXPECT_EQ(session.phase(), GamePhase::playing);
 }
 
-TEST_F(LocalGames, AfterACrashTheGameCanStillBeEndedAndIsSaved)
+TEST_F(LocalGames, AnEngineThatNeverGetsReadyGivesTheStartBack)
 {
-    startPlainGame();
-    move("e2e4");
-    engines.crashAll();
-    wait(1s);
-    EXPECT_EQ(session.lastError(), "Engine-Fehler: Engine wurde unerwartet beendet");
+    const std::tuple<QString, QStringList, Scheduler::Duration, QString> cases[] = {
+        {"uci", {}, 10s, "Engine antwortet nicht"},
+        {"isready", {}, 10s, "Engine antwortet nicht"},
+        {"isready", {"error Invalid weight file: too small."}, 0ms, "Invalid weight file: too small."},
+    };
+    for (const auto &[command, answer, patience, reason] : cases) {
+        engines.answers = {{command, answer}};
+        startTraining();
+        wait(patience - 1ms);
+        EXPECT_EQ(session.phase(), patience > 0ms ? GamePhase::starting : GamePhase::idle);
 
+        wait(1ms);
+        EXPECT_EQ(session.phase(), GamePhase::idle);
+        EXPECT_TRUE(session.canStart());
+        EXPECT_EQ(session.lastError(), "Engine konnte nicht gestartet werden: " + reason);
+        EXPECT_EQ(engines.runningCount(), 0);
+    }
+
+    engines.answers.clear();
+    startTraining();
+    play("e2e4 e7e5");
+    EXPECT_FALSE(session.lastError());
+}
+
+TEST_F(LocalGames, AnOpponentThatDiesOrFallsSilentIsMadeAnewAndAnswers)
+{
+    std::optional<FakeEngines::Verdict> trouble;
+    engines.think = [&](const FakeEngines::Search &search) {
+        return search.isOpponent && trouble ? *std::exchange(trouble, std::nullopt) : engines.ordinaryVerdict(search);
+    };
+    const std::tuple<QString, std::function<void()>, QString> cases[] = {
+        {"between two moves", [&] { engines.crashAll(); }, "Engine wurde unerwartet beendet"},
+        {"while it thinks", [&] { trouble = {.time = 300ms, .crashes = true}; }, "Engine wurde unerwartet beendet"},
+        {"silent", [&] { trouble = {.hangs = true}; }, "Engine antwortet nicht"},
+    };
+    for (const auto &[name, makeTrouble, reason] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        board.setUp(ChessPosition::start().grid());
+        startPlainGame();
+        play("e2e4 e7e5");
+        const int launched = engines.launchCount;
+
+        makeTrouble();
+        play("g1f3 b8c6");
+        EXPECT_FALSE(session.lastError());
+        EXPECT_THAT(board.logTexts(), Contains("Engine wird neu gestartet: " + reason));
+        EXPECT_EQ(engines.launchCount, launched + 1);
+        EXPECT_EQ(engines.runningCount(), 1);
+        session.abort();
+    }
+}
+
+TEST_F(LocalGames, AnOpponentThatFailsAgainLeavesTheWayOnThroughATakeback)
+{
+    const auto repair = [this] {
+        engines.answers.clear();
+        engines.think = [this](const FakeEngines::Search &search) { return engines.ordinaryVerdict(search); };
+    };
+    const std::tuple<std::function<void()>, QString> cases[] = {
+        {[&] { engines.think = [](const auto &) { return FakeEngines::Verdict{.crashes = true}; }; },
+         "Engine wurde unerwartet beendet"},
+        {[&] { engines.think = [](const auto &) { return FakeEngines::Verdict{.hangs = true}; }; },
+         "Engine antwortet nicht"},
+        {[&] {
+             engines.answers = {{"go", {"info string Loading weights", "error The file is truncated."}}};
+         },
+         "The file is truncated."},
+    };
+    for (const auto &[breakEngines, reason] : cases) {
+        SCOPED_TRACE(reason.toStdString());
+        board.setUp(ChessPosition::start().grid());
+        startPlainGame();
+        play("e2e4 e7e5");
+
+        breakEngines();
+        move("g1f3");
+        wait(30s);
+        EXPECT_EQ(session.lastError(), "Engine-Fehler: " + reason);
+        EXPECT_EQ(sync(), (BoardSync{Kind::opponentSilent, "Gegner antwortet nicht – nimm deinen Zug zurück"}));
+        EXPECT_EQ(engines.runningCount(), 0);
+        touch("a2");
+        EXPECT_EQ(sync().kind, Kind::opponentSilent);
+
+        repair();
+        board.setUp(game().positionAtPly(2)->grid());
+        wait(1s);
+        EXPECT_EQ(sync().kind, Kind::myTurn);
+        play("b1c3 b8c6");
+        session.abort();
+        EXPECT_EQ(storedRecords(history).first().moves, uciList("e2e4 e7e5 b1c3 b8c6"));
+    }
+
+    // With nothing to take back, the game can still be ended.
+    session.settings.colorChoice.set("black");
+    engines.think = [](const auto &) { return FakeEngines::Verdict{.crashes = true}; };
+    board.setUp(ChessPosition::start().grid());
+    startPlainGame();
+    wait(5s);
+    EXPECT_EQ(sync(), (BoardSync{Kind::opponentSilent, "Gegner antwortet nicht"}));
     session.abort();
-    EXPECT_EQ(game().resultText(), "Partie beendet");
-    EXPECT_EQ(storedRecords(history).value(0).moves, uciList("e2e4"));
+    EXPECT_EQ(session.phase(), GamePhase::finished);
 }
 
 TEST_F(LocalGames, NothingOfAnEndedGameReachesTheNext)

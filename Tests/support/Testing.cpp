@@ -9,7 +9,15 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer's runtime, which keeps the heap itself.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -38,6 +46,16 @@ bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
+}
+
+qint64 heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return qint64(heap.uordblks) + qint64(heap.hblkhd);
+#endif
 }
 
 SystemLogSpy::SystemLogSpy()
@@ -77,10 +95,17 @@ HelperScript::~HelperScript()
     QFile::remove(path);
 }
 
-MaiaInstallation::MaiaInstallation(const QByteArray &script) : m_lc0("lc0", script)
+MaiaInstallation::MaiaInstallation(const QByteArray &script, const QString &networks) : m_lc0("lc0", script)
 {
     for (const int level : LocalEngine::maiaLevels) {
-        if (const QString network = LocalEngine::maiaWeights(level); !QFile::exists(network)) {
+        const QString network = LocalEngine::maiaWeights(level);
+        if (QFile::exists(network))
+            continue;
+        const QString given = networks + '/' + QFileInfo(network).fileName();
+        if (!networks.isEmpty() && QFile::exists(given)) {
+            EXPECT_TRUE(QDir().mkpath(QFileInfo(network).path()));
+            EXPECT_TRUE(QFile::copy(given, network));
+        } else {
             EXPECT_TRUE(Files::write(network, {}));
         }
     }

@@ -49,6 +49,9 @@ struct Answer
     QString error() const { return result && !*result ? result->error().message : QString(); }
 };
 
+/// Bytes of the heap in use, also under the sanitizers.
+qint64 heapInUse();
+
 /// Collects what reaches the system log while it lives.
 class SystemLogSpy
 {
@@ -82,11 +85,12 @@ public:
     const QString path;
 };
 
-/// Makes the Maia opponents available while it lives: `script` as lc0, and empty files for the networks it lacks.
+/// Makes the Maia opponents available while it lives: `script` as lc0, the networks that the folder `networks` has,
+/// and empty files for the others.
 class MaiaInstallation
 {
 public:
-    explicit MaiaInstallation(const QByteArray &script = {});
+    explicit MaiaInstallation(const QByteArray &script = {}, const QString &networks = {});
     ~MaiaInstallation();
     Q_DISABLE_COPY_MOVE(MaiaInstallation)
 

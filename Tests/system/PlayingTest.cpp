@@ -30,6 +30,17 @@ QStringList childrenOf(qint64 parent)
     return ids;
 }
 
+/// Those children that are running Stockfish.
+QStringList stockfishesOf(qint64 parent)
+{
+    QStringList ids = childrenOf(parent);
+    ids.removeIf([](const QString &id) {
+        const Result<QByteArray> command = Files::read("/proc/" + id + "/cmdline");
+        return !command || !command->contains("stockfish") || processStatus(id).value(0) == "Z";
+    });
+    return ids;
+}
+
 /// A person with the white pieces, against the real Stockfish.
 struct Playing : testing::Test
 {
@@ -160,6 +171,41 @@ TEST_F(Playing, AKilledProgramLeavesNoEngineAndStartsAgain)
 
     app.start();
     ASSERT_TRUE(app.shows("Akku"));
+}
+
+TEST_F(Playing, AnEngineThatNeverGetsReadyGivesTheStartBack)
+{
+    RunningApp app(plainGames());
+    table.setUp(position.grid());
+    ASSERT_TRUE(app.shows("Akku"));
+    {
+        const HelperScript silent("stockfish", "read l; exec sleep 300");
+        ASSERT_TRUE(app.click("Partie starten"));
+        ASSERT_TRUE(app.shows("Engine wird gestartet …"));
+        ASSERT_TRUE(app.shows("Engine konnte nicht gestartet werden: Engine antwortet nicht"));
+        ASSERT_TRUE(app.isEnabled("Partie starten"));
+        EXPECT_TRUE(waitUntil([&] { return childrenOf(app.processId()).isEmpty(); }));
+    }
+
+    ASSERT_TRUE(app.click("Partie starten"));
+    ASSERT_TRUE(app.shows("Du bist am Zug"));
+    ASSERT_TRUE(app.hides("Engine konnte nicht gestartet werden"));
+}
+
+TEST_F(Playing, AnEngineKilledBetweenTwoMovesStillAnswersTheNextOne)
+{
+    RunningApp app(plainGames());
+    ASSERT_NO_FATAL_FAILURE(openGame(app));
+    ASSERT_NO_FATAL_FAILURE(followLEDs(app));
+    const QStringList engines = stockfishesOf(app.processId());
+    ASSERT_FALSE(engines.isEmpty());
+    for (const QString &id : engines)
+        ASSERT_EQ(kill(id.toInt(), SIGKILL), 0);
+
+    play("d2d4");
+    ASSERT_NO_FATAL_FAILURE(followLEDs(app));
+    EXPECT_EQ(moves.size(), 4);
+    EXPECT_FALSE(app.texts().join('\n').contains("Engine-Fehler"));
 }
 
 } // namespace

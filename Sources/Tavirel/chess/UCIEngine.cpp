@@ -9,6 +9,13 @@ namespace {
 
 constexpr auto stockfishMovetime = 800ms;
 
+// How long an engine may take to greet, and then to be ready: lc0 reads its network meanwhile.
+constexpr auto handshakeTime = 10s;
+
+// How long a search may run past the time it was given before the engine counts as hung. A search by nodes has no time
+// of its own.
+constexpr auto searchGrace = 10s;
+
 // How far each relaxed Maia strays from its network's first choice.
 constexpr double beginnerTemperature = 1.0;
 constexpr double noviceTemperature = 1.7;
@@ -21,6 +28,11 @@ QString setOption(const QString &name, const QString &value)
 QString endedUnexpectedly()
 {
     return Tr::tr("Engine wurde unerwartet beendet");
+}
+
+QString hung()
+{
+    return Tr::tr("Engine antwortet nicht");
 }
 
 } // namespace
@@ -39,14 +51,14 @@ UCIEngine::UCIEngine(LocalEngine kind, ProcessLauncher &launcher, Scheduler &sch
     connect(m_process.get(), &ChildProcess::launchFailed, this, &UCIEngine::fail);
     connect(m_process.get(), &ChildProcess::ended, this, [this] { fail(endedUnexpectedly()); });
 
-    m_greeting = exchange({"uci"}, "uciok", [this](Result<QStringList> greeting) {
+    m_greeting = exchange({"uci"}, "uciok", handshakeTime, [this](Result<QStringList> greeting) {
         if (!greeting)
             return;
         // The options depend on the greeting, and must go ahead of the requests that were made meanwhile.
         const Reply<QStringList> unheard([](Result<QStringList>) {});
         m_queue.push_front({optionCommands(*greeting) << "ucinewgame"
                                                       << "isready",
-                            "readyok", unheard});
+                            "readyok", handshakeTime, unheard});
     });
 }
 
@@ -57,7 +69,7 @@ UCIEngine::~UCIEngine()
 
 Task UCIEngine::start(Callback<void> done)
 {
-    return exchange({}, {}, [done = std::move(done)](Result<QStringList> reached) {
+    return exchange({}, {}, 0ms, [done = std::move(done)](Result<QStringList> reached) {
         done(reached ? Result<void>() : reached.error());
     });
 }
@@ -65,7 +77,7 @@ Task UCIEngine::start(Callback<void> done)
 Task UCIEngine::evaluate(const QString &fen, bool whiteToMove, Scheduler::Duration movetime, Callback<EngineScore> done)
 {
     return exchange({"position fen " + fen, QString("go movetime %1").arg(movetime.count())}, "bestmove",
-                    [whiteToMove, done = std::move(done)](Result<QStringList> output) {
+                    movetime + searchGrace, [whiteToMove, done = std::move(done)](Result<QStringList> output) {
                         done(output ? Result(UCIOutput::score(*output, whiteToMove)) : output.error());
                     });
 }
@@ -76,7 +88,8 @@ Task UCIEngine::bestMove(const std::optional<QString> &startFEN, const QStringLi
     QString position = startFEN ? "position fen " + *startFEN : "position startpos";
     if (!moves.isEmpty())
         position += " moves " + moves.join(' ');
-    return exchange({position, goCommand(searchMoves)}, "bestmove",
+    const Search search = goCommand(searchMoves);
+    return exchange({position, search.command}, "bestmove", search.patience,
                     [this, done = std::move(done)](Result<QStringList> output) {
                         done(output ? chooseMove(*output) : output.error());
                     });
@@ -105,16 +118,18 @@ QStringList UCIEngine::optionCommands(const QStringList &greeting) const
     return {setOption("UCI_LimitStrength", "true"), setOption("UCI_Elo", QString::number(elo))};
 }
 
-QString UCIEngine::goCommand(const QStringList &searchMoves) const
+UCIEngine::Search UCIEngine::goCommand(const QStringList &searchMoves) const
 {
     // Maia imitates people by its first impression; searching would only make it stronger.
     if (m_kind.isMaia())
-        return "go nodes 1";
-    if (const auto level = m_kind.stockfishLevelParams())
-        return QString("go depth %1 movetime %2").arg(level->depth).arg(level->movetime);
+        return {"go nodes 1", searchGrace};
+    if (const auto level = m_kind.stockfishLevelParams()) {
+        const Scheduler::Duration movetime(level->movetime);
+        return {QString("go depth %1 movetime %2").arg(level->depth).arg(movetime.count()), movetime + searchGrace};
+    }
 
     const QString go = QString("go movetime %1").arg(stockfishMovetime.count());
-    return searchMoves.isEmpty() ? go : go + " searchmoves " + searchMoves.join(' ');
+    return {searchMoves.isEmpty() ? go : go + " searchmoves " + searchMoves.join(' '), stockfishMovetime + searchGrace};
 }
 
 Result<QString> UCIEngine::chooseMove(const QStringList &output) const
@@ -131,10 +146,11 @@ Result<QString> UCIEngine::chooseMove(const QStringList &output) const
     return *best;
 }
 
-Task UCIEngine::exchange(QStringList commands, QString lastLine, Callback<QStringList> done)
+Task UCIEngine::exchange(QStringList commands, QString lastLine, Scheduler::Duration patience,
+                         Callback<QStringList> done)
 {
     const Reply<QStringList> reply(std::move(done));
-    m_queue.push_back({std::move(commands), std::move(lastLine), reply});
+    m_queue.push_back({std::move(commands), std::move(lastLine), patience, reply});
     serveSoon();
     return reply.task();
 }
@@ -165,29 +181,37 @@ void UCIEngine::serveNext()
         return finishExchange(QStringList());
     for (const QString &command : std::as_const(m_running->commands))
         m_process->writeLine(command);
+    m_patience = m_scheduler.after(m_running->patience, [this] { fail(hung()); });
 }
 
 void UCIEngine::receive(const QString &line)
 {
     if (!m_running)
         return;
-    m_output.append(line);
-    if (line.startsWith(m_running->lastLine))
-        finishExchange(m_output);
+    if (const auto complaint = UCIOutput::error(line))
+        return fail(*complaint);
+    if (!line.startsWith(m_running->lastLine))
+        return m_output.add(line);
+    finishExchange(m_output.lines(line));
 }
 
 void UCIEngine::finishExchange(Result<QStringList> output)
 {
     const Reply<QStringList> reply = m_running->reply;
     m_running.reset();
-    m_output.clear();
+    m_output = {};
+    m_patience.cancel();
     serveSoon();
     reply(std::move(output));
 }
 
+// Ending the process also reaps it, and ends an engine that no longer listens.
 void UCIEngine::fail(const QString &reason)
 {
+    if (m_failure)
+        return;
     m_failure = Error{reason};
     m_process.reset();
+    m_patience.cancel();
     serveSoon();
 }

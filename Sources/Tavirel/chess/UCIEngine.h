@@ -2,6 +2,7 @@
 
 #include "chess/Evaluation.h"
 #include "chess/LocalEngine.h"
+#include "chess/UCIOutput.h"
 #include "platform/ChildProcess.h"
 #include "platform/Scheduler.h"
 
@@ -11,6 +12,7 @@
 ///
 /// Requests are served strictly in order, each with its own answer. One whose task was dropped is skipped, or runs
 /// out unheard if the engine is already at it. Once the process has failed, every request fails with that reason.
+/// An engine that keeps a request waiting well past its time, or reports an error, has failed too, and is ended.
 /// The engine may be destroyed at any time, also from a callback; no callback runs after that.
 class UCIEngine : public QObject
 {
@@ -33,17 +35,25 @@ public:
     void shutdown();
 
 private:
-    /// Commands, and all that the engine prints in return, up to the line that begins with `lastLine`.
+    /// Commands, and what the engine prints in return up to the line that begins with `lastLine`, which must come
+    /// within `patience`.
     struct Exchange
     {
         QStringList commands;
         QString lastLine;
+        Scheduler::Duration patience;
         Reply<QStringList> reply;
     };
 
-    Task exchange(QStringList commands, QString lastLine, Callback<QStringList> done);
+    struct Search
+    {
+        QString command;
+        Scheduler::Duration patience;
+    };
+
+    Task exchange(QStringList commands, QString lastLine, Scheduler::Duration patience, Callback<QStringList> done);
     QStringList optionCommands(const QStringList &greeting) const;
-    QString goCommand(const QStringList &searchMoves) const;
+    Search goCommand(const QStringList &searchMoves) const;
     Result<QString> chooseMove(const QStringList &output) const;
 
     void serveSoon();
@@ -59,8 +69,9 @@ private:
 
     std::deque<Exchange> m_queue;
     std::optional<Exchange> m_running;
-    QStringList m_output;
+    UCIOutput::Transcript m_output;
 
     Task m_greeting;
     Task m_nextTurn;
+    Task m_patience;
 };

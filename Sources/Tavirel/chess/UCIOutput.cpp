@@ -1,5 +1,6 @@
 #include "chess/UCIOutput.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -9,6 +10,11 @@ namespace {
 
 /// Keeps a move drawable although its probability is printed as 0.00%.
 constexpr double leastPercent = 0.0001;
+
+/// Lines of move statistics kept: more than any position has moves, so that the last of them cover every move.
+constexpr qsizetype statisticsKept = 256;
+
+const QString eloOption = "option name UCI_Elo ";
 
 QStringList wordsOf(const QString &line)
 {
@@ -25,12 +31,74 @@ std::optional<int> numberAfter(const QStringList &words, const QString &keyword,
     return ok && number != std::numeric_limits<int>::min() ? std::optional(number) : std::nullopt;
 }
 
+/// The score that a line sets, if it sets one.
+std::optional<EngineScore> exactScore(const QString &line, bool whiteToMove)
+{
+    if (!line.startsWith("info") || line.contains("bound"))
+        return std::nullopt;
+
+    const QStringList words = wordsOf(line);
+    const auto value = numberAfter(words, "score", 2);
+    if (!value)
+        return std::nullopt;
+    const int forWhite = whiteToMove ? *value : -*value;
+    const QString &unit = words[words.indexOf("score") + 1];
+    if (unit == "cp")
+        return EngineScore{.cp = forWhite};
+    if (unit == "mate")
+        return EngineScore{.mate = forWhite};
+    return std::nullopt;
+}
+
+/// The move and its probability in a line of lc0's verbose move statistics.
+std::optional<UCIOutput::MoveProbability> statistics(const QString &line)
+{
+    static const QRegularExpression pattern(R"(^info string +(?!node )([^ ]{4,5}) .*?\(P: *([0-9.]*))");
+    if (!line.startsWith("info string "))
+        return std::nullopt;
+    const auto match = pattern.match(line);
+    bool readable = false;
+    const double percent = match.captured(2).toDouble(&readable);
+    return readable ? std::optional(UCIOutput::MoveProbability{match.captured(1), percent}) : std::nullopt;
+}
+
 } // namespace
+
+void UCIOutput::Transcript::add(const QString &line)
+{
+    if (line.startsWith(eloOption)) {
+        m_eloOption = line;
+    } else if (statistics(line)) {
+        if (m_statistics.size() == statisticsKept)
+            m_statistics.removeFirst();
+        m_statistics.append(line);
+    } else if (exactScore(line, true)) {
+        m_score = line;
+    }
+}
+
+QStringList UCIOutput::Transcript::lines(const QString &last) const
+{
+    QStringList lines = m_statistics;
+    for (const QString &line : {m_eloOption, m_score, last}) {
+        if (!line.isEmpty())
+            lines.append(line);
+    }
+    return lines;
+}
+
+std::optional<QString> UCIOutput::error(const QString &line)
+{
+    const QStringList words = wordsOf(line);
+    if (words.value(0) != "error")
+        return std::nullopt;
+    return words.size() > 1 ? words.mid(1).join(' ') : line;
+}
 
 std::optional<UCIOutput::EloRange> UCIOutput::eloRange(const QStringList &lines)
 {
     for (const QString &line : lines) {
-        if (!line.startsWith("option name UCI_Elo "))
+        if (!line.startsWith(eloOption))
             continue;
         const auto min = numberAfter(wordsOf(line), "min");
         const auto max = numberAfter(wordsOf(line), "max");
@@ -46,19 +114,8 @@ EngineScore UCIOutput::score(const QStringList &lines, bool whiteToMove)
     for (const QString &line : lines) {
         if (line.startsWith("bestmove") && bestMove(line) != "(none)")
             result.best = bestMove(line);
-        if (!line.startsWith("info") || line.contains("bound"))
-            continue;
-
-        const QStringList words = wordsOf(line);
-        const auto value = numberAfter(words, "score", 2);
-        if (!value)
-            continue;
-        const int forWhite = whiteToMove ? *value : -*value;
-        const QString &unit = words[words.indexOf("score") + 1];
-        if (unit == "cp")
-            result = {.cp = forWhite};
-        else if (unit == "mate")
-            result = {.mate = forWhite};
+        else if (const auto score = exactScore(line, whiteToMove))
+            result = {.cp = score->cp, .mate = score->mate, .best = result.best};
     }
     return result;
 }
@@ -71,13 +128,18 @@ std::optional<QString> UCIOutput::bestMove(const QString &line)
 
 QList<UCIOutput::MoveProbability> UCIOutput::moveProbabilities(const QStringList &lines)
 {
-    static const QRegularExpression statistics(R"(^info string +(?!node )([^ ]{4,5}) .*?\(P: *([0-9.]*))");
     QList<MoveProbability> candidates;
+    QHash<QString, qsizetype> indexOf;
     for (const QString &line : lines) {
-        const auto match = statistics.match(line);
-        bool readable = false;
-        if (const double percent = match.captured(2).toDouble(&readable); readable)
-            candidates.append({match.captured(1), percent});
+        const auto candidate = statistics(line);
+        if (!candidate)
+            continue;
+        if (const auto known = indexOf.constFind(candidate->move); known != indexOf.cend()) {
+            candidates[*known] = *candidate;
+        } else {
+            indexOf.insert(candidate->move, candidates.size());
+            candidates.append(*candidate);
+        }
     }
     return candidates;
 }

@@ -5,6 +5,8 @@
 
 #include <QRandomGenerator>
 
+using Sync = BoardSync::Kind;
+
 namespace {
 
 constexpr auto flagWatchInterval = 250ms;
@@ -70,9 +72,13 @@ GameRecord LocalGame::record() const
 void LocalGame::readBoard(const BoardGrid &physical)
 {
     const auto ply = m_progress.takebackPly(physical, int(m_preMoves.size()));
-    if (!ply)
-        return Game::readBoard(physical);
-    m_progress.sync = {BoardSync::Kind::hint, Tr::tr("Zurücknehmen erkannt …")};
+    if (!ply) {
+        Game::readBoard(physical);
+        if (m_silent && m_progress.sync.kind == Sync::opponentTurn)
+            showSilence();
+        return;
+    }
+    m_progress.sync = {Sync::hint, Tr::tr("Zurücknehmen erkannt …")};
     whenBoardIsStill([this, ply = *ply] { undo(ply); });
 }
 
@@ -113,9 +119,28 @@ void LocalGame::play(ChessMove move)
 
 void LocalGame::engineTurn()
 {
-    m_reply = m_engine->bestMove(
-        std::nullopt, m_progress.moves, {},
-        [this, askedAt = m_context.scheduler.now()](Result<QString> reply) { handleEngineReply(reply, askedAt); });
+    // The engine is gone with the end of the game, and must not come back.
+    if (m_progress.finished)
+        return;
+    m_silent = false;
+    askEngine(m_context.scheduler.now(), true);
+}
+
+// An engine that has died since its last move, or dies now, is replaced once, so that the game need not stop for it.
+void LocalGame::askEngine(Scheduler::TimePoint askedAt, bool mayRenew)
+{
+    if (!m_engine)
+        m_engine = std::make_unique<UCIEngine>(m_opponent, m_context.launcher, m_context.scheduler);
+    m_reply = m_engine->bestMove(std::nullopt, m_progress.moves, {}, [this, askedAt, mayRenew](Result<QString> reply) {
+        if (!reply) {
+            m_engine.reset();
+            if (mayRenew) {
+                m_context.log.error("Engine wird neu gestartet: " + reply.error().message);
+                return askEngine(askedAt, false);
+            }
+        }
+        handleEngineReply(reply, askedAt);
+    });
 }
 
 void LocalGame::handleEngineReply(const Result<QString> &reply, Scheduler::TimePoint askedAt)
@@ -123,13 +148,25 @@ void LocalGame::handleEngineReply(const Result<QString> &reply, Scheduler::TimeP
     const auto move = reply ? m_progress.position.moveFromUCI(*reply) : std::nullopt;
     if (!move) {
         const QString reason = reply ? Tr::tr("Ungültige Antwort: %1").arg(*reply) : reply.error().message;
+        m_silent = true;
+        if (m_progress.sync.kind == Sync::opponentTurn)
+            showSilence();
         emit failed(Tr::tr("Engine-Fehler: %1").arg(reason));
+        publish();
         return;
     }
 
     const auto now = m_context.scheduler.now();
     const auto thinkTime = engineThinkTime(m_progress, *move, m_increment, now, m_context.random.generateDouble());
     replyAfter(thinkTime - (now - askedAt), [this, move = *move] { play(move); });
+}
+
+// The way on is a takeback: the next move asks a new engine.
+void LocalGame::showSilence()
+{
+    const bool canTakeBack = m_progress.ply() > m_preMoves.size();
+    m_progress.sync = {Sync::opponentSilent, canTakeBack ? Tr::tr("Gegner antwortet nicht – nimm deinen Zug zurück")
+                                                         : Tr::tr("Gegner antwortet nicht")};
 }
 
 void LocalGame::replyAfter(Scheduler::Duration delay, std::function<void()> reply)
@@ -140,6 +177,7 @@ void LocalGame::replyAfter(Scheduler::Duration delay, std::function<void()> repl
 void LocalGame::movesChanged()
 {
     m_reply.cancel();
+    m_silent = false;
 }
 
 void LocalGame::finishIfDecided()

@@ -49,14 +49,17 @@ protected:
     QStringList m_preMoves;
 
 private:
+    void askEngine(Scheduler::TimePoint askedAt, bool mayRenew);
     void handleEngineReply(const Result<QString> &reply, Scheduler::TimePoint askedAt);
+    void showSilence();
     void finishIfDecided();
     void finishLocal(const QString &status, const std::optional<QString> &winner = {});
     void watchFlag();
 
     const LocalEngine m_opponent;
     const Scheduler::Duration m_increment;
-    std::unique_ptr<UCIEngine> m_engine;
+    std::unique_ptr<UCIEngine> m_engine; ///< none after it has failed, until the opponent's next turn
+    bool m_silent = false;               ///< the opponent gave no move for this position
     int m_takebacks = 0;
     Task m_reply;
     Task m_flagWatch;

@@ -42,6 +42,7 @@ struct BoardSync
         sending,             ///< the move in `text` is with the server or the page
         mismatch,            ///< the board is wrong on `squares`
         takeBack,            ///< the coach asks to take back the move in `text`
+        opponentSilent,      ///< the engine gave no move; `text` is a whole sentence
     };
 
     Kind kind = Kind::none;

@@ -28,7 +28,10 @@ public:
         m_engines.commands << line;
         if (m_dead)
             return;
-        if (line == "uci")
+        if (const auto answer = m_engines.answers.constFind(line.section(' ', 0, 0));
+            answer != m_engines.answers.cend())
+            print(0ms, *answer);
+        else if (line == "uci")
             print(0ms, QStringList(m_engines.greeting) << "uciok");
         else if (line == "isready")
             print(0ms, {"readyok"});
@@ -58,6 +61,8 @@ private:
         const auto time = verdict.time.value_or(1ms * wordsAfter(goCommand, "movetime").value(0).toInt());
         if (verdict.crashes)
             return crash(time);
+        if (verdict.hangs)
+            return;
         const int score = position.whiteToMove ? verdict.whiteCentipawns : -verdict.whiteCentipawns;
         print(time, {QString("info depth 9 score cp %1").arg(score), "bestmove " + verdict.best});
     }

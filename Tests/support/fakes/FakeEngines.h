@@ -25,6 +25,7 @@ public:
         int whiteCentipawns = 0;
         std::optional<Scheduler::Duration> time; ///< by default the movetime asked for
         bool crashes = false;
+        bool hangs = false; ///< says nothing, and lives on
     };
 
     explicit FakeEngines(Scheduler &scheduler) : m_scheduler(scheduler) {}
@@ -40,6 +41,10 @@ public:
     QHash<QString, Verdict> verdicts; ///< by FEN
     QStringList replies;              ///< the opponent's next moves, used up in order
     QStringList greeting;             ///< printed before "uciok"
+
+    /// What the engines print in place of their answer to a command, by its first word: "uci", "isready" or "go".
+    /// Nothing at all makes them hang there.
+    QHash<QString, QStringList> answers;
     std::optional<QString> launchFailure;
 
     QStringList commands; ///< every line written to any engine

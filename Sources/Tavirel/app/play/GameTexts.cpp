@@ -47,6 +47,8 @@ Banner bannerFor(const GameProgress &game, bool coachBusy)
         return {Tr::tr("Brett weicht ab: %1").arg(shortList(game.sync.squares)), Symbol::warningFilled, Colour::orange};
     case takeBack:
         return {Tr::tr("Nimm %1 zurück").arg(text), Symbol::undoCircleFilled, Colour::orange};
+    case opponentSilent:
+        return {text, Symbol::warningFilled, Colour::orange};
     case myTurn:
         return {Tr::tr("Du bist am Zug"), Symbol::handPointingFilled, Colour::green};
     case opponentTurn:

@@ -16,6 +16,9 @@ namespace {
 /// How long a child gets to end by itself before it is killed.
 constexpr auto gracePeriod = 500ms;
 
+/// Far more than any line of a chess engine. A longer one is passed over, so that it cannot fill the memory.
+constexpr qint64 longestLine = 64 * 1024;
+
 void dieWithParent(pid_t parent)
 {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -67,8 +70,12 @@ private:
     void readLines()
     {
         const QPointer alive(this);
-        while (alive && m_process && m_process->canReadLine())
-            emit lineReceived(QString::fromUtf8(m_process->readLine()).remove('\n').remove('\r'));
+        while (alive && m_process && (m_process->canReadLine() || m_process->bytesAvailable() >= longestLine)) {
+            const QByteArray line = m_process->readLine(longestLine);
+            const bool complete = line.endsWith('\n');
+            if (!std::exchange(m_passingOver, !complete) && complete)
+                emit lineReceived(QString::fromUtf8(line).remove('\n').remove('\r'));
+        }
     }
 
     void finish()
@@ -85,6 +92,7 @@ private:
 
     QPointer<QProcess> m_process;
     bool m_over = false;
+    bool m_passingOver = false; ///< the rest of a line that is too long
 };
 
 } // namespace
