@@ -63,7 +63,7 @@ QList<Entry> readAll(const QString &folder, const QList<FileStamp> &stamps)
     const qsizetype share = stamps.size() / readerThreads + 1;
     std::vector<std::future<QList<Entry>>> parts;
     for (qsizetype first = 0; first < stamps.size(); first += share)
-        parts.push_back(std::async(std::launch::async, readEntries, folder, stamps.mid(first, share)));
+        parts.push_back(std::async(readEntries, folder, stamps.mid(first, share)));
     QList<Entry> entries;
     for (auto &part : parts)
         entries << part.get();
