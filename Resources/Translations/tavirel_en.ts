@@ -24,14 +24,6 @@
         <translation>%1 failed: %2</translation>
     </message>
     <message>
-        <source>%1 Figuren geschlagen</source>
-        <translation>Pieces captured: %1</translation>
-    </message>
-    <message>
-        <source>%1 Figuren geschlagen, %2 Punkte Vorsprung</source>
-        <translation>Pieces captured: %1, material lead: %2</translation>
-    </message>
-    <message>
         <source>%1 fällig</source>
         <translation>%1 due</translation>
     </message>
@@ -47,19 +39,25 @@
         <source>%1 ist nicht der Kurszug. Zieh die Figur zurück, dann zeige ich dir den richtigen Zug.</source>
         <translation>%1 is not the course move. Take it back and I will show you the right one.</translation>
     </message>
-    <message>
-        <source>%1 Varianten sind fällig.</source>
-        <translation>Lines due for review: %1</translation>
-    </message>
-    <message>
-        <source>%1 von %2 Varianten gelernt</source>
-        <translation>%1 of %2 lines learned</translation>
+    <message numerus="yes">
+        <source>%1 von %n Varianten gelernt</source>
+        <translation>
+            <numerusform>%1 of %n line learned</numerusform>
+            <numerusform>%1 of %n lines learned</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 · %n Züge</source>
         <translation>
             <numerusform>%1 · %2 · %n move</numerusform>
             <numerusform>%1 · %2 · %n moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n Punkte Vorsprung</source>
+        <translation>
+            <numerusform>%1, %n point ahead</numerusform>
+            <numerusform>%1, %n points ahead</numerusform>
         </translation>
     </message>
     <message>
@@ -69,6 +67,48 @@
     <message>
         <source>%1. Nimm den Zug zurück und versuch es nochmal.</source>
         <translation>%1. Take the move back and try again.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beste Züge gezeigt</source>
+        <translation>
+            <numerusform>%n best move shown</numerusform>
+            <numerusform>%n best moves shown</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Figuren geschlagen</source>
+        <translation>
+            <numerusform>%n piece captured</numerusform>
+            <numerusform>%n pieces captured</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n neue Versuche</source>
+        <translation>
+            <numerusform>%n retry</numerusform>
+            <numerusform>%n retries</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Rücknahmen</source>
+        <translation>
+            <numerusform>%n takeback</numerusform>
+            <numerusform>%n takebacks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Varianten sind fällig.</source>
+        <translation>
+            <numerusform>%n line is due for review.</numerusform>
+            <numerusform>%n lines are due for review.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Zughinweise</source>
+        <translation>
+            <numerusform>%n move hint</numerusform>
+            <numerusform>%n move hints</numerusform>
+        </translation>
     </message>
     <message>
         <source>(ohne Namen)</source>
@@ -120,10 +160,6 @@
         <translation>You have left the course, which continues here with %1. Just play on – you can review everything in the history after the game.</translation>
     </message>
     <message>
-        <source>Abweichungen per LED zeigen</source>
-        <translation>Show mismatches with the LEDs</translation>
-    </message>
-    <message>
         <source>Abweichungen zwischen Brett und Partie per LED zeigen</source>
         <translation>Light up squares where board and game differ</translation>
     </message>
@@ -134,10 +170,6 @@
     <message>
         <source>Akku %1 % · lädt</source>
         <translation>Battery %1% · charging</translation>
-    </message>
-    <message>
-        <source>Akkustand abfragen</source>
-        <translation>Check battery level</translation>
     </message>
     <message>
         <source>Akkustand lesen</source>
@@ -214,10 +246,6 @@
     <message>
         <source>API-Token</source>
         <translation>API token</translation>
-    </message>
-    <message>
-        <source>Auf %1 öffnen</source>
-        <translation>Open on %1</translation>
     </message>
     <message>
         <source>Auf 34 Byte mit Nullen auffüllen</source>
@@ -309,10 +337,6 @@
         <translation>Better: %1</translation>
     </message>
     <message>
-        <source>beste Züge gezeigt</source>
-        <translation>× best move shown</translation>
-    </message>
-    <message>
         <source>Bester Zug</source>
         <translation>Best move</translation>
     </message>
@@ -393,10 +417,6 @@
         <translation>Board &amp; LEDs</translation>
     </message>
     <message>
-        <source>Brett suchen …</source>
-        <translation>Find board…</translation>
-    </message>
-    <message>
         <source>Brett weicht ab: %1</source>
         <translation>Board differs on %1</translation>
     </message>
@@ -461,12 +481,16 @@
         <translation>The device is out of reach</translation>
     </message>
     <message>
-        <source>Das Web-Modul konnte nicht geladen werden: %1</source>
-        <translation>The web module could not be loaded: %1</translation>
+        <source>Das installierte Stockfish spielt höchstens %1 Elo und tritt hier mit %1 Elo an.</source>
+        <translation>The installed Stockfish plays at most %1 Elo, so it plays at %1 here.</translation>
     </message>
     <message>
-        <source>Datei</source>
-        <translation>File</translation>
+        <source>Das installierte Stockfish spielt mindestens %1 Elo und tritt hier mit %1 Elo an.</source>
+        <translation>The installed Stockfish plays at least %1 Elo, so it plays at %1 here.</translation>
+    </message>
+    <message>
+        <source>Das Web-Modul konnte nicht geladen werden: %1</source>
+        <translation>The web module could not be loaded: %1</translation>
     </message>
     <message>
         <source>Deine Farbe</source>
@@ -569,10 +593,6 @@
         <translation>Settings</translation>
     </message>
     <message>
-        <source>Einstellungen …</source>
-        <translation>Settings…</translation>
-    </message>
-    <message>
         <source>Ende der Kursvariante – gut gemacht! Ab jetzt spielt die Engine frei.</source>
         <translation>End of the course line – well done! From here on the engine plays freely.</translation>
     </message>
@@ -665,10 +685,6 @@
         <translation>Flawless! The line joins your reviews.</translation>
     </message>
     <message>
-        <source>Fehlerhaften Zug behalten</source>
-        <translation>Keep the move anyway</translation>
-    </message>
-    <message>
         <source>Fehlermeldung</source>
         <translation>Error message</translation>
     </message>
@@ -687,10 +703,6 @@
     <message>
         <source>FEN-Änderungen loggen</source>
         <translation>Log FEN changes</translation>
-    </message>
-    <message>
-        <source>Fenster schließen</source>
-        <translation>Close window</translation>
     </message>
     <message>
         <source>Festigen</source>
@@ -745,10 +757,6 @@
         <translation>Lift an opponent&apos;s piece</translation>
     </message>
     <message>
-        <source>Gegnerzüge ansagen</source>
-        <translation>Announce opponent&apos;s moves</translation>
-    </message>
-    <message>
         <source>Gegnerzüge und Coach ansagen (Sprache und Ton)</source>
         <translation>Announce opponent&apos;s moves and coach (speech and sound)</translation>
     </message>
@@ -772,9 +780,12 @@
         <source>Genauigkeit wie bei Lichess: 100 % heißt, jeder Zug hielt die Gewinnchance</source>
         <translation>Accuracy as on Lichess: 100 % means that every move kept the winning chances</translation>
     </message>
-    <message>
-        <source>Geschafft, mit %1 Fehlern. Noch einmal, bis es ohne Fehler klappt?</source>
-        <translation>Done. Mistakes: %1. Once more, until you get it right?</translation>
+    <message numerus="yes">
+        <source>Geschafft, mit %n Fehlern. Noch einmal, bis es ohne Fehler klappt?</source>
+        <translation>
+            <numerusform>Done, with %n mistake. Once more, until you get it right?</numerusform>
+            <numerusform>Done, with %n mistakes. Once more, until you get it right?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Gespeicherte Partien und Trainingseinheiten mit Genauigkeit, Fehlern und Fortschritt.</source>
@@ -787,10 +798,6 @@
     <message>
         <source>Gespeichertes Brett automatisch verbinden</source>
         <translation>Connect to the saved board automatically</translation>
-    </message>
-    <message>
-        <source>Gespeichertes Brett vergessen</source>
-        <translation>Forget saved board</translation>
     </message>
     <message>
         <source>Gewertet</source>
@@ -821,10 +828,6 @@
         <translation>The challenge to %1 was cancelled</translation>
     </message>
     <message>
-        <source>Herz zeigen</source>
-        <translation>Show heart</translation>
-    </message>
-    <message>
         <source>Heute</source>
         <translation>Today</translation>
     </message>
@@ -844,9 +847,12 @@
         <source>Im Finder zeigen</source>
         <translation>Show in file manager</translation>
     </message>
-    <message>
-        <source>in %1 Tagen</source>
-        <translation>in %1 days</translation>
+    <message numerus="yes">
+        <source>in %n Tagen</source>
+        <translation>
+            <numerusform>in %n day</numerusform>
+            <numerusform>in %n days</numerusform>
+        </translation>
     </message>
     <message>
         <source>In der Wiederholung gibt es keine Hinweise.</source>
@@ -882,7 +888,7 @@
     </message>
     <message>
         <source>Keine Berechtigung (Systemeinstellungen › Datenschutz › Bluetooth)</source>
-        <translation>No permission (see the system&apos;s Bluetooth settings)</translation>
+        <translation>No permission (join the group “bluetooth”, then log in again)</translation>
     </message>
     <message>
         <source>Klick auf ein Feld schaltet dessen LED um.</source>
@@ -926,7 +932,7 @@
     </message>
     <message>
         <source>lc0 fehlt – bitte die App neu installieren</source>
-        <translation>lc0 is missing – please install it</translation>
+        <translation>lc0 is missing – the README tells how to build and add it, under “Engines”.</translation>
     </message>
     <message>
         <source>LED-Befehl auf 34 Byte auffüllen</source>
@@ -1005,10 +1011,6 @@
         <translation>Delete</translation>
     </message>
     <message>
-        <source>Löschen …</source>
-        <translation>Delete…</translation>
-    </message>
-    <message>
         <source>Mach deinen Zug – der Coach bewertet ihn.</source>
         <translation>Make your move – the coach will grade it.</translation>
     </message>
@@ -1030,7 +1032,7 @@
     </message>
     <message>
         <source>Maia-Netz %1 fehlt</source>
-        <translation>Maia network %1 is missing</translation>
+        <translation>Maia network %1 is missing – the README tells where it goes, under “Engines”.</translation>
     </message>
     <message>
         <source>Matt</source>
@@ -1045,16 +1047,8 @@
         <translation>Log in with your username and password. The app does not see your password; the page disappears again afterwards.</translation>
     </message>
     <message>
-        <source>Mit %1 verbinden</source>
-        <translation>Connect to %1</translation>
-    </message>
-    <message>
         <source>Mit Fehlern – die Variante kommt bald wieder. Stell für die nächste Variante die Grundstellung auf.</source>
         <translation>Not quite – this line will be back soon. Set up the starting position for the next line.</translation>
-    </message>
-    <message>
-        <source>Mit gespeichertem Brett verbinden</source>
-        <translation>Connect to saved board</translation>
     </message>
     <message>
         <source>Mit Schwarz</source>
@@ -1078,20 +1072,12 @@
         <translation>Ask for a takeback after mistakes</translation>
     </message>
     <message>
-        <source>Nach Fehlern zurücknehmen lassen</source>
-        <translation>Ask for a takeback after mistakes</translation>
-    </message>
-    <message>
         <source>Nachspielen</source>
         <translation>Try again</translation>
     </message>
     <message>
         <source>Neue Partie</source>
         <translation>New game</translation>
-    </message>
-    <message>
-        <source>neue Versuche</source>
-        <translation>× retry</translation>
     </message>
     <message>
         <source>Neuer Versuch ab</source>
@@ -1169,9 +1155,12 @@
         <source>oder anderer Bot/Spieler (Lichess-Name)</source>
         <translation>or another bot/player (Lichess name)</translation>
     </message>
-    <message>
-        <source>Ohne Fehler, mit %1 Hinweisen. Die Variante kommt in die Wiederholung.</source>
-        <translation>No mistakes. Hints used: %1. The line joins your reviews.</translation>
+    <message numerus="yes">
+        <source>Ohne Fehler, mit %n Hinweisen. Die Variante kommt in die Wiederholung.</source>
+        <translation>
+            <numerusform>No mistakes, with %n hint. The line joins your reviews.</numerusform>
+            <numerusform>No mistakes, with %n hints. The line joins your reviews.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Ohne Hilfen gespielt</source>
@@ -1270,10 +1259,6 @@
         <translation>PGN</translation>
     </message>
     <message>
-        <source>PGN kopieren</source>
-        <translation>Copy PGN</translation>
-    </message>
-    <message>
         <source>PGN kopieren (%1)</source>
         <translation>Copy PGN (%1)</translation>
     </message>
@@ -1329,10 +1314,6 @@
     <message>
         <source>Roh-Befehl (Hex) an Write-Characteristic</source>
         <translation>Raw command (hex) to the write characteristic</translation>
-    </message>
-    <message>
-        <source>Rücknahmen</source>
-        <translation>× takeback</translation>
     </message>
     <message>
         <source>S</source>
@@ -1485,7 +1466,7 @@
     </message>
     <message>
         <source>Stockfish fehlt – bitte die App neu installieren</source>
-        <translation>Stockfish is missing – please install it</translation>
+        <translation>Stockfish is missing – install the package “stockfish”; more in the README under “Engines”.</translation>
     </message>
     <message>
         <source>Stockfish mit begrenzter Spielstärke.</source>
@@ -1504,8 +1485,8 @@
         <translation>Stockfish, lc0 and the Maia networks are included with the app.</translation>
     </message>
     <message>
-        <source>Stockfish, lc0 und die Maia-Netze werden getrennt von der App installiert.</source>
-        <translation>Stockfish, lc0 and the Maia networks are installed separately from the app.</translation>
+        <source>Stockfish, lc0 und die Maia-Netze werden getrennt von der App installiert; wie, steht im README unter „Engines“.</source>
+        <translation>Stockfish, lc0 and the Maia networks are installed apart from the program; the README tells how, under “Engines”.</translation>
     </message>
     <message>
         <source>Stufe</source>
@@ -1545,10 +1526,6 @@
         <translation>Tactics</translation>
     </message>
     <message>
-        <source>Tavirel beenden</source>
-        <translation>Quit Tavirel</translation>
-    </message>
-    <message>
         <source>Tipp: Diese Figur zieht – %1.</source>
         <translation>Hint: this piece moves – %1.</translation>
     </message>
@@ -1567,10 +1544,6 @@
     <message>
         <source>Training starten</source>
         <translation>Start training</translation>
-    </message>
-    <message>
-        <source>Trennen</source>
-        <translation>Disconnect</translation>
     </message>
     <message>
         <source>Trotzdem alle abfragen</source>
@@ -1681,10 +1654,6 @@
         <translation>Waiting for %1 to accept…</translation>
     </message>
     <message>
-        <source>Warten abbrechen</source>
-        <translation>Stop waiting</translation>
-    </message>
-    <message>
         <source>Wartet – Brett einschalten</source>
         <translation>Waiting – switch it on</translation>
     </message>
@@ -1708,9 +1677,12 @@
         <source>wieder %1</source>
         <translation>again %1</translation>
     </message>
-    <message>
-        <source>Wiederholung beendet: %1 von %2 Varianten ohne Fehler.</source>
-        <translation>Review finished: %1 of %2 lines without a mistake.</translation>
+    <message numerus="yes">
+        <source>Wiederholung beendet: %1 von %n Varianten ohne Fehler.</source>
+        <translation>
+            <numerusform>Review finished: %1 of %n line without a mistake.</numerusform>
+            <numerusform>Review finished: %1 of %n lines without a mistake.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wiederholung starten</source>
@@ -1801,10 +1773,6 @@
         <translation>Previous move (←)</translation>
     </message>
     <message>
-        <source>Zughinweise</source>
-        <translation>× move hint</translation>
-    </message>
-    <message>
         <source>Zughinweise beim Anheben</source>
         <translation>Move hints when lifting a piece</translation>
     </message>
@@ -1863,6 +1831,130 @@
     <message>
         <source>– noch keine Daten –</source>
         <translation>– no data yet –</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Partie</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Brett</source>
+        <translation>&amp;Board</translation>
+    </message>
+    <message>
+        <source>Über &amp;Tavirel</source>
+        <translation>&amp;About Tavirel</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellungen …</source>
+        <translation>&amp;Settings…</translation>
+    </message>
+    <message>
+        <source>Tavirel &amp;beenden</source>
+        <translation>&amp;Quit Tavirel</translation>
+    </message>
+    <message>
+        <source>&amp;Neue Partie</source>
+        <translation>&amp;New game</translation>
+    </message>
+    <message>
+        <source>Fenster &amp;schließen</source>
+        <translation>&amp;Close window</translation>
+    </message>
+    <message>
+        <source>Partie &amp;beenden</source>
+        <translation>&amp;End game</translation>
+    </message>
+    <message>
+        <source>&amp;Remis anbieten</source>
+        <translation>Offer &amp;draw</translation>
+    </message>
+    <message>
+        <source>&amp;Aufgeben</source>
+        <translation>&amp;Resign</translation>
+    </message>
+    <message>
+        <source>&amp;Fehlerhaften Zug behalten</source>
+        <translation>&amp;Keep the move anyway</translation>
+    </message>
+    <message>
+        <source>PGN &amp;kopieren</source>
+        <translation>Copy &amp;PGN</translation>
+    </message>
+    <message>
+        <source>Ansicht &amp;drehen</source>
+        <translation>&amp;Flip board</translation>
+    </message>
+    <message>
+        <source>&amp;Trennen</source>
+        <translation>&amp;Disconnect</translation>
+    </message>
+    <message>
+        <source>Mit gespeichertem Brett &amp;verbinden</source>
+        <translation>&amp;Connect to saved board</translation>
+    </message>
+    <message>
+        <source>&amp;Herz zeigen</source>
+        <translation>Show &amp;heart</translation>
+    </message>
+    <message>
+        <source>&amp;Akkustand abfragen</source>
+        <translation>Check &amp;battery level</translation>
+    </message>
+    <message>
+        <source>&amp;Entwicklerkonsole</source>
+        <translation>De&amp;veloper console</translation>
+    </message>
+    <message>
+        <source>&amp;Coach bewertet jeden Zug</source>
+        <translation>&amp;Coach grades every move</translation>
+    </message>
+    <message>
+        <source>Nach Fehlern &amp;zurücknehmen lassen</source>
+        <translation>Ask for a &amp;takeback after mistakes</translation>
+    </message>
+    <message>
+        <source>Zug&amp;hinweise beim Anheben</source>
+        <translation>Move &amp;hints when lifting a piece</translation>
+    </message>
+    <message>
+        <source>&amp;Bewertungsbalken</source>
+        <translation>&amp;Evaluation bar</translation>
+    </message>
+    <message>
+        <source>Gegnerzüge &amp;ansagen</source>
+        <translation>&amp;Announce opponent&apos;s moves</translation>
+    </message>
+    <message>
+        <source>Abweichungen per &amp;LED zeigen</source>
+        <translation>Show mismatches with the &amp;LEDs</translation>
+    </message>
+    <message>
+        <source>Auf %1 ö&amp;ffnen</source>
+        <translation>&amp;Open on %1</translation>
+    </message>
+    <message>
+        <source>&amp;Warten abbrechen</source>
+        <translation>&amp;Stop waiting</translation>
+    </message>
+    <message>
+        <source>Mit %1 &amp;verbinden</source>
+        <translation>&amp;Connect to %1</translation>
+    </message>
+    <message>
+        <source>Brett &amp;suchen …</source>
+        <translation>&amp;Find board…</translation>
+    </message>
+    <message>
+        <source>Gespeichertes Brett ver&amp;gessen</source>
+        <translation>Forget sa&amp;ved board</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen …</source>
+        <translation>&amp;Delete…</translation>
     </message>
     <message>
         <source>Engine antwortet nicht</source>

@@ -4,6 +4,7 @@
 #include "app/play/GameCommands.h"
 
 #include <QLabel>
+#include <QMenuBar>
 #include <QSplitter>
 
 namespace {
@@ -79,6 +80,43 @@ TEST_F(MainWindow, ChoosingASectionStoresItAndPreparesItsKindOfGame)
         EXPECT_EQ(session.settings.trainingMode(), training);
         EXPECT_TRUE(find(title).first().checked);
         EXPECT_EQ(windowsFrontToBack().first()->windowTitle(), title + QString(" – Tavirel"));
+    }
+}
+
+TEST_F(MainWindow, TheMenuBarComesOnTopOfTheContentsSmallestSize)
+{
+    QWidget *window = windowsFrontToBack().first();
+    const QWidget *content = window->findChild<MainView *>();
+    window->resize(1, 1);
+    EXPECT_TRUE(waitUntil([content] { return content->size() == QSize(1100, 720); }))
+        << content->width() << "x" << content->height();
+    EXPECT_GT(window->height(), 720);
+}
+
+TEST_F(ShellTest, EveryMenuEntryHasAMnemonicOfItsOwnInBothLanguages)
+{
+    for (const bool english : {false, true}) {
+        std::optional<InEnglish> language;
+        if (english)
+            language.emplace();
+        AppCommands commands(board.manager, session, windows);
+        const std::unique_ptr<QMenuBar> bar(commands.createMenuBar());
+        EXPECT_EQ(bar->actions().at(1)->text(), english ? "&File" : "&Datei");
+        QList<QList<QAction *>> menus{bar->actions()};
+        for (const QAction *title : bar->actions())
+            menus.append(title->menu()->actions());
+
+        for (const QList<QAction *> &entries : menus) {
+            QList<QKeySequence> keys;
+            for (const QAction *entry : entries) {
+                if (entry->isSeparator())
+                    continue;
+                const QKeySequence key = QKeySequence::mnemonic(entry->text());
+                EXPECT_FALSE(key.isEmpty()) << qPrintable(entry->text());
+                EXPECT_FALSE(keys.contains(key)) << qPrintable(entry->text());
+                keys.append(key);
+            }
+        }
     }
 }
 

@@ -15,7 +15,7 @@ struct StatusCards : ShellTest
         QWidget *menu = QApplication::activePopupWidget();
         QStringList texts;
         for (const QAction *action : menu->actions())
-            texts << (action->isSeparator() ? "-" : action->text());
+            texts << (action->isSeparator() ? "-" : OnScreen::withoutMnemonic(action->text()));
         menu->close();
         return texts;
     }
@@ -59,7 +59,7 @@ TEST_F(StatusCards, ThePickerScansForAsLongAsItIsOpen)
     board.switchOff();
     choose("Brett suchen …");
     EXPECT_TRUE(board.central.isScanning());
-    EXPECT_TRUE(shows("Schalte dein Brett ein und halte es in die Nähe des Macs."));
+    EXPECT_TRUE(shows("Schalte dein Brett ein und halte es in die Nähe des Computers."));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     EXPECT_FALSE(board.central.isScanning());
     EXPECT_TRUE(shows("Nicht verbunden"));
@@ -72,7 +72,7 @@ TEST_F(StatusCards, ThePickerScansForAsLongAsItIsOpen)
     windows.showMain();
     choose("Brett suchen …");
     board.switchOn();
-    EXPECT_FALSE(shows("Schalte dein Brett ein und halte es in die Nähe des Macs."));
+    EXPECT_FALSE(shows("Schalte dein Brett ein und halte es in die Nähe des Computers."));
     click("Verbinden");
     EXPECT_FALSE(shows("Bretter in der Nähe"));
     board.central.deliver();
@@ -96,7 +96,7 @@ TEST_F(StatusCards, ManyDevicesWithHostileNamesLeaveTheLayoutAsItIs)
 
     board.prefs.set("boardName", name);
     const QString item = menuTexts().first();
-    EXPECT_TRUE(item.startsWith("Mit <h1>A && B</h1> W") && item.endsWith("… verbinden")) << qPrintable(item);
+    EXPECT_TRUE(item.startsWith("Mit <h1>A & B</h1> W") && item.endsWith("… verbinden")) << qPrintable(item);
 }
 
 TEST_F(StatusCards, TheClockCardIsThereOnlyWithAClock)

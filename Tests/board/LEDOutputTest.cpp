@@ -39,6 +39,12 @@ TEST_F(LEDOutputTest, SwitchesOffOnlyWhatItHasLit)
     output.setLEDs(squares("a1"));
     output.clearLEDs();
     EXPECT_THAT(rig.lit(), IsEmpty());
+
+    output.setLEDs(squares("e2 e4"));
+    board.toggleLED(0, 7);
+    EXPECT_FALSE(output.ownsLEDs());
+    output.clearLEDs();
+    EXPECT_EQ(rig.lit(), squares("e2 e4 h8")) << "they are no longer its own";
 }
 
 TEST_F(LEDOutputTest, BlinksBesideSteadySquaresUntilStopped)

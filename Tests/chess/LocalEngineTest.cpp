@@ -38,11 +38,13 @@ TEST(LocalEngine, SaysWhatIsMissing)
 {
     if (LocalEngine::findBinary("lc0") || QFile::exists(LocalEngine::maiaWeights(1500)))
         GTEST_SKIP() << "lc0 or a Maia network is installed here";
-    EXPECT_EQ(LocalEngine::maia(1500).missing(), "lc0 fehlt – bitte die App neu installieren");
+    EXPECT_EQ(LocalEngine::maia(1500).missing(),
+              "lc0 fehlt – wie du es baust und einrichtest, steht im README unter „Engines“.");
 
     const HelperScript lc0("lc0", "");
     ASSERT_TRUE(Files::write(Folders::applicationSupport() + "/Morvane/maia/maia-1100.pb.gz", {}));
-    EXPECT_EQ(LocalEngine::maia(1500).missing(), "Maia-Netz 1500 fehlt");
+    EXPECT_EQ(LocalEngine::maia(1500).missing(),
+              "Maia-Netz 1500 fehlt – wohin es gehört, steht im README unter „Engines“.");
     EXPECT_FALSE(LocalEngine::maia(1100).missing());
     EXPECT_FALSE(LocalEngine::maiaRelaxed(2).missing());
 }

@@ -174,7 +174,7 @@ TEST_F(Trainer, AWrongMoveMustBeTakenBackAndIsThenCorrected)
     play("c7c5"); // a slip with the opponent's pieces is no mistake
     arrange("e2e4");
     playToEnd();
-    EXPECT_EQ(feedback(), "Geschafft, mit 1 Fehlern. Noch einmal, bis es ohne Fehler klappt?");
+    EXPECT_EQ(feedback(), "Geschafft, mit 1 Fehler. Noch einmal, bis es ohne Fehler klappt?");
     EXPECT_EQ(state("italian"), CourseProgress::LineState{.shown = true});
 }
 

@@ -161,8 +161,8 @@ TEST_F(LichessClientTest, TheTokenGoesToNoServerWithAnUntrustedCertificate)
     ASSERT_TRUE(impostor.listen(QHostAddress::LocalHost));
     const ScopedVariable root("TAVIREL_LICHESS_URL", "https://localhost:" + QByteArray::number(impostor.serverPort()));
 
-    EXPECT_THAT(ask<QString>(&LichessClient::username).error().toStdString(), HasSubstr("self-signed"));
-    EXPECT_THAT(ask<void>(&LichessClient::streamEvents, nullptr).error().toStdString(), HasSubstr("self-signed"));
+    EXPECT_THAT(ask<QString>(&LichessClient::username).error().toStdString(), HasSubstr("selbstsigniert"));
+    EXPECT_THAT(ask<void>(&LichessClient::streamEvents, nullptr).error().toStdString(), HasSubstr("selbstsigniert"));
 }
 
 TEST_F(LichessClientTest, AStreamYieldsItsObjectsHoweverItIsSplit)
@@ -258,8 +258,8 @@ TEST_F(LichessClientTest, DroppingTheTaskHangsUpEvenFromWithinAHandler)
 TEST_F(LichessClientTest, AnUnreachableServerIsAnError)
 {
     const ScopedVariable root("TAVIREL_LICHESS_URL", "http://127.0.0.1:1");
-    EXPECT_EQ(ask<QString>(&LichessClient::username).error(), "Connection refused");
-    EXPECT_EQ(ask<void>(&LichessClient::streamEvents, nullptr).error(), "Connection refused");
+    EXPECT_EQ(ask<QString>(&LichessClient::username).error(), "Verbindung verweigert");
+    EXPECT_EQ(ask<void>(&LichessClient::streamEvents, nullptr).error(), "Verbindung verweigert");
 }
 
 TEST_F(LichessClientTest, TheTokenPageAsksForTheRightsToPlay)

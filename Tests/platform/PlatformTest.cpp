@@ -74,6 +74,38 @@ TEST(AppLanguage, TakesTheFirstLanguageItSpeaks)
     EXPECT_EQ(AppLanguage::voice(), "de-DE");
 }
 
+// German and English both use the singular for one alone, and the German texts of other numbers are the keys.
+TEST(AppLanguage, CountsReadAsOneOnlyForOne)
+{
+    const auto counted = [](int count) {
+        return QStringList{
+            Tr::tr("%n Figuren geschlagen", nullptr, count),
+            Tr::tr("%1 von %n Varianten gelernt", nullptr, count).arg(0),
+            Tr::tr("Geschafft, mit %n Fehlern. Noch einmal, bis es ohne Fehler klappt?", nullptr, count),
+        };
+    };
+    EXPECT_THAT(counted(0), ElementsAre("0 Figuren geschlagen", "0 von 0 Varianten gelernt",
+                                        "Geschafft, mit 0 Fehlern. Noch einmal, bis es ohne Fehler klappt?"));
+    EXPECT_THAT(counted(1), ElementsAre("1 Figur geschlagen", "0 von 1 Variante gelernt",
+                                        "Geschafft, mit 1 Fehler. Noch einmal, bis es ohne Fehler klappt?"));
+    EXPECT_THAT(counted(2), ElementsAre("2 Figuren geschlagen", "0 von 2 Varianten gelernt",
+                                        "Geschafft, mit 2 Fehlern. Noch einmal, bis es ohne Fehler klappt?"));
+
+    const InEnglish english;
+    EXPECT_THAT(counted(0), ElementsAre("0 pieces captured", "0 of 0 lines learned",
+                                        "Done, with 0 mistakes. Once more, until you get it right?"));
+    EXPECT_THAT(counted(1), ElementsAre("1 piece captured", "0 of 1 line learned",
+                                        "Done, with 1 mistake. Once more, until you get it right?"));
+    EXPECT_THAT(counted(2), ElementsAre("2 pieces captured", "0 of 2 lines learned",
+                                        "Done, with 2 mistakes. Once more, until you get it right?"));
+}
+
+TEST(AppLanguage, GermanSpeaksOfThisSystem)
+{
+    EXPECT_EQ(Tr::tr("Im Finder zeigen"), "Im Dateimanager zeigen");
+    EXPECT_EQ(Tr::tr("Kurze Rochade"), "Kurze Rochade");
+}
+
 TEST(Files, AWriteThatDoesNotFitLeavesTheOldFileWhole)
 {
     const QDir folder(Folders::applicationSupport() + "/new/folder");

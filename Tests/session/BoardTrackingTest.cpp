@@ -59,7 +59,7 @@ TEST_F(BoardTracking, CapturesAndCastlingMayTakeTheirTime)
     EXPECT_EQ(game().sanMoves.join(' '), "e4 d5 exd5 Sf6 Sf3 a6 Le2 a5 0-0");
 }
 
-TEST_F(BoardTracking, APawnLeftOnTheLastRankIsAQueenAndTheGameWaitsForIt)
+TEST_F(BoardTracking, APawnLeftOnTheLastRankStandsForTheQueenUntilItsSquareChanges)
 {
     startTraining();
     play("a2a4 b7b5 a4b5 a7a6 b5a6 c8b7 a6b7 h7h6");
@@ -72,11 +72,46 @@ TEST_F(BoardTracking, APawnLeftOnTheLastRankIsAQueenAndTheGameWaitsForIt)
     engines.replies << "h6h5";
     wait(700ms);
     EXPECT_EQ(game().moves.last(), "b7a8q");
-    EXPECT_THAT(board.lit(), IsEmpty());
-
+    EXPECT_EQ(sync().kind, Kind::opponentTurn);
     followOpponent();
-    EXPECT_EQ(sync().kind, Kind::opponentMovePending);
+    EXPECT_EQ(sync().kind, Kind::myTurn);
+    wait(3s);
+    EXPECT_THAT(board.lit(), IsEmpty());
+    EXPECT_EQ(board.manager.overlay().expected, board.grid()) << "nor does the view mark the pawn";
+
+    touch("a8");
+    EXPECT_EQ(board.lit(), game().position.targetSquares(sq("a8")));
+    touch("a8");
+    play("d2d4 h5h4");
+
+    board.remove(sq("a8"));
     board.place(sq("a8"), 'Q');
+    EXPECT_EQ(sync().kind, Kind::myTurn);
+    board.remove(sq("a8"));
+    board.place(sq("a8"), 'P');
+    EXPECT_EQ(sync(), (BoardSync{Kind::mismatch, {}, {"a8"}})) << "a pawn put there later is a pawn";
+}
+
+TEST_F(BoardTracking, AMoveIsTakenBackOverAPawnThatStandsForAQueen)
+{
+    session.settings.colorChoice.set("black");
+    engines.replies << "h2h3";
+    startPlainGame();
+    followOpponent();
+    play("a7a5 h3h4 a5a4 h4h5 a4a3 h5h6 a3b2 h6g7");
+
+    board.lift(sq("b2"));
+    board.remove(sq("a1"));
+    board.put(sq("a1"));
+    engines.replies << "e2e3";
+    wait(700ms);
+    followOpponent();
+    const BoardGrid afterPromotion = board.grid();
+    play("e7e6 d2d3");
+
+    board.setUp(afterPromotion);
+    wait(700ms);
+    EXPECT_EQ(game().sanMoves.mid(9).join(' '), "bxa1=D e3");
     EXPECT_EQ(sync().kind, Kind::myTurn);
 }
 
@@ -223,4 +258,29 @@ TEST_F(BoardTracking, ThePreviewStaysWithinTheGameAndEndsWithTheNextMove)
     session.setPreviewPly(1);
     move("g1f3");
     EXPECT_FALSE(game().previewPly);
+}
+
+namespace {
+
+struct WithoutBoard : testing::Test, SessionRig
+{
+    WithoutBoard() : SessionRig({}, false) {}
+};
+
+} // namespace
+
+TEST_F(WithoutBoard, NothingIsWrongBeforeTheBoardHasReportedItsPieces)
+{
+    session.settings.colorChoice.set("black");
+    engines.replies << "e2e4";
+    startPlainGame();
+    EXPECT_EQ(sync().kind, Kind::opponentTurn);
+    wait(1min);
+    EXPECT_EQ(sync(), (BoardSync{Kind::opponentMovePending, "e4  (e2 → e4)"}));
+
+    board.connect();
+    EXPECT_EQ(board.lit(), squares("e2 e4"));
+    followOpponent();
+    EXPECT_EQ(sync().kind, Kind::myTurn);
+    EXPECT_THAT(board.lit(), IsEmpty());
 }

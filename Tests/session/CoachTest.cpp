@@ -101,6 +101,24 @@ TEST_F(Coaching, EachGestureKeepsTheMoveOrNot)
     }
 }
 
+TEST_F(Coaching, APawnThatStandsForAQueenKeepsTheMoveLikeTheQueen)
+{
+    startTraining();
+    play("a2a4 b7b5 a4b5 a7a6 b5a6 c8b7 a6b7 h7h6");
+    makeBlunder("b7a8q", "d2d4");
+    board.lift(sq("b7"));
+    board.remove(sq("a8"));
+    board.put(sq("a8"));
+    waitFor([this] { return session.isRetryPending(); });
+
+    engines.replies << "h6h5";
+    touch("a8", 400ms);
+    EXPECT_FALSE(session.isRetryPending());
+    followOpponent();
+    EXPECT_EQ(game().moves.mid(8), uciList("b7a8q h6h5"));
+    EXPECT_EQ(sync().kind, Kind::myTurn);
+}
+
 TEST_F(Coaching, TheEndOfTheGameEndsARetry)
 {
     blunder();

@@ -271,7 +271,7 @@ TEST_F(LichessPlay, ACutGameStreamIsReopenedWithWhatItMissed)
 TEST_F(LichessPlay, AReopenedEventStreamBringsTheGameThatStartedMeanwhileJustOnce)
 {
     server.eventStream()->cut();
-    awaitLog("Event-Stream unterbrochen: Connection closed – neuer Versuch in 5 s");
+    awaitLog("Event-Stream unterbrochen: Verbindung beendet – neuer Versuch in 5 s");
     start(GameMode::ai);
     awaitLog("Partie gegen Stockfish Stufe 2 erstellt: game1");
 

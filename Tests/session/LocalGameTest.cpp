@@ -33,6 +33,46 @@ TEST_F(LocalGames, AGameToMateIsAnnouncedAndStored)
         "[White \"Stockfish 1500\"]\n[Black \"?\"]\n[Result \"0-1\"]\n\n1. f3 e5 2. g4 Qh4# 0-1"));
 }
 
+TEST_F(LocalGames, AMatingReplyIsLitAndAnnouncedUntilItStandsOnTheBoard)
+{
+    startPlainGame();
+    play("f2f3 e7e5");
+    engines.replies << "d8h4";
+    move("g2g4");
+    waitFor([this] { return session.phase() == GamePhase::finished; });
+
+    EXPECT_EQ(board.lit(), squares("h4 d8"));
+    EXPECT_EQ(board.manager.overlay().arrow, (ChessMove{sq("d8"), sq("h4")}));
+    EXPECT_THAT(speech.queue, ElementsAre(game().played.last().spoken(), "Schwarz gewinnt (Matt)"));
+    EXPECT_THAT(sounds.played, ElementsAre(Sound::glass, Sound::glass, Sound::hero));
+    EXPECT_EQ(game().resultText(), "Schwarz gewinnt (Matt)");
+
+    board.play(game().played.last().before, "d8h4");
+    EXPECT_THAT(board.lit(), IsEmpty());
+    EXPECT_EQ(board.manager.overlay(), BoardOverlay{.lastMove = squares("d8 h4")});
+}
+
+TEST_F(LocalGames, TheLightsOfAMatingReplyGiveWayToWhoeverTakesTheBoard)
+{
+    const std::pair<std::function<void()>, QString> cases[] = {
+        {[this] { session.resetGame(); }, ""},
+        {[this] { board.manager.toggleLED(7, 0); }, "a1 h4 d8"}, // from the developer console
+    };
+    for (const auto &[takeOver, lit] : cases) {
+        session.resetGame();
+        board.setUp(ChessPosition::start().grid());
+        startPlainGame();
+        play("f2f3 e7e5");
+        engines.replies << "d8h4";
+        move("g2g4");
+        waitFor([this] { return session.phase() != GamePhase::playing; });
+
+        takeOver();
+        board.play(positionAfter("f2f3 e7e5 g2g4"), "d8h4");
+        EXPECT_EQ(board.lit(), squares(lit));
+    }
+}
+
 TEST_F(LocalGames, StalemateAndBareKingsAreDraws)
 {
     const std::pair<QString, QString> cases[] = {

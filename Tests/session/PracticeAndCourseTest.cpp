@@ -67,6 +67,40 @@ TEST_F(Practice, TheLEDsGuideTheSetUpAndTheGameIsNotStored)
     EXPECT_THAT(storedRecords(history), IsEmpty());
 }
 
+TEST_F(Practice, NoMoveIsReadBeforeThePositionHasBeenSetUp)
+{
+    session.startPractice(playedAgainst("stockfish:1500", "g1f3 e7e5 b1c3"), 3);
+    wait(0ms);
+    board.lift(sq("e7"));
+    board.put(sq("e5"));
+    wait(1min);
+    EXPECT_EQ(game().ply(), 2) << "the knight still on g1 is no move back there";
+    EXPECT_EQ(sync(), (BoardSync{Kind::mismatch, {}, {"g1", "f3"}}));
+    EXPECT_EQ(board.lit(), squares("g1 f3"));
+
+    board.lift(sq("g1"));
+    board.put(sq("f3"));
+    EXPECT_EQ(sync().kind, Kind::myTurn);
+    EXPECT_THAT(board.lit(), IsEmpty());
+    play("b1c3 b8c6");
+}
+
+TEST_F(Practice, AReplyToTheSetUpPositionIsShownOnceItStands)
+{
+    engines.replies << "e7e5";
+    session.startPractice(playedAgainst("stockfish:1500", "e2e4 e7e5"), 2);
+    wait(1min);
+    EXPECT_EQ(game().moves, uciList("e2e4 e7e5"));
+    EXPECT_EQ(board.lit(), squares("e2 e4"));
+    EXPECT_EQ(board.manager.overlay().expected, positionAfter("e2e4").grid()) << "the view guides the set-up too";
+
+    board.play(ChessPosition::start(), "e2e4");
+    EXPECT_EQ(sync(), (BoardSync{Kind::opponentMovePending, "e5  (e7 → e5)"}));
+    EXPECT_EQ(board.lit(), squares("e5 e7"));
+    followOpponent();
+    play("g1f3 b8c6");
+}
+
 TEST_F(Practice, TheEngineIsToldOfCastlingInItsOwnWords)
 {
     session.startPractice(recordOf("e2e4 e7e5 g1f3 b8c6 f1c4 f8c5 e1h1 g8f6"), 8);
@@ -126,6 +160,19 @@ TEST_F(CourseGame, ADeviationIsNotedUnlessTheCoachSendsItBack)
     play("c2c4 a7a6");
     EXPECT_EQ(session.courseNote(), "Abweichung vom Kurs: Hier folgt im Kurs Sf3 oder e4. Spiel einfach weiter – nach "
                                     "der Partie siehst du alles im Verlauf.");
+}
+
+TEST_F(CourseGame, ABoardLeftInTheMiddleOfALineIsSetUpFirst)
+{
+    board.setUp(positionAfter("e2e4").grid());
+    session.startCourseGame(courseOf("white", {"e2e4 e7e5"}), LocalEngine::stockfishLevel(1));
+    wait(1min);
+    EXPECT_THAT(game().moves, IsEmpty());
+    EXPECT_EQ(board.lit(), squares("e2 e4"));
+
+    board.setUp(ChessPosition::start().grid());
+    moveAndFollow("e2e4");
+    EXPECT_EQ(game().moves, uciList("e2e4 e7e5"));
 }
 
 TEST_F(CourseGame, SharedMovesAreLikelierAndIllegalOnesAreNeverPlayed)

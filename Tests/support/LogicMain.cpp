@@ -1,3 +1,4 @@
+#include "platform/AppLanguage.h"
 #include "support/TestProfile.h"
 
 #include <QCoreApplication>
@@ -9,5 +10,7 @@ int main(int argc, char **argv)
     testing::InitGoogleMock(&argc, argv);
     const TestProfile profile;
     const QCoreApplication application(argc, argv);
+    // The program speaks German unless told otherwise, with the catalogue that German needs.
+    AppLanguage::select({"de"});
     return RUN_ALL_TESTS();
 }

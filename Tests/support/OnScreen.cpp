@@ -20,13 +20,14 @@
 #include <stdexcept>
 
 namespace OnScreen {
-namespace {
 
 QString withoutMnemonic(QString text)
 {
     static const QRegularExpression marker("&(.)");
     return text.replace(marker, "\\1");
 }
+
+namespace {
 
 /// As it appears on the screen: markup that Qt would act on is not text.
 QString rendered(const QString &text, Qt::TextFormat format = Qt::AutoText)
@@ -150,6 +151,22 @@ bool isControl(const Target &target)
 }
 
 } // namespace
+
+void pressOn(QWidget &control, Qt::Key key)
+{
+    control.setFocus(Qt::TabFocusReason);
+    control.window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    QTest::keyClick(&control, key);
+}
+
+void actOn(QWidget &control, const QString &action)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&control);
+    QAccessibleActionInterface *actions = accessible ? accessible->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(action))
+        throw std::logic_error("no accessible action " + action.toStdString());
+    actions->doAction(action);
+}
 
 QList<QWidget *> windowsFrontToBack()
 {

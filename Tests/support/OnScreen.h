@@ -34,6 +34,9 @@ QList<Target> targetsNamed(const QString &name, const QWidget *view = nullptr);
 /// The entry of that name in a menu of the menu bar, open or not.
 QAction *menuItemNamed(const QString &name);
 
+/// The text as the user reads it, without the marks of the keyboard mnemonics.
+QString withoutMnemonic(QString text);
+
 // The rest runs the event loop to let the views catch up, so it is for the test's own process only.
 
 void settle();
@@ -77,5 +80,11 @@ inline void click(const QWidget &view, const QString &name)
 {
     click(name, &view);
 }
+
+/// Gives the control the focus as the Tab key would, and presses the key there.
+void pressOn(QWidget &control, Qt::Key key);
+
+/// Invokes the control's accessible action as a screen reader would, such as "Press" or "Toggle".
+void actOn(QWidget &control, const QString &action);
 
 } // namespace OnScreen

@@ -127,7 +127,7 @@ TEST_F(Lichess, AGameBegunElsewhereComesToTheFrontOfASectionThatHasNoBoard)
 
     server.finish("resign", "white");
     ASSERT_TRUE(app.click("Neue Partie"));
-    ASSERT_TRUE(app.shows("Im Finder zeigen"));
+    ASSERT_TRUE(app.shows("Im Dateimanager zeigen"));
 }
 
 TEST(LichessLogin, LastsAcrossStartsInTheKeyringAloneUntilLoggingOut)

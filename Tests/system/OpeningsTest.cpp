@@ -78,7 +78,7 @@ struct Openings : testing::Test
         ASSERT_TRUE(app.click("Wiederholung starten"));
         ASSERT_NO_FATAL_FAILURE(resetPieces());
         ASSERT_NO_FATAL_FAILURE(playThrough(CourseMode::drill(line.id), line.uci()));
-        ASSERT_TRUE(app.shows("Wiederholung beendet: 1 von 1 Varianten ohne Fehler."));
+        ASSERT_TRUE(app.shows("Wiederholung beendet: 1 von 1 Variante ohne Fehler."));
     }
 
     void apply()

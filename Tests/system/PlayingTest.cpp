@@ -41,6 +41,27 @@ QStringList stockfishesOf(qint64 parent)
     return ids;
 }
 
+/// A Stockfish that plays these answers to these games, and nothing to anything else.
+QByteArray scriptedEngine(const QList<std::pair<QString, QString>> &answers)
+{
+    QByteArray replies;
+    for (const auto &[moves, reply] : answers)
+        replies += "        '" + moves.toUtf8() + "') echo 'bestmove " + reply.toUtf8() + "' ;;\n";
+    return "while read -r line; do\n"
+           "  case $line in\n"
+           "    uci) echo uciok ;;\n"
+           "    isready) echo readyok ;;\n"
+           "    quit) exit 0 ;;\n"
+           "    'position startpos moves '*) moves=${line#position startpos moves } ;;\n"
+           "    position*) moves= ;;\n"
+           "    go*) case $moves in\n"
+           + replies
+           + "        *) echo 'info depth 1 score cp 0'; echo 'bestmove (none)' ;;\n"
+             "      esac ;;\n"
+             "  esac\n"
+             "done\n";
+}
+
 /// A person with the white pieces, against the real Stockfish.
 struct Playing : testing::Test
 {
@@ -70,14 +91,14 @@ struct Playing : testing::Test
     }
 
     /// Starts a game from the start position, and plays until the engine has answered the first move.
-    void openGame(RunningApp &app)
+    void openGame(RunningApp &app, const QString &first = "e2e4")
     {
         position = ChessPosition::start();
         table.setUp(position.grid());
         ASSERT_TRUE(app.shows("Akku"));
         ASSERT_TRUE(app.click("Partie starten"));
         ASSERT_TRUE(app.shows("Du bist am Zug"));
-        play("e2e4");
+        play(first);
         ASSERT_TRUE(app.shows("bitte nachziehen"));
     }
 
@@ -134,6 +155,47 @@ TEST_F(Playing, FromTheFirstStartToTheRecordOfATrainingGame)
     ASSERT_TRUE(app.quit());
     app.start();
     ASSERT_TRUE(app.shows("Akku")) << "The board is remembered.";
+}
+
+TEST_F(Playing, APawnLeftOnTheLastRankPlaysOnAndAMatingReplyIsLit)
+{
+    const HelperScript stockfish("stockfish", scriptedEngine({
+                                                  {"a2a4", "b7b5"},
+                                                  {"a2a4 b7b5 a4b5", "a7a6"},
+                                                  {"a2a4 b7b5 a4b5 a7a6 b5a6", "c8b7"},
+                                                  {"a2a4 b7b5 a4b5 a7a6 b5a6 c8b7 a6b7", "h7h6"},
+                                                  {"a2a4 b7b5 a4b5 a7a6 b5a6 c8b7 a6b7 h7h6 b7a8q", "h6h5"},
+                                                  {"a2a4 b7b5 a4b5 a7a6 b5a6 c8b7 a6b7 h7h6 b7a8q h6h5 d2d4", "h5h4"},
+                                                  {"f2f3", "e7e5"},
+                                                  {"f2f3 e7e5 g2g4", "d8h4"},
+                                              }));
+    RunningApp app(plainGames());
+    ASSERT_NO_FATAL_FAILURE(openGame(app, "a2a4"));
+    for (const QString uci : {"a4b5", "b5a6", "a6b7"}) {
+        ASSERT_NO_FATAL_FAILURE(followLEDs(app));
+        play(uci);
+    }
+    ASSERT_NO_FATAL_FAILURE(followLEDs(app));
+
+    // The pawn is left standing where it promotes.
+    table.lift(sq("b7"));
+    table.remove(sq("a8"));
+    table.put(sq("a8"));
+    position = position.applying(position.moveFromUCI(u"b7a8q").value());
+    ASSERT_NO_FATAL_FAILURE(followLEDs(app));
+    play("d2d4");
+    ASSERT_NO_FATAL_FAILURE(followLEDs(app));
+    EXPECT_EQ(table.grid()[sq("a8")], 'P');
+
+    ASSERT_TRUE(app.menu("Aufgeben"));
+    ASSERT_TRUE(app.press("Ctrl+N"));
+    ASSERT_NO_FATAL_FAILURE(openGame(app, "f2f3"));
+    ASSERT_NO_FATAL_FAILURE(followLEDs(app));
+    play("g2g4");
+    ASSERT_TRUE(app.shows("Schwarz gewinnt (Matt)"));
+    ASSERT_TRUE(waitUntil([&] { return table.lit() == squares("h4 d8"); }));
+    play("d8h4");
+    EXPECT_TRUE(waitUntil([&] { return table.lit().isEmpty(); }));
 }
 
 TEST_F(Playing, ARunningGameIsSavedHoweverTheProgramIsEnded)

@@ -72,6 +72,7 @@ TEST_F(LiveBoardTest, EachPartOfTheOverlayMarksItsOwnSquares)
         {{.expected = positionAfter("b1c3").grid()}, "b1 c3"},
         {{.expected = ChessPosition::start().grid()}, ""},
     };
+    rig.connect();
     ChessBoardView view(board);
     view.setSide(side);
     const QImage plain = pictureOf(view);
@@ -79,6 +80,28 @@ TEST_F(LiveBoardTest, EachPartOfTheOverlayMarksItsOwnSquares)
         board.overlay.set(overlay);
         EXPECT_EQ(changedSquares(plain, pictureOf(view)), marked);
     }
+}
+
+TEST_F(LiveBoardTest, DrawsTheExpectedPositionUnmarkedUntilTheBoardHasReported)
+{
+    const BoardGrid expected = positionAfter("e2e4 c7c5").grid();
+    ChessBoardView view(board);
+    view.setSide(side);
+    board.overlay.set({.pending = squares("c7 c5"), .expected = expected});
+    const QImage unread = pictureOf(view);
+    EXPECT_EQ(view.picture().grid, expected);
+
+    // The board then reports just that position: nothing changes.
+    rig.setUp(expected);
+    rig.connect();
+    EXPECT_EQ(changedSquares(unread, pictureOf(view)), "");
+
+    // Once it has reported, what differs is marked, also after the link has gone.
+    rig.play(positionAfter("e2e4 c7c5"), "g1f3");
+    rig.switchOff();
+    const QImage marked = pictureOf(view);
+    board.overlay.set({.pending = squares("c7 c5")});
+    EXPECT_EQ(changedSquares(pictureOf(view), marked), "g1 f3");
 }
 
 TEST_F(LiveBoardTest, FollowsThePiecesAndTurnsWithTheView)

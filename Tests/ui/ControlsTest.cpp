@@ -3,8 +3,11 @@
 #include "ui/Choice.h"
 #include "ui/Label.h"
 #include "ui/Layout.h"
+#include "ui/Painting.h"
 #include "ui/Toggle.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QTextDocument>
@@ -19,6 +22,27 @@ int inkedPixels(const QImage &image)
             count += int(qAlpha(image.pixel(x, y)) > 127);
     }
     return count;
+}
+
+double luminance(const QColor &colour)
+{
+    const auto linear = [](float channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor &ink, const QColor &background)
+{
+    const double one = luminance(ink);
+    const double other = luminance(background);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+/// A translucent colour as it looks on an opaque one.
+QColor over(const QColor &top, const QColor &below)
+{
+    return mixed(below, QColor(top.rgb()), top.alphaF());
 }
 
 struct BoundControlsTest : testing::Test
@@ -45,6 +69,41 @@ TEST(Theme, TakesOnlyLightOrDarkFromAPaletteThatIsSet)
     Theme::setAppearance(Theme::Appearance::system);
     EXPECT_FALSE(Theme::isDark());
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), colour(Colour::window));
+}
+
+TEST(Theme, EveryTextColourCanBeReadOnEveryBackgroundInBothLooks)
+{
+    Theme::apply();
+    for (const Theme::Appearance look : {Theme::Appearance::light, Theme::Appearance::dark}) {
+        Theme::setAppearance(look);
+        const QColor window = colour(Colour::window);
+        const QColor pageCorner = mixed(window, colour(Colour::accent), 0.07F);
+        const std::pair<const char *, QColor> backgrounds[] = {
+            {"window", window},
+            {"sidebar", colour(Colour::sidebar)},
+            {"popover", colour(Colour::popover)},
+            {"card", over(colour(Colour::card), window)},
+            {"card at the page's corner", over(colour(Colour::card), pageCorner)},
+        };
+        for (const Colour ink : {Colour::primary, Colour::secondary, Colour::blue, Colour::green, Colour::yellow,
+                                 Colour::orange, Colour::red, Colour::teal, Colour::purple, Colour::grey}) {
+            for (const auto &[name, background] : backgrounds) {
+                EXPECT_GE(contrast(colour(ink), background), 4.5)
+                    << "colour " << int(ink) << " on " << name << (Theme::isDark() ? ", dark" : ", light");
+            }
+        }
+        // Badges such as "am Zug" and the outcome of a game stand on a tint of their own ink.
+        for (const Colour ink : {Colour::green, Colour::orange, Colour::red, Colour::grey}) {
+            const QColor badge = over(colour(ink, 0.18), over(colour(Colour::card), pageCorner));
+            EXPECT_GE(contrast(colour(ink), badge), 4.5) << "badge " << int(ink) << (Theme::isDark() ? ", dark" : "");
+        }
+        const QColor field = over(colour(Colour::field), over(colour(Colour::card), window));
+        EXPECT_GE(contrast(QApplication::palette().color(QPalette::PlaceholderText), field), 4.5);
+        // Buttons, the chosen section and the highlighted menu entry
+        EXPECT_GE(contrast(Qt::white, colour(Colour::accent)), 4.5) << Theme::isDark();
+        EXPECT_EQ(QApplication::palette().color(QPalette::Link), colour(Colour::blue));
+    }
+    Theme::setAppearance(Theme::Appearance::system);
 }
 
 TEST(Symbols, EveryOneHasADrawing)
@@ -89,6 +148,37 @@ TEST_F(BoundControlsTest, FollowTheValueWithoutWritingItBack)
     ASSERT_TRUE(waitUntil([&] { return !toggle.isChecked() && list->currentIndex() == -1; }));
     EXPECT_EQ(segments->currentIndex(), -1);
     EXPECT_EQ(writes, 2);
+}
+
+TEST_F(BoundControlsTest, ASegmentIsChosenByTheAssistiveActionAsByAClick)
+{
+    const std::unique_ptr<Segmented> segments(segmented("Zahl", number, options));
+    QList<int> chosen;
+    QObject::connect(segments.get(), &Segmented::activated, [&](int index) { chosen.append(index); });
+    const auto act = [&](const QString &segment, const QString &action) {
+        QAccessibleInterface *accessible = nullptr;
+        for (QAbstractButton *button : segments->findChildren<QAbstractButton *>()) {
+            if (button->text() == segment)
+                accessible = QAccessible::queryAccessibleInterface(button);
+        }
+        ASSERT_TRUE(accessible && accessible->actionInterface());
+        EXPECT_EQ(accessible->text(QAccessible::Name), segment);
+        EXPECT_TRUE(accessible->actionInterface()->actionNames().contains(action));
+        accessible->actionInterface()->doAction(action);
+    };
+
+    act("dreißig", QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(number(), 30);
+    act("zehn", QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(number(), 10);
+    EXPECT_EQ(segments->currentIndex(), 0);
+    EXPECT_EQ(chosen, QList<int>({2, 0}));
+
+    segments->setEnabled(false);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(segments->findChild<QAbstractButton *>())
+                    ->actionInterface()
+                    ->actionNames()
+                    .isEmpty());
 }
 
 TEST_F(BoundControlsTest, WorkByKeyboardAlone)

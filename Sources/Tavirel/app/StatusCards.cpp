@@ -109,22 +109,22 @@ void BoardStatusView::fillMenu(QMenu &menu)
 {
     const bool remembersBoard = m_board.savedBoardID().has_value();
     if (m_board.isConnected()) {
-        menu.addAction(Tr::tr("Herz zeigen"), [this] { m_board.showGreeting(); });
-        menu.addAction(Tr::tr("Akkustand abfragen"), [this] { m_board.readBattery(); });
+        menu.addAction(Tr::tr("&Herz zeigen"), [this] { m_board.showGreeting(); });
+        menu.addAction(Tr::tr("&Akkustand abfragen"), [this] { m_board.readBattery(); });
         menu.addSeparator();
-        menu.addAction(Tr::tr("Trennen"), [this] { m_board.disconnectBoard(); });
+        menu.addAction(Tr::tr("&Trennen"), [this] { m_board.disconnectBoard(); });
     } else {
         if (m_board.connection().kind == ConnectionState::connecting) {
-            menu.addAction(Tr::tr("Warten abbrechen"), [this] { m_board.disconnectBoard(); });
+            menu.addAction(Tr::tr("&Warten abbrechen"), [this] { m_board.disconnectBoard(); });
         } else if (remembersBoard) {
             const QString name = fitForMenu(m_board.savedBoardName().value_or(Tr::tr("Brett")), menu);
-            menu.addAction(Tr::tr("Mit %1 verbinden").arg(name), [this] { m_board.connectSaved(); });
+            menu.addAction(Tr::tr("Mit %1 &verbinden").arg(name), [this] { m_board.connectSaved(); });
         }
-        menu.addAction(Tr::tr("Brett suchen …"), [this] { openPicker(); });
+        menu.addAction(Tr::tr("Brett &suchen …"), [this] { openPicker(); });
     }
     if (remembersBoard) {
         menu.addSeparator();
-        menu.addAction(Tr::tr("Gespeichertes Brett vergessen"), [this] { m_board.forgetBoard(); });
+        menu.addAction(Tr::tr("Gespeichertes Brett ver&gessen"), [this] { m_board.forgetBoard(); });
     }
 }
 

@@ -21,14 +21,18 @@ struct Sizes
 constexpr Sizes mainSizes{{1100, 720}, {1440, 900}};
 constexpr Sizes consoleSizes{{820, 560}, {1150, 780}};
 
-QWidget *windowAround(QWidget *content, const QString &id, const QString &title, Sizes sizes)
+/// The sizes are those of the content: a menu bar comes on top of them.
+QWidget *windowAround(QWidget *content, const QString &id, const QString &title, Sizes sizes,
+                      QMenuBar *menuBar = nullptr)
 {
     QWidget *window = box(column(0, {content}));
     window->setObjectName(id);
     window->setWindowTitle(title);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setMinimumSize(sizes.minimum);
-    window->resize(sizes.initial.boundedTo(window->screen()->availableSize()));
+    window->layout()->setMenuBar(menuBar);
+    content->setMinimumSize(sizes.minimum);
+    const QSize frame = window->layout()->totalMinimumSize() - sizes.minimum;
+    window->resize((sizes.initial + frame).boundedTo(window->screen()->availableSize()));
     return window;
 }
 
@@ -46,9 +50,8 @@ void Windows::showMain()
 {
     show(m_main, [this] {
         auto *view = new MainView(m_shared);
-        QWidget *window = windowAround(view, "main", view->windowTitle(), mainSizes);
+        QWidget *window = windowAround(view, "main", view->windowTitle(), mainSizes, m_commands.createMenuBar());
         QObject::connect(view, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
-        window->layout()->setMenuBar(m_commands.createMenuBar());
         return window;
     });
 }

@@ -20,16 +20,23 @@ void LEDOutput::setLEDs(const Squares &squares)
     LEDGrid grid;
     for (const Square square : squares)
         grid[square] = true;
-    if (m_ownsLEDs && grid == m_board.leds())
+    if (ownsLEDs() && grid == m_lit)
         return;
     m_ownsLEDs = true;
+    m_lit = grid;
     m_board.showLEDs(grid);
 }
 
 void LEDOutput::clearLEDs()
 {
-    if (std::exchange(m_ownsLEDs, false))
+    if (ownsLEDs())
         m_board.showLEDs({});
+    m_ownsLEDs = false;
+}
+
+bool LEDOutput::ownsLEDs() const
+{
+    return m_ownsLEDs && m_board.leds() == m_lit;
 }
 
 void LEDOutput::startBlink(const Squares &base, const Squares &blink)

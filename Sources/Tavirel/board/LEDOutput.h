@@ -26,11 +26,15 @@ public:
     /// Ends a blinking and clears the LEDs.
     void switchOff();
 
+    /// What is lit is still what this output lit last: nobody else has taken the LEDs since.
+    bool ownsLEDs() const;
+
 private:
     void alternate(const Squares &now, const Squares &next);
 
     BoardManager &m_board;
     Scheduler &m_scheduler;
     bool m_ownsLEDs = false;
+    LEDGrid m_lit;
     Task m_blink;
 };

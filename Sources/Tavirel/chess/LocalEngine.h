@@ -1,10 +1,12 @@
 #pragma once
 
+#include "chess/UCIOutput.h"
 #include "platform/Folders.h"
 
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -48,6 +50,9 @@ struct LocalEngine
     QString strengthLabel() const;
 
     bool isMaia() const { return kind == Kind::maia || kind == Kind::maiaRelaxed; }
+
+    /// The Elo that a Stockfish limited to `range` is asked for in place of this one's: the nearest it can play.
+    int eloWithin(UCIOutput::EloRange range) const { return std::clamp(number, range.min, range.max); }
     std::optional<LevelParams> stockfishLevelParams() const;
 
     /// Why the engine cannot run on this computer, if it cannot.

@@ -54,10 +54,11 @@ UCIEngine::UCIEngine(LocalEngine kind, ProcessLauncher &launcher, Scheduler &sch
     m_greeting = exchange({"uci"}, "uciok", handshakeTime, [this](Result<QStringList> greeting) {
         if (!greeting)
             return;
+        m_eloRange = UCIOutput::eloRange(*greeting);
         // The options depend on the greeting, and must go ahead of the requests that were made meanwhile.
         const Reply<QStringList> unheard([](Result<QStringList>) {});
-        m_queue.push_front({optionCommands(*greeting) << "ucinewgame"
-                                                      << "isready",
+        m_queue.push_front({optionCommands() << "ucinewgame"
+                                             << "isready",
                             "readyok", handshakeTime, unheard});
     });
 }
@@ -103,7 +104,7 @@ void UCIEngine::shutdown()
     fail(endedUnexpectedly());
 }
 
-QStringList UCIEngine::optionCommands(const QStringList &greeting) const
+QStringList UCIEngine::optionCommands() const
 {
     if (m_kind.kind == LocalEngine::Kind::maiaRelaxed)
         return {setOption("VerboseMoveStats", "true")};
@@ -113,8 +114,7 @@ QStringList UCIEngine::optionCommands(const QStringList &greeting) const
         return {};
 
     // Stockfish ignores an Elo outside its range, and then plays at its weakest.
-    const auto range = UCIOutput::eloRange(greeting);
-    const int elo = range ? std::clamp(m_kind.number, range->min, range->max) : m_kind.number;
+    const int elo = m_eloRange ? m_kind.eloWithin(*m_eloRange) : m_kind.number;
     return {setOption("UCI_LimitStrength", "true"), setOption("UCI_Elo", QString::number(elo))};
 }
 

@@ -34,6 +34,9 @@ public:
     /// Ends the process. Requests still waiting fail.
     void shutdown();
 
+    /// The strengths the engine offers, once it has greeted; nothing if it has no UCI_Elo option.
+    std::optional<UCIOutput::EloRange> eloRange() const { return m_eloRange; }
+
 private:
     /// Commands, and what the engine prints in return up to the line that begins with `lastLine`, which must come
     /// within `patience`.
@@ -52,7 +55,7 @@ private:
     };
 
     Task exchange(QStringList commands, QString lastLine, Scheduler::Duration patience, Callback<QStringList> done);
-    QStringList optionCommands(const QStringList &greeting) const;
+    QStringList optionCommands() const;
     Search goCommand(const QStringList &searchMoves) const;
     Result<QString> chooseMove(const QStringList &output) const;
 
@@ -66,6 +69,7 @@ private:
     Scheduler &m_scheduler;
     std::unique_ptr<ChildProcess> m_process;
     std::optional<Error> m_failure;
+    std::optional<UCIOutput::EloRange> m_eloRange;
 
     std::deque<Exchange> m_queue;
     std::optional<Exchange> m_running;

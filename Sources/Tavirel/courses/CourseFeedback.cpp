@@ -63,11 +63,11 @@ CourseFeedback CourseFeedback::lineRecalled(const CourseUnit &unit)
 {
     if (unit.mistakes > 0) {
         return {Kind::info,
-                Tr::tr("Geschafft, mit %1 Fehlern. Noch einmal, bis es ohne Fehler klappt?").arg(unit.mistakes)};
+                Tr::tr("Geschafft, mit %n Fehlern. Noch einmal, bis es ohne Fehler klappt?", nullptr, unit.mistakes)};
     }
     if (unit.hintsUsed > 0) {
-        return {Kind::good,
-                Tr::tr("Ohne Fehler, mit %1 Hinweisen. Die Variante kommt in die Wiederholung.").arg(unit.hintsUsed)};
+        return {Kind::good, Tr::tr("Ohne Fehler, mit %n Hinweisen. Die Variante kommt in die Wiederholung.", nullptr,
+                                   unit.hintsUsed)};
     }
     return {Kind::good, Tr::tr("Fehlerfrei! Die Variante kommt in die Wiederholung.")};
 }
@@ -82,5 +82,5 @@ CourseFeedback CourseFeedback::lineReviewed(bool ok)
 
 CourseFeedback CourseFeedback::reviewOver(int flawless, int total)
 {
-    return {Kind::good, Tr::tr("Wiederholung beendet: %1 von %2 Varianten ohne Fehler.").arg(flawless).arg(total)};
+    return {Kind::good, Tr::tr("Wiederholung beendet: %1 von %n Varianten ohne Fehler.", nullptr, total).arg(flawless)};
 }

@@ -6,22 +6,32 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 bool english = false;
 
-// The program's own texts are German and Qt's are English, so either language needs exactly one catalogue.
-void installCatalogue()
+// The program's own texts are German and Qt's are English. English replaces the program's texts; German needs Qt's
+// texts, and a catalogue of its own only for the plural forms and for the few texts that do not fit this system.
+void installCatalogues()
 {
-    static QPointer<QTranslator> translator;
-    delete translator;
-    translator = new QTranslator(QCoreApplication::instance());
+    static QList<QPointer<QTranslator>> installed;
+    qDeleteAll(std::exchange(installed, {}));
 
-    const bool loaded = english ? translator->load(":/translations/tavirel_en.qm")
-                                : translator->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (loaded)
-        QCoreApplication::installTranslator(translator);
+    const auto install = [](const QString &name, const QString &folder) {
+        auto *translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(name, folder) && QCoreApplication::installTranslator(translator))
+            installed.append(translator);
+        else
+            delete translator;
+    };
+    if (english) {
+        install("tavirel_en", ":/translations");
+    } else {
+        install("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        install("tavirel_de", ":/translations");
+    }
 }
 
 } // namespace
@@ -31,7 +41,7 @@ void AppLanguage::select(const QStringList &preferred)
     const auto spoken = std::ranges::find_if(
         preferred, [](const QString &tag) { return tag.startsWith("de") || tag.startsWith("en"); });
     english = spoken != preferred.end() && spoken->startsWith("en");
-    installCatalogue();
+    installCatalogues();
 }
 
 bool AppLanguage::isEnglish()

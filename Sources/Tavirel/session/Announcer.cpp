@@ -34,6 +34,12 @@ void Announcer::remark(const QString &text, std::optional<Sound> sound)
     say(text, sound);
 }
 
+void Announcer::follow(const QString &text, std::optional<Sound> sound)
+{
+    if (m_enabled())
+        say(text, sound);
+}
+
 void Announcer::play(Sound sound)
 {
     if (m_enabled())

@@ -17,6 +17,9 @@ public:
     /// A word from the coach, which waits its turn.
     void remark(const QString &text, std::optional<Sound> sound = {});
 
+    /// News that belongs to what was just announced, and waits for it to be said.
+    void follow(const QString &text, std::optional<Sound> sound = {});
+
     void play(Sound sound);
 
 private:

@@ -41,7 +41,7 @@ void ChessComGame::send(ChessMove move)
     awaitConfirmation(san);
     m_bridge.move(move.uci());
 
-    m_moveCheck = m_context.scheduler.after(moveCheckDelay, [this, san, board = m_context.board.board()] {
+    m_moveCheck = m_context.scheduler.after(moveCheckDelay, [this, san, board = asRead(m_context.board.board())] {
         m_rejected = board;
         m_context.log.error(QString("chess.com hat %1 nicht übernommen").arg(san));
         moveWasRefused();

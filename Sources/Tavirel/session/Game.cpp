@@ -15,6 +15,12 @@ constexpr auto mismatchSettleTime = 2500ms;
 /// Nobody is charged before both sides have moved.
 constexpr int firstTimedPly = 2;
 
+/// Endings that the last move brought about on the board, rather than a clock or a player.
+bool isDecidedOnTheBoard(const QString &status)
+{
+    return status == "mate" || status == "stalemate" || status == "insufficientMaterialClaim";
+}
+
 QString pendingText(const PlayedMove &played)
 {
     return QString("%1  (%2 → %3)")
@@ -57,6 +63,7 @@ void Game::handleState(const GameState &state, LastMove lastMove)
     if (game.ply() != oldPly) {
         game.previewPly.reset();
         m_moveUnderWay = false;
+        m_standIns.removeIf([&game](const StandIn &standIn) { return standIn.ply > game.ply(); });
         noteLastMove(lastMove);
         movesChanged();
     }
@@ -95,24 +102,72 @@ void Game::noteLastMove(LastMove lastMove)
 
 void Game::finish()
 {
-    m_progress.finished = true;
-    m_progress.pendingOpponent.reset();
+    const bool firstTime = !std::exchange(m_progress.finished, true);
     m_progress.sync = {};
     m_debounce.cancel();
-    m_context.leds.switchOff();
+    m_context.leds.stopBlink();
+
+    // A reply that ends the game still has to be made on the board, like any other. A repeated end must not take the
+    // LEDs back from whoever has them now.
+    if (!m_progress.pendingOpponent || !isDecidedOnTheBoard(m_progress.status)) {
+        m_progress.pendingOpponent.reset();
+        m_context.leds.clearLEDs();
+    } else if (firstTime) {
+        m_context.leds.setLEDs(m_progress.pendingOpponent->touchedSquares());
+    }
 
     m_context.log.info("Ergebnis: " + m_progress.resultText());
-    m_context.announcer.announce(m_progress.resultText(), Sound::hero);
+    if (m_progress.pendingOpponent)
+        m_context.announcer.follow(m_progress.resultText(), Sound::hero);
+    else
+        m_context.announcer.announce(m_progress.resultText(), Sound::hero);
     gameEnded();
 }
 
 void Game::evaluate(const BoardGrid &physical)
 {
     if (m_progress.finished)
-        return;
+        return watchFinalReply(physical);
     m_debounce.cancel();
-    readBoard(physical);
+    // A board that has never reported its pieces is not wrong: there is nothing to read yet.
+    if (m_context.board.fenRaw().isEmpty())
+        showTurn();
+    else
+        readBoard(asRead(physical));
     publish();
+}
+
+// After the end, the board matters only until the last reply stands on it.
+void Game::watchFinalReply(const BoardGrid &physical)
+{
+    if (!m_progress.pendingOpponent)
+        return;
+    if (!m_context.leds.ownsLEDs()) {
+        // Another screen has taken the board, and its overlay is not ours to draw.
+        m_progress.pendingOpponent.reset();
+        emit changed();
+    } else if (asRead(physical) == m_progress.position.grid()) {
+        m_progress.pendingOpponent.reset();
+        m_context.leds.clearLEDs();
+        publish();
+    }
+}
+
+BoardGrid Game::asRead(const BoardGrid &physical)
+{
+    const Piece pawn = coloured('p', m_progress.myWhite);
+    // A hand may lift the pawn and put it back; anything else on its square ends its part.
+    m_standIns.removeIf([&](const StandIn &standIn) {
+        const Piece piece = physical[standIn.square];
+        return piece != noPiece && piece != pawn;
+    });
+
+    BoardGrid read = physical;
+    for (const StandIn &standIn : std::as_const(m_standIns)) {
+        if (read[standIn.square] == pawn)
+            read[standIn.square] = coloured('q', m_progress.myWhite);
+    }
+    return read;
 }
 
 void Game::readBoard(const BoardGrid &physical)
@@ -120,13 +175,26 @@ void Game::readBoard(const BoardGrid &physical)
     if (physical == m_progress.position.grid()) {
         acceptAgreement();
     } else if (const auto &pending = m_progress.pendingOpponent) {
-        m_progress.sync = {Sync::opponentMovePending, pendingText(*pending)};
-        m_context.leds.setLEDs(pending->touchedSquares());
+        showPendingMove(*pending);
     } else if (const auto move = ownMoveOn(physical)) {
-        offerOwnMove(*move);
+        offerOwnMove(*move, physical);
     } else if (!m_moveUnderWay || m_progress.sync.kind != Sync::sending) {
-        showMismatch(physical);
+        showMismatch(physical, m_progress.position.grid());
     }
+}
+
+void Game::showTurn()
+{
+    if (const auto &pending = m_progress.pendingOpponent)
+        showPendingMove(*pending);
+    else
+        m_progress.sync = {m_progress.isMyTurn() ? Sync::myTurn : Sync::opponentTurn};
+}
+
+void Game::showPendingMove(const PlayedMove &pending)
+{
+    m_progress.sync = {Sync::opponentMovePending, pendingText(pending)};
+    m_context.leds.setLEDs(pending.touchedSquares());
 }
 
 void Game::acceptAgreement()
@@ -147,17 +215,26 @@ std::optional<ChessMove> Game::ownMoveOn(const BoardGrid &physical) const
     return detectMove(m_progress.position, physical);
 }
 
-void Game::offerOwnMove(ChessMove move)
+void Game::offerOwnMove(ChessMove move, const BoardGrid &physical)
 {
     const bool leverNeeded = isClockGame() && m_context.clockMirror.leverNeeded();
     m_progress.sync = {leverNeeded ? Sync::confirm : Sync::detected, m_progress.position.san(move)};
     if (!leverNeeded)
-        whenBoardIsStill([this, move] { send(move); });
+        whenBoardIsStill([this, move, physical] { sendFromBoard(move, physical); });
 }
 
-void Game::showMismatch(const BoardGrid &physical)
+void Game::sendFromBoard(ChessMove move, const BoardGrid &physical)
 {
-    const Squares wrong = differingSquares(physical, m_progress.position.grid());
+    if (move.promotion == 'q' && physical[move.to] == coloured('p', m_progress.myWhite)) {
+        m_standIns.removeIf([move](const StandIn &standIn) { return standIn.square == move.to; });
+        m_standIns.append({move.to, m_progress.ply() + 1});
+    }
+    send(move);
+}
+
+void Game::showMismatch(const BoardGrid &physical, const BoardGrid &target)
+{
+    const Squares wrong = differingSquares(physical, target);
     m_progress.sync = {Sync::mismatch};
     std::ranges::transform(wrong, std::back_inserter(m_progress.sync.squares), ChessPosition::name);
     if (lightsMismatches())
@@ -195,11 +272,11 @@ void Game::handleLever(DGTClock::Side pressed)
         return;
 
     ClockMirror &mirror = m_context.clockMirror;
-    const BoardGrid &physical = m_context.board.board();
+    const BoardGrid physical = asRead(m_context.board.board());
     if (const auto move = ownMoveOn(physical)) {
         mirror.learnSide(pressed, m_progress);
         m_debounce.cancel();
-        send(*move);
+        sendFromBoard(*move, physical);
     } else if (m_moveUnderWay) {
         mirror.learnSide(pressed, m_progress);
     } else if (m_progress.ply() > 0 && physical == m_progress.position.grid()) {
@@ -261,8 +338,15 @@ BoardOverlay Game::overlay() const
         overlay.pending = pending->touchedSquares();
         overlay.arrow = pending->move;
     }
-    if (!m_progress.finished)
-        overlay.expected = m_progress.position.grid();
+    if (!m_progress.finished) {
+        BoardGrid expected = m_progress.position.grid();
+        // The pawn that stands for a queen is just what the board should show.
+        for (const StandIn &standIn : m_standIns) {
+            if (expected[standIn.square] == coloured('q', m_progress.myWhite))
+                expected[standIn.square] = coloured('p', m_progress.myWhite);
+        }
+        overlay.expected = expected;
+    }
     return overlay;
 }
 

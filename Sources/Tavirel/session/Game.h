@@ -85,16 +85,33 @@ protected:
     /// Brings overlay and views up to date.
     void publish();
 
+    /// Names the squares on which the board differs from `target`, and lights them once the board has been still.
+    void showMismatch(const BoardGrid &physical, const BoardGrid &target);
+
+    /// The board as the game reads it: with the queens that pawns stand for.
+    BoardGrid asRead(const BoardGrid &physical);
+
     const GameContext m_context;
     GameProgress m_progress;
 
 private:
+    /// A pawn left standing on the last rank, and read as a queen there. Until another piece takes its square, the
+    /// board is read as if the queen stood there.
+    struct StandIn
+    {
+        Square square;
+        int ply; ///< of the promotion
+    };
+
     void noteLastMove(LastMove lastMove);
     void finish();
+    void watchFinalReply(const BoardGrid &physical);
 
+    void showTurn();
+    void showPendingMove(const PlayedMove &pending);
     void acceptAgreement();
-    void offerOwnMove(ChessMove move);
-    void showMismatch(const BoardGrid &physical);
+    void offerOwnMove(ChessMove move, const BoardGrid &physical);
+    void sendFromBoard(ChessMove move, const BoardGrid &physical);
     std::optional<ChessMove> ownMoveOn(const BoardGrid &physical) const;
     bool isClockGame() const { return usesDGTClock() && m_context.clockMirror.isConnected(); }
 
@@ -102,5 +119,6 @@ private:
     QDateTime m_recordDate;
     bool m_wasStored = false;
     bool m_moveUnderWay = false;
+    QList<StandIn> m_standIns;
     Task m_debounce;
 };

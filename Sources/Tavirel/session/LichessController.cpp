@@ -13,6 +13,7 @@ LichessController::LichessController(BoardManager &board, GameHistory &history, 
                })
     , clock(services.clockCentral)
     , chessCom(services.webEngine, services.scheduler)
+    , stockfishRange(services.launcher, services.scheduler)
     , m_desktop(services.desktop)
     , m_log(board, [this] { return logSource(); })
     , m_leds(board, services.scheduler)

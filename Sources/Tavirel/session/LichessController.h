@@ -2,6 +2,7 @@
 
 #include "session/ChessComLink.h"
 #include "session/LichessLink.h"
+#include "session/StockfishRange.h"
 #include "session/TrainingGame.h"
 
 #include <QRandomGenerator>
@@ -39,9 +40,10 @@ public:
 
     SessionSettings settings;
 
-    // These two announce their own changes.
+    // These announce their own changes.
     DGTClock clock;
     ChessComBridge chessCom;
+    StockfishRange stockfishRange;
 
     Phase phase() const { return m_table.phase(); }
     bool isInGame() const { return m_table.game() != nullptr; } ///< playing or finished

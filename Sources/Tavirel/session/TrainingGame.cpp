@@ -13,6 +13,7 @@ constexpr auto bookReplyTime = 900ms;
 TrainingGame::TrainingGame(const GameContext &context, AnalysisCache &cache, Setup setup)
     : LocalGame(context, setup.opponent, setup.myWhite, TimeControl())
     , m_isPractice(setup.practiceMoves.has_value())
+    , m_settingUp(setup.practiceMoves || setup.book)
     , m_book(std::move(setup.book))
     , m_analyser(context.launcher, context.scheduler, cache, context.log)
     , m_coach(m_progress, m_analyser, context.log)
@@ -60,6 +61,8 @@ BoardOverlay TrainingGame::overlay() const
     BoardOverlay overlay = LocalGame::overlay();
     overlay.hints = m_hints.hintSquares();
     overlay.bestArrow = m_hints.bestMoveHint();
+    if (m_settingUp && overlay.expected)
+        overlay.expected = startPosition().grid();
     return overlay;
 }
 
@@ -68,6 +71,8 @@ void TrainingGame::readBoard(const BoardGrid &physical)
     const BoardGrid previous = std::exchange(m_lastEvaluated, physical);
     if (m_retry)
         return evaluateRetry(physical);
+    if (!isSetUp(physical))
+        return showMismatch(physical, startPosition().grid());
 
     if (m_context.settings.showMoveHints() && m_progress.isMyTurn() && !m_progress.pendingOpponent) {
         if (const auto banner = m_hints.read(m_progress.position, previous, physical)) {
@@ -81,6 +86,19 @@ void TrainingGame::readBoard(const BoardGrid &physical)
     // The targets stay up in the middle of a capture, when two pieces are off the board.
     if (m_progress.sync.kind != Sync::mismatch)
         m_hints.clear();
+}
+
+// The engine may have answered meanwhile: then the board can also show its move made.
+bool TrainingGame::isSetUp(const BoardGrid &physical)
+{
+    if (m_settingUp && (physical == startPosition().grid() || physical == m_progress.position.grid()))
+        m_settingUp = false;
+    return !m_settingUp;
+}
+
+ChessPosition TrainingGame::startPosition() const
+{
+    return m_progress.positionAtPly(int(m_preMoves.size())).value_or(m_progress.position);
 }
 
 void TrainingGame::movesChanged()

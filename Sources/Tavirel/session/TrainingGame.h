@@ -49,6 +49,9 @@ private:
     bool usesDGTClock() const override { return false; }
     bool lightsMismatches() const override { return m_isPractice || LocalGame::lightsMismatches(); }
 
+    bool isSetUp(const BoardGrid &physical);
+    /// After the moves the game was given.
+    ChessPosition startPosition() const;
     void actOn(const std::optional<CoachFeedback> &feedback);
     void requestRetry(MoveGrade grade);
     void evaluateRetry(const BoardGrid &physical);
@@ -56,6 +59,9 @@ private:
     void endRetry();
 
     const bool m_isPractice;
+    /// A practice or course game begins on a board that may show anything. Until it has shown the position the game
+    /// begins with, nothing on it is read as a move.
+    bool m_settingUp;
     std::optional<CourseBook> m_book;
     PositionAnalyser m_analyser;
     Coach m_coach;

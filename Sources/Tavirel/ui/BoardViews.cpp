@@ -103,8 +103,10 @@ void ChessBoardView::paintEvent(QPaintEvent *event)
 void ChessBoardView::refresh()
 {
     const BoardOverlay &overlay = m_board.overlay();
+    // Until the board has reported its pieces nothing on it can be wrong: what it should show stands in for it.
+    const bool unread = m_board.fenRaw().isEmpty();
     setPicture({
-        .grid = m_board.shownBoard(),
+        .grid = unread ? overlay.expected.value_or(m_board.shownBoard()) : m_board.shownBoard(),
         .flipped = m_board.viewFlipped(),
         .lastMove = overlay.lastMove,
         .greenArrow = overlay.bestArrow,
@@ -112,7 +114,7 @@ void ChessBoardView::refresh()
         .pending = overlay.pending,
         .hints = overlay.hints,
         .leds = m_board.leds(),
-        .expected = overlay.expected,
+        .expected = unread ? std::nullopt : overlay.expected,
         .coordinates = true,
     });
 }

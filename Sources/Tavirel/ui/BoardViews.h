@@ -46,7 +46,8 @@ public:
                      std::optional<ChessMove> arrow = {});
 };
 
-/// The physical board as it stands, with its LEDs and the overlay, turned as `board.viewFlipped` says.
+/// The physical board as it stands, with its LEDs and the overlay, turned as `board.viewFlipped` says. Until the board
+/// has reported its pieces it shows the position that the overlay expects, if any, and marks nothing.
 class ChessBoardView : public BoardView
 {
 public:

@@ -3,6 +3,7 @@
 #include "ui/Label.h"
 #include "ui/Layout.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
@@ -16,11 +17,7 @@ constexpr TextStyle segmentStyle = Text::callout.medium();
 class Segment : public QRadioButton
 {
 public:
-    explicit Segment(const QString &text) : QRadioButton(text)
-    {
-        setAttribute(Qt::WA_Hover);
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    }
+    explicit Segment(const QString &text);
 
     QSize sizeHint() const override { return {segmentStyle.width(text()) + 14, 22}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -66,10 +63,68 @@ protected:
     }
 };
 
+/// Qt's own interface would toggle a segment without telling anyone; here its action is a click, as with the pointer.
+class AccessibleSegment : public QAccessibleWidget
+{
+public:
+    explicit AccessibleSegment(Segment *segment) : QAccessibleWidget(segment, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && segment()->accessibleName().isEmpty())
+            return segment()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State result = QAccessibleWidget::state();
+        result.checkable = true;
+        result.checked = segment()->isChecked();
+        return result;
+    }
+
+    QStringList actionNames() const override
+    {
+        return segment()->isEnabled() ? QStringList{pressAction(), toggleAction()} : QStringList();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (segment()->isEnabled() && (action == pressAction() || action == toggleAction()))
+            segment()->click();
+    }
+
+private:
+    Segment *segment() const { return static_cast<Segment *>(widget()); }
+};
+
+/// Marks a finished segment. Qt asks about objects of every kind, also half made or half gone ones, so the factory
+/// looks at nothing but their meta-object and properties.
+constexpr auto segmentMark = "tavirelSegment";
+
+QAccessibleInterface *accessibleSegment(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("QRadioButton") || !object->property(segmentMark).toBool())
+        return nullptr;
+    return new AccessibleSegment(static_cast<Segment *>(object));
+}
+
+Segment::Segment(const QString &text) : QRadioButton(text)
+{
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setProperty(segmentMark, true);
+    // While a screen reader runs, Qt made an interface of its own before this was a segment.
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this)));
+}
+
 } // namespace
 
 Segmented::Segmented(const QString &name, const QStringList &texts)
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(accessibleSegment), true);
+    Q_UNUSED(factoryInstalled);
     setAccessibleName(name);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 

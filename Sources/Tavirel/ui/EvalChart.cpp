@@ -78,7 +78,7 @@ void EvalChart::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(roundedShape(rect(), cornerRadius), plot);
-    strokeRounded(painter, rect(), cornerRadius, colour(Colour::black, 0.3));
+    strokeRounded(painter, rect(), cornerRadius, colour(Colour::outline, 0.3));
     if (const std::optional<int> ply = hoverPly())
         paintHoverText(painter, m_describe(*ply));
 }

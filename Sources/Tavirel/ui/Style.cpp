@@ -14,6 +14,7 @@ constexpr int chevronRoom = 24;
 constexpr int menuItemHeight = 26;
 constexpr int menuSeparatorHeight = 9;
 constexpr int menuCheckRoom = 26;
+constexpr qreal shortcutOpacity = 0.7;
 
 bool has(const QStyleOption &option, QStyle::State state)
 {
@@ -101,10 +102,11 @@ void paintMenuItem(QPainter &painter, const QStyleOptionMenuItem &item)
         paintSymbol(painter, centredSquare(middleLeft + QPointF(rect.width() - 12, 0), 11), Symbol::chevronRight, ink);
 
     const QRect text = rect.adjusted(item.menuHasCheckableItems ? menuCheckRoom : textInset, 0, -textInset, 0);
-    constexpr int flags = Qt::AlignVCenter | Qt::TextHideMnemonic | Qt::TextSingleLine;
+    constexpr int flags = Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
     painter.setPen(ink);
     painter.drawText(text, flags, item.text.section(u'\t', 0, 0));
-    painter.setOpacity(0.6);
+    // Dimmed, but still as readable as any secondary text.
+    painter.setOpacity(shortcutOpacity);
     painter.drawText(text, flags | Qt::AlignRight, item.text.section(u'\t', 1));
     painter.setOpacity(1);
 }
@@ -114,7 +116,7 @@ void paintMenuBarItem(QPainter &painter, const QStyleOptionMenuItem &item)
     painter.fillRect(item.rect, colour(Colour::sidebar));
     paintPointerFeedback(painter, item.rect, 5, has(item, QStyle::State_Selected), has(item, QStyle::State_Sunken));
     painter.setPen(inkFor(item));
-    painter.drawText(item.rect, Qt::AlignCenter | Qt::TextHideMnemonic, item.text);
+    painter.drawText(item.rect, Qt::AlignCenter | Qt::TextShowMnemonic, item.text);
 }
 
 void paintTab(QPainter &painter, const QStyleOption &option)

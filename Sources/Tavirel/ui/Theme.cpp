@@ -22,7 +22,7 @@ constexpr Shades shadesOf(Colour name)
     case Colour::primary:
         return {0xff1c1d21, 0xffececf0};
     case Colour::secondary:
-        return {0xff666972, 0xffa0a2ab};
+        return {0xff62656e, 0xffa0a2ab};
     case Colour::tertiary:
         return {0xffa2a4ac, 0xff686a72};
     case Colour::quaternary:
@@ -30,7 +30,7 @@ constexpr Shades shadesOf(Colour name)
     case Colour::separator:
         return {0x22101830, 0x20ffffff};
     case Colour::accent:
-        return {0xff1a6fe8, 0xff3584f4};
+        return {0xff1a6fe8, 0xff2b6fde};
     case Colour::window:
         return {0xfff1f2f5, 0xff1d1e22};
     case Colour::sidebar:
@@ -44,25 +44,27 @@ constexpr Shades shadesOf(Colour name)
     case Colour::popover:
         return {0xfffcfcfd, 0xff303137};
     case Colour::blue:
-        return {0xff1668dc, 0xff4a9bff};
+        return {0xff1562cf, 0xff59a3ff};
     case Colour::green:
-        return {0xff1b8a3e, 0xff32cd5a};
+        return {0xff167031, 0xff50d472};
     case Colour::yellow:
-        return {0xffb08500, 0xffffd60a};
+        return {0xff806000, 0xffffd60a};
     case Colour::orange:
-        return {0xffcf6400, 0xffff9f0a};
+        return {0xff9a4a00, 0xffffa922};
     case Colour::red:
-        return {0xffd92d24, 0xffff5349};
+        return {0xffb6251e, 0xffffa49f};
     case Colour::teal:
-        return {0xff0b8a9e, 0xff40c8e0};
+        return {0xff087080, 0xff40c8e0};
     case Colour::purple:
-        return {0xff8e3fc7, 0xffc884f5};
+        return {0xff8a3bc4, 0xffcc8cf6};
     case Colour::grey:
-        return {0xff85868c, 0xff98989d};
+        return {0xff616267, 0xffbebec1};
     case Colour::white:
         return {0xffffffff, 0xffffffff};
     case Colour::black:
         return {0xff000000, 0xff000000};
+    case Colour::outline:
+        return {0xff000000, 0xffffffff};
     }
     return {0, 0};
 }
@@ -89,10 +91,11 @@ QPalette themePalette(bool dark)
     }
     for (const auto role : {QPalette::Base, QPalette::AlternateBase, QPalette::ToolTipBase})
         palette.setColor(role, shade(Colour::popover, dark));
-    for (const auto role : {QPalette::Highlight, QPalette::Link, QPalette::LinkVisited})
-        palette.setColor(role, shade(Colour::accent, dark));
+    palette.setColor(QPalette::Highlight, shade(Colour::accent, dark));
+    for (const auto role : {QPalette::Link, QPalette::LinkVisited})
+        palette.setColor(role, shade(Colour::blue, dark));
     palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::PlaceholderText, shade({Colour::secondary, 0.8}, dark));
+    palette.setColor(QPalette::PlaceholderText, shade(Colour::secondary, dark));
     return palette;
 }
 

@@ -27,6 +27,7 @@ enum class Colour {
     grey,
     white,
     black,
+    outline, ///< the edge of a shape that has the page's own darkness: black when light, white when dark
 };
 
 /// A named colour at some opacity: `Colour::green` or `Tint(Colour::green, 0.18)`.

@@ -2,6 +2,7 @@
 
 #include "app/play/EvalBar.h"
 #include "app/play/PlayerBar.h"
+#include "app/play/PreviewBar.h"
 #include "support/OnScreen.h"
 #include "support/Testing.h"
 #include "support/rigs/SessionRig.h"
@@ -82,7 +83,7 @@ struct GameScreenTest : testing::Test
         auto *menu = screen->findChild<QMenu *>();
         QStringList texts;
         for (const QAction *action : menu->actions())
-            texts.append(action->text());
+            texts.append(OnScreen::withoutMnemonic(action->text()));
         menu->close();
         return texts;
     }
@@ -151,6 +152,11 @@ TEST_F(GameScreenTest, TheEngineFamilyResetsTheStrengthOnlyWhenItChanges)
 
     click("Stockfish");
     EXPECT_EQ(session.settings.localEngine(), LocalEngine::stockfishLevel(2));
+
+    OnScreen::pressOn(OnScreen::named(*screen, "Stockfish"), Qt::Key_Left);
+    EXPECT_EQ(session.settings.localEngine(), LocalEngine::maia(1100));
+    OnScreen::actOn(OnScreen::named(*screen, "Stockfish"), QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(session.settings.localEngine(), LocalEngine::stockfishLevel(2));
 }
 
 TEST_F(GameScreenTest, AMissingEngineIsNamedAndCannotBeStarted)
@@ -165,6 +171,24 @@ TEST_F(GameScreenTest, AMissingEngineIsNamedAndCannotBeStarted)
     click("Stockfish");
     EXPECT_FALSE(shows(missing.value_or("")));
     EXPECT_TRUE(isEnabled("Partie starten"));
+}
+
+TEST_F(GameScreenTest, TheCaptionSaysWhereTheInstalledStockfishNarrowsTheStrength)
+{
+    rig.engines.greeting = QStringList{"option name UCI_Elo type spin default 1350 min 1350 max 2850"};
+    session.settings.localEngine.set(LocalEngine::stockfish(3190));
+    open(AppSection::playLocal);
+    const QString limit = "Das installierte Stockfish spielt höchstens 2850 Elo und tritt hier mit 2850 Elo an.";
+    ASSERT_TRUE(waitUntil([&] {
+        rig.wait(0ms);
+        return OnScreen::shows(*screen, "Stockfish mit begrenzter Spielstärke. " + limit);
+    }));
+    EXPECT_EQ(rig.engines.runningCount(), 0) << "the engine is asked once, and let go";
+
+    session.settings.localEngine.set(LocalEngine::stockfish(2200));
+    open(AppSection::playLocal);
+    EXPECT_TRUE(shows("Stockfish mit begrenzter Spielstärke."));
+    EXPECT_EQ(rig.engines.launchCount, 1);
 }
 
 TEST_F(GameScreenTest, RetriesDependOnTheCoach)
@@ -263,8 +287,13 @@ TEST_F(GameScreenTest, KeysListAndCurveLeadThroughEarlierPositions)
     ASSERT_EQ(all<BoardView>().size(), 1);
     EXPECT_EQ(all<BoardView>().first()->picture().grid, positionAfter("e2e4 d7d5").grid());
     EXPECT_THAT(playerBar(Qt::BottomEdge), Contains("am Zug"));
+    // The bar over the board hides at most the feet of the bottom rank's pieces.
+    const QWidget *board = all<BoardView>().first();
+    const QRect bar = all<PreviewBar>().first()->geometry();
+    EXPECT_LE(board->geometry().intersected(bar).height(), board->height() / 8 / 2);
+    EXPECT_TRUE(board->geometry().intersects(bar));
     press(Qt::Key_Right);
-    EXPECT_NO_THROW(OnScreen::named<QWidget>(*screen, "1 Figuren geschlagen, 1 Punkte Vorsprung"));
+    EXPECT_NO_THROW(OnScreen::named<QWidget>(*screen, "1 Figur geschlagen, 1 Punkt Vorsprung"));
     press(Qt::Key_Escape);
     EXPECT_EQ(all<ChessBoardView>().size(), 1);
 
@@ -304,6 +333,21 @@ TEST_F(LichessScreenTest, LoggingOutLeavesNoTokenInTheField)
     logIn();
     click("Abmelden");
     EXPECT_EQ(OnScreen::named<QLineEdit>(*screen, "API-Token").text(), "");
+}
+
+TEST_F(LichessScreenTest, ARefusedTokenIsToldRightUnderTheLoginCard)
+{
+    auto &token = OnScreen::named<QLineEdit>(*screen, "API-Token");
+    QTest::keyClicks(&token, "lip_wrong");
+    click("Verbinden");
+    ASSERT_TRUE(eventually([this] { return session.lastError().has_value(); }));
+
+    const QList<QTextEdit *> errors = all<QTextEdit>();
+    ASSERT_EQ(errors.size(), 1);
+    const int gap =
+        errors.first()->mapTo(&*screen, QPoint()).y() - token.mapTo(&*screen, QPoint(0, token.height())).y();
+    EXPECT_GT(gap, 0);
+    EXPECT_LT(gap, 40);
 }
 
 TEST_F(LichessScreenTest, AWaitCanBeCalledOff)

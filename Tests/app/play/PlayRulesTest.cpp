@@ -73,7 +73,7 @@ TEST(CapturedMaterial, CountsWhatTheOpponentLacks)
         EXPECT_EQ(CapturedMaterial::by(false, grid), black) << placement;
     }
     EXPECT_EQ((CapturedMaterial{"ppn", 5}.description()), "3 Figuren geschlagen, 5 Punkte Vorsprung");
-    EXPECT_EQ((CapturedMaterial{"p", -8}.description()), "1 Figuren geschlagen");
+    EXPECT_EQ((CapturedMaterial{"p", -8}.description()), "1 Figur geschlagen");
 }
 
 TEST(EarlierPositions, AreNamedAndEvaluated)
@@ -157,4 +157,17 @@ TEST(CoachOutline, StaysWhileAPoorMoveStands)
     EXPECT_EQ(coachOutline(CoachFeedback{.grade = MoveGrade::inaccuracy}), Tint(Colour::yellow, 0.7));
     EXPECT_EQ(coachOutline(CoachFeedback{.grade = MoveGrade::blunder, .awaitingRetry = true}), Tint(Colour::red, 0.7));
     EXPECT_EQ(coachOutline(CoachFeedback{.grade = MoveGrade::blunder, .tookBack = true}), Tint());
+}
+
+TEST(StrengthLimit, NamesTheNearestStrengthTheEngineHas)
+{
+    const UCIOutput::EloRange debian{1350, 2850};
+    EXPECT_EQ(strengthLimit(LocalEngine::stockfish(3190), debian),
+              "Das installierte Stockfish spielt höchstens 2850 Elo und tritt hier mit 2850 Elo an.");
+    EXPECT_EQ(strengthLimit(LocalEngine::stockfish(1320), debian),
+              "Das installierte Stockfish spielt mindestens 1350 Elo und tritt hier mit 1350 Elo an.");
+    for (const LocalEngine within : {LocalEngine::stockfish(1350), LocalEngine::stockfish(2850)})
+        EXPECT_EQ(strengthLimit(within, debian), std::nullopt) << within.number;
+    EXPECT_EQ(strengthLimit(LocalEngine::stockfish(3190), std::nullopt), std::nullopt);
+    EXPECT_EQ(strengthLimit(LocalEngine::stockfishLevel(1), debian), std::nullopt);
 }

@@ -10,6 +10,8 @@
 #include "ui/BoardViews.h"
 #include "ui/Card.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 
@@ -211,6 +213,17 @@ TEST_F(CourseViews, TabLeadsFromTheStageSwitchThroughTheNewStage)
         QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
         EXPECT_TRUE(OnScreen::named(*window, next).hasFocus()) << next;
     }
+}
+
+TEST_F(CourseViews, TheStageSwitchFollowsTheArrowKeysRatherThanTheMoves)
+{
+    openCourse();
+    OnScreen::pressOn(OnScreen::named(*window, "Verstehen"), Qt::Key_Right);
+    EXPECT_TRUE(shows("Vorzeigen"));
+    EXPECT_TRUE(OnScreen::named(*window, "Lernen").hasFocus());
+    OnScreen::actOn(OnScreen::named(*window, "Anwenden"), QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(shows("Vorzeigen"));
+    EXPECT_TRUE(OnScreen::named<QAbstractButton>(*window, "Anwenden").isChecked());
 }
 
 TEST_F(CourseViews, TheReviewStageOffersWhatIsDueAndFollowsTheReview)

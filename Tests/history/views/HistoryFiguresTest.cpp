@@ -101,9 +101,8 @@ TEST(HistoryFigures, ChartsTheLatestTwentyGamesOldestFirst)
 TEST(RecordTexts, CaptionCountsFullMovesAndFollowsTheLanguage)
 {
     GameRecord record{.date = QDateTime(QDate(2026, 10, 4), QTime(17, 5)), .kind = GameRecord::Kind::game};
-    for (const int fullMoves : {0, 1, 1, 2}) {
-        EXPECT_EQ(listCaption(GameSummary::of(record)),
-                  QString("Partie · 4. Okt. 2026, 17:05 · %1 Züge").arg(fullMoves));
+    for (const QString moves : {"0 Züge", "1 Zug", "1 Zug", "2 Züge"}) {
+        EXPECT_EQ(listCaption(GameSummary::of(record)), "Partie · 4. Okt. 2026, 17:05 · " + moves);
         record.moves << "e2e4";
     }
     const InEnglish english;
@@ -115,7 +114,7 @@ TEST(RecordTexts, CaptionCountsFullMovesAndFollowsTheLanguage)
 TEST(RecordTexts, AidsAreNamedOnlyForTrainingGames)
 {
     EXPECT_EQ(aidsText({}), "Ohne Hilfen gespielt");
-    EXPECT_EQ(aidsText({.takebacks = 2, .moveHints = 1}), "2\u00A0Rücknahmen · 1\u00A0Zughinweise");
+    EXPECT_EQ(aidsText({.takebacks = 2, .moveHints = 1}), "2\u00A0Rücknahmen · 1\u00A0Zughinweis");
     EXPECT_EQ(aidsText({.takebacks = 2, .retries = 3, .bestMoveHints = 4}).simplified(),
               "3 neue Versuche · 2 Rücknahmen · 4 beste Züge gezeigt");
     EXPECT_EQ(aidsText({.kind = GameRecord::Kind::game, .takebacks = 2}), "");

@@ -9,6 +9,7 @@
 #include "ui/BoardViews.h"
 #include "ui/EvalChart.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -92,7 +93,7 @@ struct HistoryPage : Test
 
         QMenu *menu = shown<QMenu>().at(0);
         for (QAction *action : menu->actions()) {
-            if (action->text() == entry)
+            if (OnScreen::withoutMnemonic(action->text()) == entry)
                 return QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
         }
         ADD_FAILURE() << entry.toStdString();
@@ -116,7 +117,7 @@ TEST_F(HistoryPage, WithoutGamesItSaysSoAndStillShowsTheFolder)
 {
     open({});
     EXPECT_THAT(texts(), AllOf(Contains("Noch keine Partien"), Not(Contains("STATISTIK"))));
-    click("Im Finder zeigen");
+    click("Im Dateimanager zeigen");
     EXPECT_THAT(rig.desktop.opened, ElementsAre(QUrl::fromLocalFile(rig.history.folder())));
 
     EXPECT_TRUE(rig.history.save(matedInFour()));
@@ -169,6 +170,11 @@ TEST_F(HistoryPage, TheFilterNarrowsListAndStatisticsButLeavesTheGameOpen)
     EXPECT_EQ(highlightedGame(), "Cem");
     EXPECT_EQ(openGame(), "Cem");
     EXPECT_THAT(texts(), Contains("0 / 7"));
+
+    OnScreen::pressOn(button("Partien"), Qt::Key_Left);
+    EXPECT_EQ(list().model()->rowCount(), 1);
+    OnScreen::actOn(button("Alle"), QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(list().model()->rowCount(), 3);
 }
 
 TEST_F(HistoryPage, TheContextMenuCopiesAndDeletesOnlyAfterAYes)

@@ -4,14 +4,15 @@
 
 #include <gtest/gtest.h>
 
-SessionRig::SessionRig(const std::function<void(SessionRig &)> &before)
-    : session(board.manager, history, services(before))
+SessionRig::SessionRig(const std::function<void(SessionRig &)> &before, bool boardAtHand)
+    : session(board.manager, history, services(before, boardAtHand))
 {}
 
-SessionServices SessionRig::services(const std::function<void(SessionRig &)> &before)
+SessionServices SessionRig::services(const std::function<void(SessionRig &)> &before, bool boardAtHand)
 {
     EXPECT_TRUE(waitUntil([this] { return !history.isReading(); }));
-    board.connect();
+    if (boardAtHand)
+        board.connect();
     board.prefs.set("localEngine", LocalEngine::stockfish(1500).key());
     if (before)
         before(*this);

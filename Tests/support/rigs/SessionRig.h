@@ -18,8 +18,9 @@
 /// otherwise.
 struct SessionRig
 {
-    /// `before` runs when all but the session stands, to store settings or a token for it to find.
-    explicit SessionRig(const std::function<void(SessionRig &)> &before = {});
+    /// `before` runs when all but the session stands, to store settings or a token for it to find. Without
+    /// `boardAtHand`, the session starts before any board has been connected.
+    explicit SessionRig(const std::function<void(SessionRig &)> &before = {}, bool boardAtHand = true);
 
     QTemporaryDir dataFolder;
     VirtualScheduler scheduler;
@@ -65,7 +66,7 @@ struct SessionRig
     void touch(const QString &square, Scheduler::Duration held = 100ms);
 
 private:
-    SessionServices services(const std::function<void(SessionRig &)> &before);
+    SessionServices services(const std::function<void(SessionRig &)> &before, bool boardAtHand);
 };
 
 void PrintTo(const BoardSync &sync, std::ostream *out);

@@ -10,8 +10,6 @@
 #include "ui/BoardViews.h"
 #include "ui/Label.h"
 
-#include <QStyle>
-
 namespace {
 
 constexpr int margin = 24;
@@ -120,8 +118,10 @@ void BoardColumn::arrange()
     m_linkLine->setGeometry(places.lowerBar);
     m_curve->setGeometry(places.curve);
 
-    const QRect inside = places.board - (QMargins() + previewBarInset);
-    const QSize barSize = m_previewBar->sizeHint().boundedTo(inside.size());
-    m_previewBar->setGeometry(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignHCenter | Qt::AlignBottom, barSize, inside));
+    // Astride the board's lower edge, the bar hides no more than the feet of the bottom rank's pieces.
+    const QSize barSize = m_previewBar->sizeHint().boundedTo(places.board.size() - QSize(2 * previewBarInset, 0));
+    QRect bar({}, barSize);
+    bar.moveCenter({places.board.center().x(), places.board.bottom() + 1});
+    m_previewBar->setGeometry(bar);
+    m_previewBar->raise();
 }

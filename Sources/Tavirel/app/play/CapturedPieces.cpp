@@ -41,9 +41,8 @@ CapturedMaterial CapturedMaterial::by(bool white, const BoardGrid &grid)
 
 QString CapturedMaterial::description() const
 {
-    if (lead > 0)
-        return Tr::tr("%1 Figuren geschlagen, %2 Punkte Vorsprung").arg(pieces.size()).arg(lead);
-    return Tr::tr("%1 Figuren geschlagen").arg(pieces.size());
+    const QString captured = Tr::tr("%n Figuren geschlagen", nullptr, int(pieces.size()));
+    return lead > 0 ? Tr::tr("%1, %n Punkte Vorsprung", nullptr, lead).arg(captured) : captured;
 }
 
 CapturedPieces::CapturedPieces()

@@ -45,16 +45,18 @@ protected:
 
 } // namespace
 
-ErrorLine::ErrorLine(LichessController &session)
+ErrorLine::ErrorLine(LichessController &session, std::function<bool()> isShownElsewhere)
 {
     auto *text = new ErrorText;
-    setLayout(row(7, {aligned(new SymbolView(Symbol::crossOctagonFilled, Colour::red, 14), Qt::AlignTop), text}));
+    // Given more room than it needs, the line keeps to the top of it.
+    setLayout(row(7, {aligned(new SymbolView(Symbol::crossOctagonFilled, Colour::red, 14), Qt::AlignTop),
+                      aligned(text, Qt::AlignTop)}));
 
-    observe(this, {&session}, [this, text, &session] {
+    observe(this, {&session}, [this, text, &session, isShownElsewhere] {
         // Setting the same text again would drop the user's selection.
         const QString error = session.lastError().value_or(QString()).left(longestError).simplified();
         if (text->toPlainText() != error)
             text->setPlainText(error);
-        setShown(this, session.lastError().has_value());
+        setShown(this, session.lastError().has_value() && !isShownElsewhere());
     });
 }

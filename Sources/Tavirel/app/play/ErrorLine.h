@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class LichessController;
 
 /// The session's last error, which can be selected and copied. It may quote a whole page from a server, so beyond a
@@ -9,5 +11,7 @@ class LichessController;
 class ErrorLine : public QWidget
 {
 public:
-    explicit ErrorLine(LichessController &session);
+    /// `isShownElsewhere` tells when another line, closer to what failed, shows the error instead.
+    explicit ErrorLine(
+        LichessController &session, std::function<bool()> isShownElsewhere = [] { return false; });
 };

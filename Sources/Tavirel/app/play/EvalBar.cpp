@@ -63,7 +63,7 @@ void EvalBar::paintEvent(QPaintEvent *)
     painter.setClipRect(light);
     fillRounded(painter, rect(), cornerRadius, QColor::fromRgbF(0.95F, 0.95F, 0.95F));
     painter.setClipping(false);
-    strokeRounded(painter, rect(), cornerRadius, colour(Colour::black, 0.4));
+    strokeRounded(painter, rect(), cornerRadius, colour(Colour::outline, 0.4));
 
     const TextStyle style = Text::caption2.bold().fitted(m_label, width() - 2, 0.6);
     const int labelHeight = style.size + 2 * labelMargin;

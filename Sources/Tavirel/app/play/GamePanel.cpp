@@ -62,20 +62,20 @@ void fillOptions(QMenu &menu, LichessController &session)
 {
     SessionSettings &settings = session.settings;
     if (session.isTraining()) {
-        addToggle(menu, Tr::tr("Coach bewertet jeden Zug"), settings.coachEnabled);
-        addToggle(menu, Tr::tr("Nach Fehlern zurücknehmen lassen"), settings.retryOnMistakes);
-        addToggle(menu, Tr::tr("Zughinweise beim Anheben"), settings.showMoveHints);
-        addToggle(menu, Tr::tr("Bewertungsbalken"), settings.showEvalBar);
+        addToggle(menu, Tr::tr("&Coach bewertet jeden Zug"), settings.coachEnabled);
+        addToggle(menu, Tr::tr("Nach Fehlern &zurücknehmen lassen"), settings.retryOnMistakes);
+        addToggle(menu, Tr::tr("Zug&hinweise beim Anheben"), settings.showMoveHints);
+        addToggle(menu, Tr::tr("&Bewertungsbalken"), settings.showEvalBar);
         menu.addSeparator();
     }
-    addToggle(menu, Tr::tr("Gegnerzüge ansagen"), settings.announceMoves);
-    addToggle(menu, Tr::tr("Abweichungen per LED zeigen"), settings.showMismatchLEDs);
+    addToggle(menu, Tr::tr("Gegnerzüge &ansagen"), settings.announceMoves);
+    addToggle(menu, Tr::tr("Abweichungen per &LED zeigen"), settings.showMismatchLEDs);
     menu.addSeparator();
-    menu.addAction(Tr::tr("PGN kopieren"), &session, &LichessController::copyPGN);
+    menu.addAction(Tr::tr("PGN &kopieren"), &session, &LichessController::copyPGN);
     if (!session.game().isLocal()) {
         const QString site =
             session.game().platform == GamePlatform::chesscom ? "chess.com" : Servers::lichess().host();
-        menu.addAction(Tr::tr("Auf %1 öffnen").arg(site), &session, &LichessController::openInBrowser);
+        menu.addAction(Tr::tr("Auf %1 ö&ffnen").arg(site), &session, &LichessController::openInBrowser);
     }
 }
 

@@ -90,3 +90,15 @@ PositionEval shownEvaluation(const CoachNotes &notes, std::optional<int> preview
     const PositionEval live{notes.evalWhiteShare, notes.evalLabel};
     return previewPly ? notes.evalHistory.value(*previewPly).value_or(live) : live;
 }
+
+std::optional<QString> strengthLimit(LocalEngine engine, std::optional<UCIOutput::EloRange> range)
+{
+    if (engine.kind != LocalEngine::Kind::stockfish || !range)
+        return std::nullopt;
+    const int played = engine.eloWithin(*range);
+    if (played < engine.number)
+        return Tr::tr("Das installierte Stockfish spielt höchstens %1 Elo und tritt hier mit %1 Elo an.").arg(played);
+    if (played > engine.number)
+        return Tr::tr("Das installierte Stockfish spielt mindestens %1 Elo und tritt hier mit %1 Elo an.").arg(played);
+    return std::nullopt;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chess/LocalEngine.h"
 #include "session/Coach.h"
 #include "ui/Symbols.h"
 
@@ -26,3 +27,7 @@ QString curveHoverText(const QStringList &sanMoves, const CoachNotes &notes, int
 
 /// The evaluation for the bar: that of the previewed position if it is known, and the live one otherwise.
 PositionEval shownEvaluation(const CoachNotes &notes, std::optional<int> previewPly);
+
+/// What the installed Stockfish, which offers only the strengths in `range`, makes of the one chosen, unless it plays
+/// that one as it is.
+std::optional<QString> strengthLimit(LocalEngine engine, std::optional<UCIOutput::EloRange> range);

@@ -1,5 +1,6 @@
 #include "app/play/LocalSetup.h"
 
+#include "app/play/GameTexts.h"
 #include "app/play/TrainingControls.h"
 #include "platform/Tr.h"
 #include "session/LichessController.h"
@@ -68,14 +69,15 @@ LocalSetup::LocalSetup(LichessController &session, bool training)
         Property<LocalEngine> &engine = m_session.settings.localEngine;
         engine.set(strengths().value(index, engine()));
     });
-    observe(this, {&session}, [this] { refresh(); });
+    observe(this, {&session, &session.stockfishRange}, [this] { refresh(); });
 }
 
 void LocalSetup::refresh()
 {
     const LocalEngine engine = m_session.settings.localEngine();
     m_family->setCurrentIndex(engine.isMaia() ? maiaFamily : stockfishFamily);
-    m_explanation->setText(explanationOf(engine));
+    const std::optional<QString> limit = strengthLimit(engine, m_session.stockfishRange.range());
+    m_explanation->setText(explanationOf(engine) + (limit ? ' ' + *limit : QString()));
 
     QStringList labels;
     for (const LocalEngine strength : strengths())
@@ -89,6 +91,8 @@ void LocalSetup::refresh()
     const std::optional<QString> missing = engine.missing();
     m_missing->setTextOrHide(missing);
     m_start->setStartable(!missing);
+    if (engine.kind == LocalEngine::Kind::stockfish && !missing)
+        m_session.stockfishRange.learn();
 }
 
 void LocalSetup::chooseFamily(bool maia)

@@ -24,7 +24,9 @@ LayoutItems setupOf(AppSection section, LichessController &session, Desktop &des
         return {new LocalSetup(session, section == AppSection::training)};
 
     const auto isLoggedIn = [&session] { return session.hasToken(); };
-    auto *login = new Card(Tr::tr("Lichess verbinden"), {new LoginView(session, desktop)});
+    // A failed login is told right under the token that was refused.
+    auto *login = box(column(
+        spacing, {new Card(Tr::tr("Lichess verbinden"), {new LoginView(session, desktop)}), new ErrorLine(session)}));
     return {shownWhile(session, isLoggedIn, new LichessSetup(session)),
             shownWhile(session, std::not_fn(isLoggedIn), login)};
 }
@@ -54,6 +56,9 @@ SidePanel::SidePanel(BoardManager &board, LichessController &session, Desktop &d
 {
     const auto lacksBoard = [&board] { return !board.isConnected(); };
     const auto isInGame = [&session] { return session.isInGame(); };
+    const auto isLoggingIn = [&session, section] {
+        return section == AppSection::lichess && !session.hasToken() && !session.isInGame();
+    };
     Panel *warning =
         warningCard(Tr::tr("Kein Brett verbunden – Züge werden erst erkannt, wenn das Brett verbunden ist."));
 
@@ -61,7 +66,7 @@ SidePanel::SidePanel(BoardManager &board, LichessController &session, Desktop &d
         shownWhile(board, lacksBoard, warning),
         grow(shownWhile(session, isInGame, gamePanel(session))),
         grow(shownWhile(session, std::not_fn(isInGame), setupView(section, session, desktop))),
-        new ErrorLine(session),
+        new ErrorLine(session, isLoggingIn),
     };
     setLayout(column(spacing, items));
 }

@@ -49,9 +49,11 @@ QLayout *networkRow(int level)
 
 QString footer()
 {
-    const QString origin = shipsEngines()
-                               ? Tr::tr("Stockfish, lc0 und die Maia-Netze sind in der App enthalten.")
-                               : Tr::tr("Stockfish, lc0 und die Maia-Netze werden getrennt von der App installiert.");
+    const QString origin =
+        shipsEngines()
+            ? Tr::tr("Stockfish, lc0 und die Maia-Netze sind in der App enthalten.")
+            : Tr::tr("Stockfish, lc0 und die Maia-Netze werden getrennt von der App installiert; wie, steht im "
+                     "README unter „Engines“.");
     return origin + ' '
            + Tr::tr("Sie stehen unter der GNU General Public License v3; Lizenztexte und Quellcode findest du unter "
                     "„Über Tavirel“.");

@@ -59,7 +59,7 @@ QWidget *courseCard(const CourseContext &context, const Course &course, const Co
         const int learned = progress.learnedCount(course);
         const qsizetype due = progress.dueLines(course, context.scheduler.date()).size();
         bar->setProgress(learned, course.lines.size());
-        learnedLabel->setText(Tr::tr("%1 von %2 Varianten gelernt").arg(learned).arg(course.lines.size()));
+        learnedLabel->setText(Tr::tr("%1 von %n Varianten gelernt", nullptr, int(course.lines.size())).arg(learned));
         dueLabel->setText(Tr::tr("%1 fällig").arg(due));
         dueLabel->setVisible(due > 0);
     });

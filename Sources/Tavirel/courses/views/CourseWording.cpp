@@ -14,7 +14,7 @@ QString relativeDay(const QDateTime &date, const QDateTime &now)
     case 2:
         return Tr::tr("übermorgen");
     default:
-        return Tr::tr("in %1 Tagen").arg(days);
+        return Tr::tr("in %n Tagen", nullptr, int(days));
     }
 }
 

@@ -106,7 +106,7 @@ Card *todayCard(const CourseContext &context, const Course &course)
     observe(card, {&context.store, &context.trainer}, [=] {
         const CourseProgress progress = context.store.get(course.id);
         const qsizetype due = progress.dueLines(course, context.scheduler.date()).size();
-        summary->setText(due > 0 ? Tr::tr("%1 Varianten sind fällig.").arg(due)
+        summary->setText(due > 0 ? Tr::tr("%n Varianten sind fällig.", nullptr, int(due))
                                  : Tr::tr("Heute ist nichts fällig. Du kannst trotzdem üben."));
         reviewDue->setEnabled(due > 0);
         someLearned->setVisible(progress.learnedCount(course) > 0);

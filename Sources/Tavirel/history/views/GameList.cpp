@@ -107,9 +107,9 @@ void GameList::contextMenuEvent(QContextMenuEvent *event)
     const QUuid id = m_model->game(m_menuRow).id;
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(Tr::tr("PGN kopieren"), this, [this, id] { emit copyRequested(id); });
+    menu->addAction(Tr::tr("PGN &kopieren"), this, [this, id] { emit copyRequested(id); });
     menu->addSeparator();
-    menu->addAction(Tr::tr("Löschen …"), this, [this, id] { emit deleteRequested(id); });
+    menu->addAction(Tr::tr("&Löschen …"), this, [this, id] { emit deleteRequested(id); });
     connect(menu, &QMenu::aboutToHide, this, [this] { update(std::exchange(m_menuRow, {})); });
 
     update(m_menuRow);

@@ -37,15 +37,15 @@ QString aidsText(const GameRecord &record)
         return {};
 
     const std::pair<int, QString> aids[] = {
-        {record.retries, Tr::tr("neue Versuche")},
-        {record.takebacks, Tr::tr("Rücknahmen")},
-        {record.moveHints, Tr::tr("Zughinweise")},
-        {record.bestMoveHints, Tr::tr("beste Züge gezeigt")},
+        {record.retries, Tr::tr("%n neue Versuche", nullptr, record.retries)},
+        {record.takebacks, Tr::tr("%n Rücknahmen", nullptr, record.takebacks)},
+        {record.moveHints, Tr::tr("%n Zughinweise", nullptr, record.moveHints)},
+        {record.bestMoveHints, Tr::tr("%n beste Züge gezeigt", nullptr, record.bestMoveHints)},
     };
     QStringList taken;
-    for (const auto &[count, name] : aids) {
+    for (auto [count, text] : aids) {
         if (count > 0)
-            taken << QString(QString::number(count) + ' ' + name).replace(' ', QChar::Nbsp);
+            taken << text.replace(' ', QChar::Nbsp);
     }
     return taken.isEmpty() ? Tr::tr("Ohne Hilfen gespielt") : taken.join(" · ");
 }
