@@ -1,26 +1,34 @@
 #include "history/GameHistory.h"
+#include "history/views/GameList.h"
 #include "history/views/HistoryView.h"
 #include "support/Records.h"
 #include "support/rigs/SessionRig.h"
 #include "ui/Choice.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QShortcut>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <map>
+
 namespace {
 
-/// The application data of someone who has played for years: 5,000 analysed games of 80 plies.
-QString yearsOfGames()
+/// The application data of someone who has played for years: analysed games of 80 plies, one a day. 5,000 is a few
+/// years of daily play, 50,000 a lifetime.
+QString yearsOfGames(int count)
 {
-    static const QTemporaryDir folder;
-    if (QDir(folder.path()).isEmpty())
-        storeAnalysedGames(folder.path(), 5000, 80);
-    return folder.path();
+    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+    std::unique_ptr<QTemporaryDir> &folder = folders[count];
+    if (!folder) {
+        folder = std::make_unique<QTemporaryDir>();
+        storeAnalysedGames(folder->path(), count, 80);
+    }
+    return folder->path();
 }
 
 double allocatedMegabytes()
@@ -29,25 +37,72 @@ double allocatedMegabytes()
     return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
 }
 
-/// Target: under 1 s and under 100 MB.
-void loadHistory(benchmark::State &state)
+double millisecondsSince(const QElapsedTimer &timer)
 {
-    const QString folder = yearsOfGames();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+/// Lets the history read its folder; a benchmark that waits for ever would be no use.
+void readAll(const GameHistory &history)
+{
+    const QDeadlineTimer limit(std::chrono::minutes(2));
+    while (history.isReading() && !limit.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    if (history.isReading())
+        qFatal("The games were not read within two minutes.");
+}
+
+/// What the start of the program waits for with that many games, beside the same with none: the history as far as the
+/// first frame needs it. Then how long until the statistics count them all, and what they take in memory. The first
+/// start after the games were written has to open every file; the following ones find most in the index.
+/// Targets: within 1.3 times an empty history's start, all counted within 1 s, and 150 MB for the whole program.
+void startWithGames(benchmark::State &state)
+{
+    const QTemporaryDir empty;
+    const QString folder = yearsOfGames(int(state.range(0)));
     VirtualScheduler time;
     FakeEngines engines(time);
+
+    // The benchmark runs this more than once, and only the first time finds no index.
+    static std::map<QString, double> coldMilliseconds;
+    QElapsedTimer clock;
+    if (!coldMilliseconds.contains(folder)) {
+        clock.start();
+        readAll(GameHistory(time, engines, folder));
+        coldMilliseconds[folder] = millisecondsSince(clock);
+    }
+    state.counters["coldCountedMs"] = coldMilliseconds[folder];
+
     for ([[maybe_unused]] auto iteration : state) {
+        clock.start();
+        std::optional<GameHistory> none(std::in_place, time, engines, empty.path());
+        const double emptyMilliseconds = millisecondsSince(clock);
+
         const double before = allocatedMegabytes();
-        const GameHistory history(time, engines, folder);
+        clock.restart();
+        std::optional<GameHistory> history(std::in_place, time, engines, folder);
+        const double milliseconds = millisecondsSince(clock);
+        readAll(*history);
+        state.SetIterationTime(millisecondsSince(clock) / 1e3);
+
+        state.counters["emptyMs"] = emptyMilliseconds;
+        state.counters["startMs"] = milliseconds;
+        state.counters["ratio"] = milliseconds / emptyMilliseconds;
         state.counters["MB"] = allocatedMegabytes() - before;
-        state.counters["games"] = static_cast<double>(history.records().size());
+        state.counters["games"] = static_cast<double>(history->games().size());
+        readAll(*none);
     }
 }
-BENCHMARK(loadHistory)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(startWithGames)->Arg(0)->Arg(5000)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// The history page over all those games, as large as in the default window.
 struct HistoryPage
 {
-    HistoryPage() { Theme::apply(); }
+    explicit HistoryPage(int games) : history(rig.scheduler, rig.historyEngines, yearsOfGames(games))
+    {
+        Theme::apply();
+        readAll(history);
+    }
 
     void open()
     {
@@ -73,24 +128,33 @@ struct HistoryPage
         settle();
     }
 
+    /// Back and forth between the two newest games.
+    void openAnother()
+    {
+        auto *list = screen->findChild<GameList *>();
+        const int row = list->currentIndex().row() == 0 ? 1 : 0;
+        list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+        settle();
+    }
+
     SessionRig rig;
-    GameHistory history{rig.scheduler, rig.historyEngines, yearsOfGames()};
+    GameHistory history;
     std::optional<HistoryScreen> screen;
 };
 
-/// Target: under 100 ms.
+/// Target: under 100 ms, and with 50,000 games no slower than with 5,000.
 void openHistory(benchmark::State &state)
 {
-    HistoryPage page;
+    HistoryPage page(int(state.range(0)));
     for ([[maybe_unused]] auto iteration : state)
         page.open();
 }
-BENCHMARK(openHistory)->Unit(benchmark::kMillisecond);
+BENCHMARK(openHistory)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
-/// From one kind back to all games, the most work. Target: under 100 ms.
+/// From one kind back to all games, the most work. Target: under 100 ms, and as for opening.
 void switchHistoryFilter(benchmark::State &state)
 {
-    HistoryPage page;
+    HistoryPage page(int(state.range(0)));
     page.open();
     const auto choose = [&](HistoryScreen::Filter filter) {
         emit page.screen->findChild<Segmented *>()->activated(static_cast<int>(filter));
@@ -103,14 +167,24 @@ void switchHistoryFilter(benchmark::State &state)
         choose(HistoryScreen::Filter::all);
     }
 }
-BENCHMARK(switchHistoryFilter)->Unit(benchmark::kMillisecond);
+BENCHMARK(switchHistoryFilter)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+/// From its file to the replay on the screen. Target: under 50 ms, and as for opening.
+void openOneGame(benchmark::State &state)
+{
+    HistoryPage page(int(state.range(0)));
+    page.open();
+    for ([[maybe_unused]] auto iteration : state)
+        page.openAnother();
+}
+BENCHMARK(openOneGame)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 /// Of the open game, from the engine's answers through the file to the screen. Target: under 50 ms.
 void showFinishedAnalysis(benchmark::State &state)
 {
-    HistoryPage page;
+    HistoryPage page(5000);
     page.open();
-    const GameRecord analysed = page.history.records().first();
+    const GameRecord analysed = *page.history.record(page.history.games().first().id);
     GameRecord shorter = analysed;
     shorter.moves.removeLast();
     GameRecord waiting = analysed;
@@ -133,9 +207,9 @@ BENCHMARK(showFinishedAnalysis)->UseRealTime()->Unit(benchmark::kMillisecond);
 /// With the repaint. Target: under 8 ms.
 void stepThroughReplay(benchmark::State &state)
 {
-    HistoryPage page;
+    HistoryPage page(5000);
     page.open();
-    const qsizetype plies = page.history.records().first().moves.size();
+    const qsizetype plies = page.history.games().first().plies;
     qsizetype steps = 0;
     for ([[maybe_unused]] auto iteration : state)
         page.press(steps++ / plies % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);

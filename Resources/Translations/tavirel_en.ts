@@ -1984,5 +1984,9 @@
         <source>Suche ohne Gegner beendet</source>
         <translation>The search ended without an opponent</translation>
     </message>
+    <message>
+        <source>Partien werden gelesen …</source>
+        <translation>Reading games …</translation>
+    </message>
 </context>
 </TS>

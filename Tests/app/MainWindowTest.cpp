@@ -183,8 +183,8 @@ TEST_F(MainWindow, AGameGoesOnWithoutItsWindowAndTheShortcutsWorkInTheNextOne)
     QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(session.phase(), playing);
     QTest::keyClick(window, Qt::Key_Period, Qt::ControlModifier);
-    ASSERT_EQ(history.records().size(), 1);
-    EXPECT_EQ(history.records().first().result, "*");
+    ASSERT_EQ(history.games().size(), 1);
+    EXPECT_EQ(history.record(history.games().first().id)->result, "*");
 }
 
 TEST_F(MainWindow, TheBoardMenuFollowsTheLink)

@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "support/ChessHelpers.h"
 #include "support/FullDisk.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/Records.h"
 #include "support/Testing.h"
 #include "support/fakes/FakeEngines.h"
@@ -11,6 +12,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace testing;
 
@@ -28,7 +31,11 @@ struct History : Test
 {
     History() { restart(); }
 
-    void restart() { history.emplace(time, engines, support.path()); }
+    void restart()
+    {
+        history.emplace(time, engines, support.path());
+        waitUntilRead(*history);
+    }
 
     void save(const GameRecord &record) { EXPECT_TRUE(history->save(record)); }
 
@@ -37,7 +44,8 @@ struct History : Test
         EXPECT_TRUE(Files::write(support.filePath(path), contents));
     }
 
-    QList<GameRecord> onDisk() const { return GamesFolder(support.path()).load(); }
+    QList<GameRecord> onDisk() const { return recordsOnDisk(support.path()); }
+    QList<GameRecord> listed() const { return storedRecords(*history); }
     qsizetype searchCount() const { return engines.commands.count("go movetime 300"); }
 
     QTemporaryDir support;
@@ -55,12 +63,12 @@ TEST_F(History, ASavedGameGoesToTheTopUntilTheNextStartSortsByDate)
     save(older);
     newer.result = "0-1";
     save(newer);
-    EXPECT_THAT(history->records(), ElementsAre(older, newer));
+    EXPECT_THAT(listed(), ElementsAre(older, newer));
     EXPECT_TRUE(QFile::exists(support.filePath("Tavirel/Games/" + recordIDText(older.id) + ".json")));
 
     restart();
     time.advance(1min);
-    EXPECT_THAT(history->records(), ElementsAre(newer, older));
+    EXPECT_THAT(listed(), ElementsAre(newer, older));
     EXPECT_EQ(engines.launchCount, 0);
 }
 
@@ -77,7 +85,7 @@ TEST_F(History, ReadsOnlySoundRecordFilesAndTouchesNoOther)
     putFile("Tavirel/Games/e.json/f.json", encodeRecord(analysed()));
 
     restart();
-    EXPECT_THAT(history->records(), ElementsAre(plain, hidden));
+    EXPECT_THAT(listed(), ElementsAre(plain, hidden));
     EXPECT_EQ(*Files::read(support.filePath("Tavirel/Games/D.json")), damaged);
     EXPECT_THAT(log.lines, IsEmpty());
 }
@@ -87,9 +95,9 @@ TEST_F(History, LoadsEachOfManyGamesOnce)
     constexpr int count = 451;
     storeAnalysedGames(support.path(), count, 2);
     restart();
-    ASSERT_EQ(history->records().size(), count);
+    ASSERT_EQ(history->games().size(), count);
     for (int day = 0; day < count; ++day)
-        ASSERT_EQ(history->records()[day].date, analysed(day).date);
+        ASSERT_EQ(history->games()[day].date, analysed(day).date);
 }
 
 TEST_F(History, TakesOverTheLegacyFolderOnlyWhileItHasNoneOfItsOwn)
@@ -97,11 +105,11 @@ TEST_F(History, TakesOverTheLegacyFolderOnlyWhileItHasNoneOfItsOwn)
     const GameRecord legacy = analysed();
     putFile("Kestrine/Games/a.json", encodeRecord(legacy));
     restart();
-    EXPECT_THAT(history->records(), IsEmpty());
+    EXPECT_THAT(listed(), IsEmpty());
 
     QDir(support.filePath("Tavirel")).removeRecursively();
     restart();
-    EXPECT_THAT(history->records(), ElementsAre(legacy));
+    EXPECT_THAT(listed(), ElementsAre(legacy));
     EXPECT_FALSE(QFile::exists(support.filePath("Kestrine")));
 
     QDir(support.filePath("Tavirel")).removeRecursively();
@@ -137,10 +145,10 @@ TEST_F(History, RemovingAGameRemovesItsCopiesFromTheListToo)
     save(other);
     putFile("Tavirel/Games/copy.json", encodeRecord(doomed));
     restart();
-    EXPECT_THAT(history->records(), ElementsAre(doomed, doomed, other));
+    EXPECT_THAT(listed(), ElementsAre(doomed, doomed, other));
 
-    history->remove(doomed.id);
-    EXPECT_THAT(history->records(), ElementsAre(other));
+    EXPECT_TRUE(history->remove(doomed.id));
+    EXPECT_THAT(listed(), ElementsAre(other));
     EXPECT_THAT(onDisk(), ElementsAre(doomed, other));
 }
 
@@ -153,7 +161,7 @@ TEST_F(History, AFailedWriteIsReportedAndTheNextOneMakesUpForIt)
     const Result<void> saved = history->save(record);
     ASSERT_FALSE(saved);
     EXPECT_THAT(log.lines, ElementsAre("Tavirel: Partie konnte nicht gespeichert werden: " + saved.error().message));
-    EXPECT_THAT(history->records(), ElementsAre(record));
+    EXPECT_THAT(listed(), ElementsAre(record));
 
     QFile::remove(history->folder());
     time.advance(1min);
@@ -174,7 +182,149 @@ TEST_F(History, AFullDiskLosesNothingThatIsStored)
     }
     EXPECT_THAT(onDisk(), ElementsAre(stored));
     EXPECT_EQ(QDir(history->folder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
-    EXPECT_TRUE(history->records().first().hasCompleteEvals());
+    EXPECT_TRUE(history->games().first().hasCompleteEvals);
+}
+
+TEST_F(History, WhatIsSavedOrRemovedWhileTheFolderIsReadCounts)
+{
+    GameRecord changed = analysed(1);
+    const GameRecord removed = analysed(2);
+    const GameRecord kept = analysed(3);
+    for (const GameRecord &record : {changed, removed, kept})
+        save(record);
+
+    // Nothing that the reader finds arrives before the event loop turns.
+    history.emplace(time, engines, support.path());
+    EXPECT_TRUE(history->isReading());
+    EXPECT_THAT(history->games(), IsEmpty());
+    changed.result = "0-1";
+    changed.evals.clear();
+    save(changed);
+    EXPECT_TRUE(history->remove(removed.id));
+    const GameRecord fresh = analysed(4);
+    save(fresh);
+
+    waitUntilRead(*history);
+    changed.evals = analysed().evals;
+    EXPECT_THAT(listed(), ElementsAre(fresh, changed, kept));
+    EXPECT_FALSE(history->isAnalyzing(changed.id)) << "it kept the evaluations of its file";
+    restart();
+    EXPECT_THAT(listed(), ElementsAre(changed, kept, fresh));
+}
+
+TEST_F(History, SeesWhatWasDoneToTheRecordsSinceTheLastStart)
+{
+    GameRecord changed = analysed(1);
+    const GameRecord removed = analysed(2);
+    const GameRecord kept = analysed(3);
+    for (const GameRecord &record : {changed, removed, kept})
+        save(record);
+    restart();
+    ASSERT_TRUE(QFile::exists(history->indexFile()));
+
+    // Changed to the same size and put back with its old time, as a restore from a backup would.
+    const QString file = history->folder() + '/' + recordIDText(changed.id) + ".json";
+    const QDateTime modified = QFileInfo(file).lastModified();
+    changed.result = "0-1";
+    putFile("Tavirel/Games/" + recordIDText(changed.id) + ".json", encodeRecord(changed));
+    QFile(file).setFileTime(modified, QFileDevice::FileModificationTime);
+    QFile::remove(history->folder() + '/' + recordIDText(removed.id) + ".json");
+    const GameRecord added = analysed();
+    putFile("Tavirel/Games/added.json", encodeRecord(added));
+
+    restart();
+    EXPECT_THAT(listed(), ElementsAre(added, changed, kept));
+    EXPECT_EQ(history->find(changed.id)->outcome, GameRecord::Outcome::loss);
+}
+
+TEST_F(History, ADamagedIndexIsWorkedOutAgainWithNoGameLost)
+{
+    storeAnalysedGames(support.path(), 40, 4);
+    restart();
+    const QList<GameSummary> games = history->games();
+    const QByteArray index = *Files::read(history->indexFile());
+    ASSERT_EQ(games.size(), 40);
+
+    QByteArray flipped = index;
+    flipped[flipped.size() / 2] = char(flipped[flipped.size() / 2] ^ 0x20);
+    for (const QByteArray &damaged : {index.left(index.size() / 2), flipped, QByteArray("nonsense"), QByteArray()}) {
+        ASSERT_TRUE(Files::write(history->indexFile(), damaged));
+        restart();
+        EXPECT_EQ(history->games(), games);
+        EXPECT_EQ(*Files::read(history->indexFile()), index);
+    }
+
+    // A pipe would keep a reader that opens it waiting for ever.
+    QFile::remove(history->indexFile());
+    ASSERT_EQ(mkfifo(QFile::encodeName(history->indexFile()).constData(), 0600), 0);
+    restart();
+    EXPECT_EQ(history->games(), games);
+    EXPECT_EQ(*Files::read(history->indexFile()), index);
+}
+
+TEST_F(History, PassesOverWhatIsNoRecordFileAndWritesOnlyIntoTheFolder)
+{
+    const QString games = history->folder();
+    GameRecord outside = recordOf("e2e4");
+    const QByteArray original = encodeRecord(outside);
+    putFile("elsewhere.json", original);
+    const QString linkedOut = recordIDText(outside.id) + ".json";
+    ASSERT_TRUE(QFile::link(support.filePath("elsewhere.json"), games + '/' + linkedOut));
+    ASSERT_TRUE(QFile::link("/dev/zero", games + "/zero.json"));
+    QFile huge(games + "/huge.json");
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(GamesFolder::largestRecord + 1));
+    huge.close();
+    const GameRecord inside = analysed();
+    putFile("Tavirel/Games/inside.json", encodeRecord(inside));
+    ASSERT_TRUE(QFile::link("inside.json", games + "/linked.json"));
+
+    restart();
+    EXPECT_THAT(listed(), ElementsAre(inside, inside));
+    EXPECT_THAT(log.lines,
+                UnorderedElementsAre("Tavirel: Partie übergangen, die Verknüpfung führt aus dem Ordner: "
+                                     "zero.json",
+                                     "Tavirel: Partie übergangen, die Verknüpfung führt aus dem Ordner: " + linkedOut,
+                                     "Tavirel: Partie übergangen, die Datei ist zu groß: huge.json"));
+
+    // Neither the analysis nor a new version of that game writes through the link.
+    time.advance(1min);
+    EXPECT_EQ(engines.launchCount, 0);
+    outside.moves << "e7e5";
+    EXPECT_FALSE(history->save(outside));
+    time.advance(1min);
+    EXPECT_EQ(*Files::read(support.filePath("elsewhere.json")), original);
+    EXPECT_TRUE(QFileInfo(games + '/' + linkedOut).isSymLink());
+}
+
+TEST_F(History, RemovesWhatWritesThatWereCutOffLeftBehind)
+{
+    const GameRecord record = analysed();
+    save(record);
+    const QString leftover = "Tavirel/Games/" + recordIDText(record.id) + ".json.a1B2c3";
+    putFile(leftover, encodeRecord(record).left(30));
+    putFile("Tavirel/Games/notes.json.backup", "mine");
+    QFile(support.filePath(leftover))
+        .setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+
+    restart();
+    EXPECT_FALSE(QFile::exists(support.filePath(leftover)));
+    EXPECT_TRUE(QFile::exists(support.filePath("Tavirel/Games/notes.json.backup")));
+    EXPECT_THAT(listed(), ElementsAre(record));
+}
+
+TEST_F(History, AGameWhoseFileCannotBeRemovedStaysListed)
+{
+    const GameRecord record = analysed();
+    save(record);
+    {
+        const ReadOnlyFolder readOnly(history->folder());
+        const Result<void> removed = history->remove(record.id);
+        ASSERT_FALSE(removed);
+        EXPECT_THAT(log.lines, ElementsAre("Tavirel: Partie konnte nicht gelöscht werden: " + removed.error().message));
+        EXPECT_THAT(listed(), ElementsAre(record));
+    }
+    restart();
+    EXPECT_THAT(listed(), ElementsAre(record));
 }
 
 using Analysis = History;
@@ -196,7 +346,7 @@ TEST_F(Analysis, FillsWhatIsMissingAndWritesOnceAtTheEnd)
     EXPECT_FALSE(history->isAnalyzing(record.id));
     EXPECT_EQ(changes, 1);
     const GameRecord stored = onDisk().first();
-    EXPECT_THAT(history->records(), ElementsAre(stored));
+    EXPECT_THAT(listed(), ElementsAre(stored));
     EXPECT_TRUE(stored.hasCompleteEvals());
     EXPECT_EQ(stored.evalAt(0), record.evalAt(0));
     EXPECT_EQ(stored.evalAt(1), PositionEval::fromScore({.cp = -70, .best = "e7e5"}));
@@ -242,8 +392,8 @@ TEST_F(Analysis, RemovedGamesAreNeitherFinishedNorWrittenAgain)
         save(record);
 
     time.advance(400ms);
-    history->remove(waiting.id);
-    history->remove(underWay.id);
+    EXPECT_TRUE(history->remove(waiting.id));
+    EXPECT_TRUE(history->remove(underWay.id));
     time.advance(1min);
 
     ASSERT_THAT(onDisk(), ElementsAre(Field(&GameRecord::id, kept.id)));
@@ -302,7 +452,7 @@ TEST_F(Analysis, ACrashCostsOneGameItsTurnAndTheNextGetsAFreshEngine)
     EXPECT_THAT(log.lines, ElementsAre("Tavirel: Analyse fehlgeschlagen: Engine wurde unerwartet beendet"));
     EXPECT_THAT(onDisk(), Contains(unlucky));
     EXPECT_FALSE(history->isAnalyzing(unlucky.id));
-    EXPECT_TRUE(history->find(next.id)->hasCompleteEvals());
+    EXPECT_TRUE(history->find(next.id)->hasCompleteEvals);
     EXPECT_EQ(engines.launchCount, 2);
     EXPECT_EQ(engines.runningCount(), 0);
 }
@@ -329,7 +479,7 @@ TEST_F(Analysis, ARecordThatCanNeverBeCompleteGetsOneTurnForEachStart)
     save(tooLong);
     time.advance(1min);
 
-    EXPECT_THAT(history->find(illegal.id)->evals, ElementsAre(Ne(std::nullopt), Ne(std::nullopt)));
+    EXPECT_THAT(history->record(illegal.id)->evals, ElementsAre(Ne(std::nullopt), Ne(std::nullopt)));
     EXPECT_THAT(onDisk(), Contains(tooLong));
     EXPECT_FALSE(time.hasPendingWork());
 

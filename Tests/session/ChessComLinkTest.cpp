@@ -1,3 +1,4 @@
+#include "support/Records.h"
 #include "support/Testing.h"
 #include "support/rigs/SessionRig.h"
 
@@ -98,7 +99,7 @@ TEST_F(ChessComLinkTest, playsABotGameToItsEnd)
     EXPECT_THAT(page().calls, ElementsAre("startComputer(2,null,0)", R"(move("e7e5"))", R"(move("d8h4"))"));
     EXPECT_THAT(board.logTexts().filter("nicht übernommen"), IsEmpty());
     EXPECT_EQ(session.lastError(), std::nullopt);
-    EXPECT_THAT(history.records(), IsEmpty());
+    EXPECT_THAT(storedRecords(history), IsEmpty());
 }
 
 TEST_F(ChessComLinkTest, aStartThatComesToNothingEndsInAnError)

@@ -40,7 +40,7 @@ TEST_F(Clocks, AFallenFlagLosesAndTheNextGameStartsAfresh)
     wait(250ms);
     EXPECT_EQ(game().resultText(), "Schwarz gewinnt (Zeit abgelaufen)");
     EXPECT_EQ(session.timeLeft(true), 0ms);
-    EXPECT_EQ(history.records().value(0).status, "outoftime");
+    EXPECT_EQ(storedRecords(history).value(0).status, "outoftime");
 
     session.resetGame();
     EXPECT_FALSE(session.timeLeft(false));

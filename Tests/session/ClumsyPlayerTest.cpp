@@ -140,7 +140,7 @@ private:
         session.abort();
         ASSERT_EQ(session.phase(), GamePhase::finished);
         if (!session.isPractice() && game().ply() > 0) {
-            EXPECT_EQ(history.records().value(0).moves, game().moves);
+            EXPECT_EQ(storedRecords(history).value(0).moves, game().moves);
         }
 
         wait(3s); // a greeting may still be showing

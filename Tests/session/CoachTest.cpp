@@ -67,7 +67,7 @@ TEST_F(Coaching, AMistakeTakenBackGivesAnotherTry)
     play("e2e4 e7e5");
     EXPECT_EQ(notes().grades.value(1, MoveGrade::blunder), MoveGrade::best);
     session.resign();
-    const GameRecord &record = history.records().first();
+    const GameRecord record = storedRecords(history).first();
     EXPECT_EQ(std::tuple(record.kind, record.retries, record.takebacks), std::tuple(GameRecord::Kind::training, 1, 0));
     EXPECT_EQ(record.evalAt(1)->label, "+0.0");
 }
@@ -182,8 +182,8 @@ TEST_F(Coaching, ALateEvaluationIsNotFiledUnderAnotherPosition)
     EXPECT_FALSE(notes().feedback);
     EXPECT_EQ(notes().evalLabel, "+0.0");
     session.resign();
-    EXPECT_FALSE(history.records().first().evalAt(1));
-    EXPECT_EQ(history.records().first().takebacks, 1);
+    EXPECT_FALSE(storedRecords(history).first().evalAt(1));
+    EXPECT_EQ(storedRecords(history).first().takebacks, 1);
 }
 
 TEST_F(Coaching, WithoutAnEvaluationTheMoveGoesUngradedAndTheNextIsGradedAgain)

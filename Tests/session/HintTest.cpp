@@ -15,7 +15,7 @@ struct Hints : SessionTest
     {
         play("a2a3");
         session.resign();
-        return {history.records().first().moveHints, history.records().first().bestMoveHints};
+        return {storedRecords(history).first().moveHints, storedRecords(history).first().bestMoveHints};
     }
 };
 

@@ -1,3 +1,4 @@
+#include "support/Records.h"
 #include "support/Testing.h"
 #include "support/rigs/SessionRig.h"
 #include "support/servers/LichessServer.h"
@@ -164,9 +165,9 @@ TEST_F(LichessPlay, LoggingOutSavesALocalGameFirst)
     session.logout();
 
     EXPECT_EQ(session.phase(), GamePhase::idle);
-    ASSERT_EQ(history.records().size(), 1);
-    EXPECT_EQ(history.records()[0].moves, uciList("e2e4 e7e5"));
-    EXPECT_EQ(history.records()[0].result, "*");
+    ASSERT_EQ(storedRecords(history).size(), 1);
+    EXPECT_EQ(storedRecords(history)[0].moves, uciList("e2e4 e7e5"));
+    EXPECT_EQ(storedRecords(history)[0].result, "*");
 }
 
 TEST_F(LichessPlay, AGameAgainstTheAIRunsToMateAndIntoTheHistory)
@@ -195,8 +196,8 @@ TEST_F(LichessPlay, AGameAgainstTheAIRunsToMateAndIntoTheHistory)
     awaitResult();
 
     EXPECT_EQ(game().resultText(), "Schwarz gewinnt (Matt)");
-    ASSERT_EQ(history.records().size(), 1);
-    const GameRecord &record = history.records()[0];
+    ASSERT_EQ(storedRecords(history).size(), 1);
+    const GameRecord record = storedRecords(history)[0];
     EXPECT_EQ(record.kind, GameRecord::Kind::lichess);
     EXPECT_EQ(record.lichessID, "game1");
     EXPECT_EQ(record.opponent, "Stockfish Stufe 7");
@@ -272,7 +273,7 @@ TEST_F(LichessPlay, ACutGameStreamIsReopenedWithWhatItMissed)
     awaitLog("Partie-Stream unterbrochen: ", 3);
     wait(2s);
     awaitResult();
-    EXPECT_EQ(history.records().size(), 1);
+    EXPECT_EQ(storedRecords(history).size(), 1);
 }
 
 TEST_F(LichessPlay, AReopenedEventStreamBringsTheGameThatStartedMeanwhileJustOnce)
@@ -407,8 +408,8 @@ TEST_F(LichessPlay, DrawOffersGoBothWays)
     server.offerDraw();
     awaitResult();
     EXPECT_EQ(game().resultText(), "Remis (Einigung)");
-    ASSERT_EQ(history.records().size(), 1);
-    EXPECT_EQ(history.records()[0].result, "1/2-1/2");
+    ASSERT_EQ(storedRecords(history).size(), 1);
+    EXPECT_EQ(storedRecords(history)[0].result, "1/2-1/2");
 }
 
 TEST_F(LichessPlay, AnAbortedGameIsNotStoredAndALateOneMustBeResigned)
@@ -419,7 +420,7 @@ TEST_F(LichessPlay, AnAbortedGameIsNotStoredAndALateOneMustBeResigned)
     session.abort();
     awaitResult();
     EXPECT_EQ(game().resultText(), "Partie abgebrochen");
-    EXPECT_THAT(history.records(), IsEmpty());
+    EXPECT_THAT(storedRecords(history), IsEmpty());
 
     session.resetGame();
     board.setUp(ChessPosition::start().grid());
@@ -450,7 +451,7 @@ TEST_F(LichessPlay, AGameBegunElsewhereIsJoinedWhereItStands)
     exchange("e8c8", "f1f7");
     server.finish("outoftime", "black");
     awaitResult();
-    EXPECT_THAT(history.records(), IsEmpty()) << "a record cannot hold another start position";
+    EXPECT_THAT(storedRecords(history), IsEmpty()) << "a record cannot hold another start position";
 }
 
 TEST_F(LichessPlay, ALocalGameIsNotPushedAside)

@@ -1,5 +1,6 @@
 #include "session/SessionTest.h"
 #include "support/FullDisk.h"
+#include "support/Records.h"
 
 using LocalGames = SessionTest;
 
@@ -20,8 +21,8 @@ TEST_F(LocalGames, AGameToMateIsAnnouncedAndStored)
     EXPECT_EQ(engines.runningCount(), 0);
 
     session.saveRecord(); // as at quit
-    ASSERT_EQ(history.records().size(), 1);
-    const GameRecord &record = history.records().first();
+    ASSERT_EQ(storedRecords(history).size(), 1);
+    const GameRecord record = storedRecords(history).first();
     EXPECT_EQ(std::tie(record.kind, record.engineKey, record.opponent, record.myWhite, record.result, record.status),
               std::tuple(GameRecord::Kind::game, "stockfish:1500", "Stockfish 1500", false, "0-1", "mate"));
     EXPECT_EQ(record.moves, game().moves);
@@ -86,7 +87,7 @@ TEST_F(LocalGames, StalemateAndBareKingsAreDraws)
         startPlainGame();
         play(moves);
         EXPECT_EQ(game().resultText(), result);
-        EXPECT_EQ(history.records().first().result, "1/2-1/2");
+        EXPECT_EQ(storedRecords(history).first().result, "1/2-1/2");
     }
 }
 
@@ -99,7 +100,7 @@ TEST_F(LocalGames, EveryWayOfLeavingStoresWhatWasPlayed)
         {&LichessController::logout, "*", "started"},
     };
     for (const auto &[leave, result, status] : cases) {
-        const auto stored = history.records().size();
+        const auto stored = storedRecords(history).size();
         for (const QString moves : {"", "e2e4"}) {
             session.resetGame();
             board.setUp(ChessPosition::start().grid());
@@ -107,9 +108,9 @@ TEST_F(LocalGames, EveryWayOfLeavingStoresWhatWasPlayed)
             play(moves);
             (session.*leave)();
         }
-        ASSERT_EQ(history.records().size(), stored + 1) << "a game without a move is not stored";
-        EXPECT_EQ(history.records().first().result, result);
-        EXPECT_EQ(history.records().first().status, status);
+        ASSERT_EQ(storedRecords(history).size(), stored + 1) << "a game without a move is not stored";
+        EXPECT_EQ(storedRecords(history).first().result, result);
+        EXPECT_EQ(storedRecords(history).first().status, status);
     }
 }
 
@@ -118,9 +119,9 @@ TEST_F(LocalGames, AGameDeletedFromTheHistoryDoesNotComeBackAtQuit)
     startPlainGame();
     play("e2e4");
     session.resign();
-    history.remove(history.records().value(0).id);
+    EXPECT_TRUE(history.remove(history.games().value(0).id));
     session.saveRecord();
-    EXPECT_THAT(history.records(), IsEmpty());
+    EXPECT_THAT(storedRecords(history), IsEmpty());
 }
 
 TEST_F(LocalGames, AFailedWriteIsNotReportedAsSaved)
@@ -134,7 +135,7 @@ TEST_F(LocalGames, AFailedWriteIsNotReportedAsSaved)
     }
     EXPECT_THAT(board.logTexts(), Not(Contains("Partie im Verlauf gespeichert")));
     EXPECT_TRUE(board.logTexts().last().startsWith("Partie konnte nicht gespeichert werden: "));
-    EXPECT_EQ(history.records().size(), 1);
+    EXPECT_EQ(storedRecords(history).size(), 1);
 }
 
 TEST_F(LocalGames, AReplyIsReadAgainstThePosition)
@@ -245,7 +246,7 @@ TEST_F(LocalGames, AnOpponentThatFailsAgainLeavesTheWayOnThroughATakeback)
         EXPECT_EQ(sync().kind, Kind::myTurn);
         play("b1c3 b8c6");
         session.abort();
-        EXPECT_EQ(history.records().first().moves, uciList("e2e4 e7e5 b1c3 b8c6"));
+        EXPECT_EQ(storedRecords(history).first().moves, uciList("e2e4 e7e5 b1c3 b8c6"));
     }
 
     // With nothing to take back, the game can still be ended.

@@ -64,7 +64,7 @@ TEST_F(Practice, TheLEDsGuideTheSetUpAndTheGameIsNotStored)
     EXPECT_EQ(game().ply(), 4) << "the moves it began with cannot be taken back";
 
     session.resign();
-    EXPECT_THAT(history.records(), IsEmpty());
+    EXPECT_THAT(storedRecords(history), IsEmpty());
 }
 
 TEST_F(Practice, NoMoveIsReadBeforeThePositionHasBeenSetUp)

@@ -29,9 +29,9 @@ TEST(RealEngine, ATrainingGameIsGradedStoredAnalysedAndValidPGN)
     ASSERT_TRUE(waitUntil([&] { return game.ply() == 4; }));
     session.resign();
 
-    ASSERT_EQ(history.records().size(), 1);
-    ASSERT_TRUE(waitUntil([&] { return history.records().first().hasCompleteEvals(); }));
-    const GameRecord stored = GameHistory(scheduler, launcher, rig.dataFolder.filePath("real")).records().value(0);
+    ASSERT_EQ(storedRecords(history).size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return history.games().first().hasCompleteEvals; }));
+    const GameRecord stored = recordsOnDisk(rig.dataFolder.filePath("real")).value(0);
     EXPECT_EQ(stored.mistakes(), QList{3});
     EXPECT_EQ(judgedByPgnExtract(stored.pgn("Erika")), stored.pgn("Erika").section('\n', -1));
     EXPECT_EQ(judgedByPgnExtract(session.pgn()), session.pgn().section('\n', -1));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/Records.h"
 #include "support/Testing.h"
 #include "support/rigs/SessionRig.h"
 

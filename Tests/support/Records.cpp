@@ -3,8 +3,11 @@
 #include "chess/LocalEngine.h"
 #include "history/GamesFolder.h"
 #include "history/RecordFormat.h"
+#include "platform/Files.h"
 #include "support/ChessHelpers.h"
+#include "support/Testing.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -62,6 +65,36 @@ void storeAnalysedGames(const QString &applicationSupport, int count, int plies)
         if (!file.open(QIODevice::WriteOnly) || file.write(encodeRecord(record)) < 0)
             qFatal("%s", qPrintable(file.errorString()));
     }
+}
+
+QList<GameRecord> recordsOnDisk(const QString &applicationSupport)
+{
+    const QString folder = GamesFolder(applicationSupport).path();
+    QList<GameRecord> records;
+    for (const QString &name : QDir(folder).entryList({"*.json"}, QDir::Files | QDir::Hidden, QDir::Name)) {
+        const auto contents = Files::read(folder + '/' + name);
+        if (auto record = contents ? RecordDecoder().decode(*contents) : std::nullopt)
+            records << *record;
+    }
+    std::ranges::stable_sort(records, std::greater(), &GameRecord::date);
+    return records;
+}
+
+QList<GameRecord> storedRecords(const GameHistory &history)
+{
+    QList<GameRecord> records;
+    for (const GameSummary &game : history.games()) {
+        const auto record = history.record(game.id);
+        if (!record)
+            ADD_FAILURE() << "the record of a listed game cannot be read";
+        records << record.value_or(GameRecord{.id = game.id});
+    }
+    return records;
+}
+
+void waitUntilRead(const GameHistory &history)
+{
+    EXPECT_TRUE(waitUntil([&] { return !history.isReading(); })) << "the games folder is still being read";
 }
 
 void PrintTo(const GameRecord &record, std::ostream *out)

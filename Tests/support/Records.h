@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/GameRecord.h"
+#include "history/GameHistory.h"
 
 #include <ostream>
 
@@ -17,5 +17,14 @@ GameRecord analysedRecord(QRandomGenerator &random, const QStringList &moves);
 
 /// Fills the games folder below `applicationSupport` with analysed games, one a day into the past.
 void storeAnalysedGames(const QString &applicationSupport, int count, int plies);
+
+/// The records in the games folder below `applicationSupport`, newest first, read as they are there.
+QList<GameRecord> recordsOnDisk(const QString &applicationSupport);
+
+/// The whole records of the games that the history lists, in its order.
+QList<GameRecord> storedRecords(const GameHistory &history);
+
+/// A test failure if the history has not read its folder within a reasonable time.
+void waitUntilRead(const GameHistory &history);
 
 void PrintTo(const GameRecord &record, std::ostream *out);

@@ -4,6 +4,7 @@
 #include "support/ChessHelpers.h"
 #include "support/programs/AtTable.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -79,7 +80,8 @@ TEST(Review, ABlunderIsFoundReviewedAndSetUpAgainOnTheBoard)
     ASSERT_TRUE(app.shows("Du bist am Zug"));
 
     ASSERT_TRUE(app.quit());
-    EXPECT_EQ(GamesFolder(Folders::applicationSupport()).load().size(), 1) << "a practice game is not stored";
+    const QDir games(GamesFolder(Folders::applicationSupport()).path());
+    EXPECT_EQ(games.entryList({"*.json"}, QDir::Files).size(), 1) << "a practice game is not stored";
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "chess/LocalEngine.h"
-#include "history/GamesFolder.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "support/ChessHelpers.h"
+#include "support/Records.h"
 #include "support/programs/AtTable.h"
 
 #include <QDir>
@@ -13,7 +13,7 @@ namespace {
 
 QList<GameRecord> storedGames()
 {
-    return GamesFolder(Folders::applicationSupport()).load();
+    return recordsOnDisk(Folders::applicationSupport());
 }
 
 /// The fields of a process's status line that follow its name: state, parent, and so on. Empty once it is gone.

@@ -118,11 +118,9 @@ void BoardStatusView::fillMenu(QMenu &menu)
         if (m_board.connection().kind == ConnectionState::connecting) {
             menu.addAction(Tr::tr("&Warten abbrechen"), [this] { m_board.disconnectBoard(); });
         } else if (remembersBoard) {
-            // A device names itself, and an ampersand of its name is no mnemonic of ours.
             const QString name =
                 fitForMenu(OutsideText::shown(m_board.savedBoardName().value_or(Tr::tr("Brett"))), menu);
-            menu.addAction(Tr::tr("Mit %1 &verbinden").arg(QString(name).replace('&', "&&")),
-                           [this] { m_board.connectSaved(); });
+            menu.addAction(Tr::tr("Mit %1 &verbinden").arg(name), [this] { m_board.connectSaved(); });
         }
         menu.addAction(Tr::tr("Brett &suchen …"), [this] { openPicker(); });
     }

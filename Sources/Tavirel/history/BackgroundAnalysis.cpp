@@ -6,41 +6,42 @@ constexpr auto timePerPosition = 300ms;
 
 } // namespace
 
-BackgroundAnalysis::BackgroundAnalysis(Scheduler &scheduler, ProcessLauncher &launcher)
+BackgroundAnalysis::BackgroundAnalysis(Scheduler &scheduler, ProcessLauncher &launcher, Loader load)
     : m_scheduler(scheduler)
     , m_launcher(launcher)
+    , m_load(std::move(load))
 {}
+
+void BackgroundAnalysis::enqueue(const QUuid &id)
+{
+    if (m_queued.contains(id))
+        return;
+    m_queue << id;
+    m_queued.insert(id);
+    if (m_queue.size() == 1)
+        beginSoon();
+}
 
 void BackgroundAnalysis::enqueue(const GameRecord &record)
 {
-    const auto queued = std::ranges::find(m_queue, record.id, &GameRecord::id);
-    if (queued == m_queue.end()) {
-        m_queue << record;
-        if (m_queue.size() == 1)
-            beginSoon();
-    } else if (queued != m_queue.begin() || m_positions.isEmpty()) {
-        *queued = record;
-    } else if (queued->moves != record.moves) {
-        *queued = record;
+    if (m_current && m_current->id == record.id && m_current->moves != record.moves)
         beginSoon();
-    }
+    enqueue(record.id);
 }
 
 void BackgroundAnalysis::withdraw(const QUuid &id)
 {
-    if (!m_queue.isEmpty() && m_queue.first().id == id)
+    if (!m_queued.remove(id))
+        return;
+    if (m_queue.first() == id)
         beginSoon();
-    m_queue.removeIf([&](const GameRecord &record) { return record.id == id; });
-}
-
-bool BackgroundAnalysis::contains(const QUuid &id) const
-{
-    return std::ranges::find(m_queue, id, &GameRecord::id) != m_queue.end();
+    m_queue.removeOne(id);
 }
 
 // Also drops the search that may be running, whose answer belongs to what was first in the queue until now.
 void BackgroundAnalysis::beginSoon()
 {
+    m_current.reset();
     m_positions.clear();
     m_step = m_scheduler.after(0ms, [this] { begin(); });
 }
@@ -51,15 +52,21 @@ void BackgroundAnalysis::begin()
         m_engine.reset();
         return;
     }
-    GameRecord &record = m_queue.first();
-    m_positions = record.positions();
-    record.evals.resize(std::max(record.evals.size(), m_positions.size()));
+    m_current = m_load(m_queue.first());
+    if (!m_current) {
+        m_queued.remove(m_queue.takeFirst());
+        beginSoon();
+        emit failed(Error{"Die Partie ist nicht mehr lesbar"});
+        return;
+    }
+    m_positions = m_current->positions();
+    m_current->evals.resize(std::max(m_current->evals.size(), m_positions.size()));
     fillFrom(0);
 }
 
 void BackgroundAnalysis::fillFrom(qsizetype first)
 {
-    auto &evals = m_queue.first().evals;
+    auto &evals = m_current->evals;
     for (qsizetype index = first; index < m_positions.size(); ++index) {
         if (!evals[index])
             evals[index] = PositionEval::ofFinalPosition(m_positions[index]);
@@ -77,7 +84,7 @@ void BackgroundAnalysis::askEngine(qsizetype index)
 
     const auto receive = [this, index](const Result<EngineScore> &score) {
         if (score) {
-            m_queue.first().evals[index] = PositionEval::fromScore(*score);
+            m_current->evals[index] = PositionEval::fromScore(*score);
             return fillFrom(index + 1);
         }
         m_engine.reset();
@@ -90,6 +97,8 @@ void BackgroundAnalysis::askEngine(qsizetype index)
 
 GameRecord BackgroundAnalysis::takeFirst()
 {
+    GameRecord record = std::move(*m_current);
+    m_queued.remove(m_queue.takeFirst());
     beginSoon();
-    return m_queue.takeFirst();
+    return record;
 }

@@ -3,21 +3,31 @@
 #include "chess/UCIEngine.h"
 #include "history/GameRecord.h"
 
+#include <QSet>
+
 /// Fills in the missing evaluations of one record after another, first come first served. One engine serves them all:
-/// it starts at the first position that needs it and is gone when nothing is left to do.
+/// it starts at the first position that needs it and is gone when nothing is left to do. Only the record under way is
+/// held whole; it is fetched when its turn comes.
 class BackgroundAnalysis : public QObject
 {
     Q_OBJECT
 
 public:
-    BackgroundAnalysis(Scheduler &scheduler, ProcessLauncher &launcher);
+    /// Gives the record as it is stored now, or nothing if it is gone.
+    using Loader = std::function<std::optional<GameRecord>(const QUuid &id)>;
 
-    /// A record that is queued already keeps its place. If it is under way and has other moves now, it starts over.
+    BackgroundAnalysis(Scheduler &scheduler, ProcessLauncher &launcher, Loader load);
+
+    /// A record that is queued already keeps its place.
+    void enqueue(const QUuid &id);
+
+    /// The same for a record just saved: if it is under way and has other moves now, it starts over.
     void enqueue(const GameRecord &record);
+
     void withdraw(const QUuid &id);
 
     /// Whether the record waits or is under way.
-    bool contains(const QUuid &id) const;
+    bool contains(const QUuid &id) const { return m_queued.contains(id); }
 
 signals:
     /// One of these two follows when a record has had its turn and left the queue. A failure keeps nothing.
@@ -33,9 +43,12 @@ private:
 
     Scheduler &m_scheduler;
     ProcessLauncher &m_launcher;
+    Loader m_load;
     std::unique_ptr<UCIEngine> m_engine;
 
-    QList<GameRecord> m_queue;        ///< working copies; the first is under way
-    QList<ChessPosition> m_positions; ///< of the first
+    QList<QUuid> m_queue; ///< the first is under way
+    QSet<QUuid> m_queued;
+    std::optional<GameRecord> m_current; ///< a working copy of the first, once it is under way
+    QList<ChessPosition> m_positions;    ///< of the first
     Task m_step;
 };

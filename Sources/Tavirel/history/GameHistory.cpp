@@ -1,5 +1,6 @@
 #include "history/GameHistory.h"
 
+#include "history/GameIndex.h"
 #include "platform/SystemLog.h"
 
 namespace {
@@ -16,10 +17,11 @@ void fillMissingEvals(GameRecord &record, const GameRecord &earlier)
 
 } // namespace
 
-GameHistory::GameHistory(Scheduler &scheduler, ProcessLauncher &launcher, const QString &applicationSupport)
+GameHistory::GameHistory(Scheduler &scheduler, ProcessLauncher &launcher, const QString &applicationSupport,
+                         const QString &cacheFolder)
     : m_folder(applicationSupport)
-    , m_records(m_folder.load())
-    , m_analysis(scheduler, launcher)
+    , m_indexFile(GameIndex::fileFor(cacheFolder, m_folder.path()))
+    , m_analysis(scheduler, launcher, [this](const QUuid &id) { return record(id); })
 {
     connect(&m_analysis, &BackgroundAnalysis::evaluated, this, &GameHistory::storeEvals);
     connect(&m_analysis, &BackgroundAnalysis::failed, this, [this](const Error &error) {
@@ -27,60 +29,139 @@ GameHistory::GameHistory(Scheduler &scheduler, ProcessLauncher &launcher, const 
         emit changed();
     });
 
-    // Where a copied file repeats an id, the id stands for the first record that has it.
-    for (const GameRecord &record : std::as_const(m_records)) {
-        if (!record.hasCompleteEvals() && find(record.id) == &record)
-            m_analysis.enqueue(record);
-    }
+    const auto deliver = [this](GamesFolder::Batch batch) {
+        QMetaObject::invokeMethod(
+            this, [this, batch = std::move(batch)]() mutable { receive(std::move(batch)); }, Qt::QueuedConnection);
+    };
+    m_reader = std::jthread(&GamesFolder::scan, m_folder.path(), m_indexFile, QDateTime::currentDateTimeUtc(), deliver);
 }
 
-const GameRecord *GameHistory::find(const QUuid &id) const
+GameHistory::~GameHistory() = default;
+
+const GameSummary *GameHistory::find(const QUuid &id) const
 {
-    const auto found = std::ranges::find(m_records, id, &GameRecord::id);
-    return found == m_records.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(m_games, id, &GameSummary::id);
+    return found == m_games.end() ? nullptr : &*found;
+}
+
+std::optional<GameRecord> GameHistory::record(const QUuid &id) const
+{
+    if (const auto unwritten = m_unwritten.constFind(id); unwritten != m_unwritten.constEnd())
+        return *unwritten;
+    // While the folder is read, a game that is not listed yet may still have its file.
+    const GameSummary *game = find(id);
+    if (!game && isReading())
+        return m_folder.read(GameSummary{.id = id});
+    return game ? m_folder.read(*game) : std::nullopt;
+}
+
+void GameHistory::receive(GamesFolder::Batch batch)
+{
+    for (const QString &line : std::as_const(batch.skipped))
+        systemLog(line);
+
+    // What was saved or removed since the start counts, not what its file said when the reader came to it.
+    batch.games.removeIf([this](const GameSummary &game) { return m_touched.contains(game.id); });
+    const qsizetype firstNew = m_games.size();
+    m_games << batch.games;
+    std::ranges::stable_sort(m_games.begin() + m_savedCount, m_games.end(), std::greater(), &GameSummary::date);
+    m_isRead = batch.isLast;
+    if (m_isRead)
+        m_touched.clear();
+
+    // Newest first. Where a copied file repeats an id, the id stands for the first record that has it.
+    QSet<QUuid> incomplete;
+    for (const GameSummary &game : std::as_const(batch.games)) {
+        if (!game.hasCompleteEvals)
+            incomplete.insert(game.id);
+    }
+    QSet<QUuid> seen;
+    for (qsizetype index = 0; index < m_games.size() && !incomplete.isEmpty(); ++index) {
+        const GameSummary &game = m_games[index];
+        if (!seen.contains(game.id) && !game.hasCompleteEvals && incomplete.contains(game.id))
+            m_analysis.enqueue(game.id);
+        seen.insert(game.id);
+    }
+    if (m_games.size() != firstNew || m_isRead)
+        emit changed();
 }
 
 Result<void> GameHistory::save(GameRecord record)
 {
-    const auto earlier = std::ranges::find(m_records, record.id, &GameRecord::id);
-    if (earlier == m_records.end()) {
-        m_records.prepend(record);
-    } else {
-        if (earlier->moves == record.moves)
-            fillMissingEvals(record, *earlier);
-        *earlier = record;
-    }
+    if (const auto earlier = this->record(record.id); earlier && earlier->moves == record.moves)
+        fillMissingEvals(record, *earlier);
+    if (isReading())
+        m_touched.insert(record.id);
+    put(record);
 
     if (record.hasCompleteEvals())
         m_analysis.withdraw(record.id);
     else
         m_analysis.enqueue(record);
 
+    const Result<void> written = write(record);
     emit changed();
-    return write(record);
+    return written;
 }
 
-void GameHistory::remove(const QUuid &id)
+Result<void> GameHistory::remove(const QUuid &id)
 {
+    const Result<void> removed = m_folder.remove(id);
+    if (!removed) {
+        systemLog("Partie konnte nicht gelöscht werden: " + removed.error().message);
+        return removed;
+    }
+    if (isReading())
+        m_touched.insert(id);
     m_analysis.withdraw(id);
-    m_folder.remove(id);
-    m_records.removeIf([id](const GameRecord &record) { return record.id == id; });
+    m_unwritten.remove(id);
+    for (qsizetype index = m_games.size() - 1; index >= 0; --index) {
+        if (m_games[index].id == id) {
+            m_games.removeAt(index);
+            m_savedCount -= index < m_savedCount ? 1 : 0;
+        }
+    }
     emit changed();
+    return {};
 }
 
 void GameHistory::storeEvals(const QUuid &id, const QList<std::optional<GameRecord::Eval>> &evals)
 {
-    // A record that is removed is withdrawn from the analysis too, so this one is still here.
-    GameRecord &record = *std::ranges::find(m_records, id, &GameRecord::id);
-    record.evals = evals;
-    std::ignore = write(record);
+    // The stored record as it is now, for it may have been saved again in the meantime.
+    std::optional<GameRecord> stored = record(id);
+    if (!stored) {
+        systemLog("Analyse fehlgeschlagen: die Partie ist nicht mehr lesbar");
+        emit changed();
+        return;
+    }
+    stored->evals = evals;
+    put(*stored);
+    std::ignore = write(*stored);
     emit changed();
 }
 
-Result<void> GameHistory::write(const GameRecord &record) const
+// In place of its earlier version, or at the top.
+void GameHistory::put(const GameRecord &record)
+{
+    GameSummary game = GameSummary::of(record);
+    game.version = ++m_changes;
+    const auto earlier = std::ranges::find(m_games, record.id, &GameSummary::id);
+    if (earlier == m_games.end()) {
+        m_games.prepend(game);
+        ++m_savedCount;
+    } else {
+        *earlier = game;
+    }
+}
+
+Result<void> GameHistory::write(const GameRecord &record)
 {
     Result<void> written = m_folder.write(record);
-    if (!written)
+    if (written) {
+        m_unwritten.remove(record.id);
+    } else {
+        m_unwritten.insert(record.id, record);
         systemLog("Partie konnte nicht gespeichert werden: " + written.error().message);
+    }
     return written;
 }

@@ -1,41 +1,78 @@
 #pragma once
 
 #include "history/BackgroundAnalysis.h"
+#include "history/GameSummary.h"
 #include "history/GamesFolder.h"
 #include "platform/Observable.h"
 
-/// Every game ever saved, in memory and on disk. It sees to it that each gets evaluated.
+#include <QHash>
+#include <QSet>
+
+#include <thread>
+
+/// Every game ever saved. Their files are the truth; in memory there is a summary of each, and the whole record of a
+/// game only while it is needed. It sees to it that each gets evaluated.
+///
+/// The folder is read on a thread of its own, so that nothing waits for years of games: until it has been, the
+/// history holds the games saved since the start and those read so far.
 class GameHistory : public Observable
 {
     Q_OBJECT
 
 public:
-    /// Loads the stored games and queues those that lack evaluations.
+    /// Starts reading the stored games, and queues those that lack evaluations as they come in.
     GameHistory(Scheduler &scheduler, ProcessLauncher &launcher,
-                const QString &applicationSupport = Folders::applicationSupport());
+                const QString &applicationSupport = Folders::applicationSupport(),
+                const QString &cacheFolder = Folders::cache());
+    ~GameHistory() override;
 
-    /// Loaded newest first; a game saved since then goes to the top, whatever its date.
-    const QList<GameRecord> &records() const { return m_records; }
+    /// Newest first as they are read; a game saved since the start goes to the top, whatever its date.
+    const QList<GameSummary> &games() const { return m_games; }
+
+    /// Whether the folder is still being read, so that more games may come.
+    bool isReading() const { return !m_isRead; }
 
     /// Null if there is none; valid until the history changes.
-    const GameRecord *find(const QUuid &id) const;
+    const GameSummary *find(const QUuid &id) const;
+    bool contains(const QUuid &id) const { return find(id) != nullptr; }
+
+    /// The whole game, from its file. Nothing if it is not listed, or its file is gone or damaged since.
+    std::optional<GameRecord> record(const QUuid &id) const;
 
     /// Whether the game waits for its analysis or is under it.
     bool isAnalyzing(const QUuid &id) const { return m_analysis.contains(id); }
 
     const QString &folder() const { return m_folder.path(); }
 
+    /// The derived summaries that make the next start quick.
+    const QString &indexFile() const { return m_indexFile; }
+
     /// Adds the game, or replaces its earlier version, whose evaluations are kept if the moves are the same.
     /// The game is listed and analysed even when its file could not be written.
     Result<void> save(GameRecord record);
 
-    void remove(const QUuid &id);
+    /// A game whose file cannot be removed stays listed, since it would be back at the next start.
+    Result<void> remove(const QUuid &id);
 
 private:
+    void receive(GamesFolder::Batch batch);
     void storeEvals(const QUuid &id, const QList<std::optional<GameRecord::Eval>> &evals);
-    Result<void> write(const GameRecord &record) const;
+    void put(const GameRecord &record);
+    Result<void> write(const GameRecord &record);
 
     GamesFolder m_folder;
-    QList<GameRecord> m_records;
+    QString m_indexFile;
+    QList<GameSummary> m_games;
+    qsizetype m_savedCount = 0; ///< the first games, saved since the start; the others are sorted by date
+
+    /// Records whose files could not be written, which are kept whole until a write succeeds.
+    QHash<QUuid, GameRecord> m_unwritten;
+
+    /// The games saved or removed while the folder is read, whose files are no longer what counts.
+    QSet<QUuid> m_touched;
+    quint64 m_changes = 0;
+    bool m_isRead = false;
+
     BackgroundAnalysis m_analysis;
+    std::jthread m_reader; ///< last, so that it is stopped before anything else goes
 };

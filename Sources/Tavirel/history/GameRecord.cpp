@@ -34,15 +34,7 @@ GameRecord::Outcome GameRecord::outcome() const
 
 QString GameRecord::kindLabel() const
 {
-    switch (kind) {
-    case Kind::training:
-        return Tr::tr("Training");
-    case Kind::game:
-        return Tr::tr("Partie");
-    case Kind::lichess:
-        return "Lichess";
-    }
-    Q_UNREACHABLE();
+    return label(kind);
 }
 
 std::optional<QUrl> GameRecord::lichessURL() const
@@ -77,6 +69,19 @@ QString GameRecord::pgn(const QString &userFullName) const
         .moves = moves,
     };
     return game.text();
+}
+
+QString label(GameRecord::Kind kind)
+{
+    switch (kind) {
+    case GameRecord::Kind::training:
+        return Tr::tr("Training");
+    case GameRecord::Kind::game:
+        return Tr::tr("Partie");
+    case GameRecord::Kind::lichess:
+        return "Lichess";
+    }
+    Q_UNREACHABLE();
 }
 
 QString label(GameRecord::Outcome outcome)

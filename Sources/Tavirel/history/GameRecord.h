@@ -70,4 +70,5 @@ struct GameRecord
     bool operator==(const GameRecord &) const = default;
 };
 
+QString label(GameRecord::Kind kind);
 QString label(GameRecord::Outcome outcome);

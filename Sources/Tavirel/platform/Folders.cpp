@@ -23,6 +23,11 @@ QString Folders::settingsFile()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Tavirel/Tavirel.conf";
 }
 
+QString Folders::cache()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+}
+
 QString Folders::resources()
 {
     return belowPrefix("share/tavirel");

@@ -10,6 +10,9 @@ QString applicationSupport();
 
 QString settingsFile();
 
+/// Where the program keeps what it can always work out again, to be quicker about it.
+QString cache();
+
 /// What ships with the program: Courses, Licenses, Maia, Sounds.
 QString resources();
 

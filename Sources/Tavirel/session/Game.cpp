@@ -323,7 +323,7 @@ GameRecord Game::makeRecord(GameRecord::Kind kind, LocalEngine engine) const
 void Game::store(const GameRecord &record)
 {
     // The user may have deleted the game from the history while it was still on the table.
-    if (std::exchange(m_wasStored, true) && !m_context.history.find(record.id))
+    if (std::exchange(m_wasStored, true) && !m_context.history.contains(record.id))
         return;
     if (const Result<void> saved = m_context.history.save(record))
         m_context.log.info("Partie im Verlauf gespeichert");

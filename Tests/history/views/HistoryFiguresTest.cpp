@@ -24,8 +24,10 @@ GameRecord unanalysed(GameRecord record)
 
 HistoryFigures figuresOf(const QList<GameRecord> &records)
 {
-    GameScores scores;
-    return HistoryFigures::of(records, scores);
+    QList<GameSummary> games;
+    for (const GameRecord &record : records)
+        games << GameSummary::of(record);
+    return HistoryFigures::of(games);
 }
 
 TEST(HistoryFigures, CountsEveryGameButScoresOnlyAnalysedOnesOfTenPlies)
@@ -58,14 +60,12 @@ TEST(HistoryFigures, HasNothingToSayWithoutAnalysedGames)
     EXPECT_THAT(figures.chartPoints(), IsEmpty());
 }
 
-TEST(HistoryFigures, ScoresFollowEachNewVersionOfAGame)
+TEST(HistoryFigures, CountOnlyTheUsersMistakes)
 {
-    GameScores scores;
     GameRecord record = game("1-0", 10, {0.9, 0.5});
-    EXPECT_FALSE(scores.of(unanalysed(record)));
-    EXPECT_THAT(scores.of(record), Optional(Field(&GameScores::Score::mistakes, 1)));
+    EXPECT_EQ(figuresOf({record}).mistakes, 1);
     record.myWhite = false;
-    EXPECT_THAT(scores.of(record), Optional(Field(&GameScores::Score::mistakes, 0)));
+    EXPECT_EQ(figuresOf({record}).mistakes, 0);
 }
 
 TEST(HistoryFigures, TrendNeedsASixthGameAndMoreThanHalfAPoint)
@@ -102,13 +102,13 @@ TEST(RecordTexts, CaptionCountsFullMovesAndFollowsTheLanguage)
 {
     GameRecord record{.date = QDateTime(QDate(2026, 10, 4), QTime(17, 5)), .kind = GameRecord::Kind::game};
     for (const QString moves : {"0 Züge", "1 Zug", "1 Zug", "2 Züge"}) {
-        EXPECT_EQ(listCaption(record), "Partie · 4. Okt. 2026, 17:05 · " + moves);
+        EXPECT_EQ(listCaption(GameSummary::of(record)), "Partie · 4. Okt. 2026, 17:05 · " + moves);
         record.moves << "e2e4";
     }
     const InEnglish english;
-    EXPECT_EQ(listCaption(record).simplified(), "Game · Oct 4, 2026, 5:05 PM · 2 moves");
+    EXPECT_EQ(listCaption(GameSummary::of(record)).simplified(), "Game · Oct 4, 2026, 5:05 PM · 2 moves");
     record.moves.resize(1);
-    EXPECT_TRUE(listCaption(record).endsWith(" · 1 move"));
+    EXPECT_TRUE(listCaption(GameSummary::of(record)).endsWith(" · 1 move"));
 }
 
 TEST(RecordTexts, AidsAreNamedOnlyForTrainingGames)

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace testing;
@@ -124,6 +125,29 @@ TEST_F(HistoryPage, WithoutGamesItSaysSoAndStillShowsTheFolder)
     EXPECT_THAT(texts(), AllOf(Not(Contains("Noch keine Partien")), Contains("Wähle links eine Partie aus.")));
 }
 
+TEST_F(HistoryPage, SaysSoWhileTheGamesAreReadAndThenOpensTheNewest)
+{
+    const QTemporaryDir stored;
+    storeAnalysedGames(stored.path(), 3, 10);
+    GameHistory reading(rig.scheduler, rig.historyEngines, stored.path());
+
+    // What the reader finds comes only with the next turn of the event loop, so none may pass before this look.
+    screen.emplace(reading, rig.session, rig.desktop);
+    screen->show();
+    QStringList shownAtOnce;
+    for (const QWidget *widget : screen->findChildren<QWidget *>()) {
+        if (widget->isVisibleTo(&*screen))
+            shownAtOnce << widget->property("text").toString();
+    }
+    EXPECT_THAT(shownAtOnce, AllOf(Contains("Partien werden gelesen …"), Not(Contains("Noch keine Partien"))));
+
+    waitUntilRead(reading);
+    ASSERT_TRUE(waitUntil([&] { return !texts().contains("Partien werden gelesen …"); }));
+    EXPECT_EQ(list().model()->rowCount(), 3);
+    EXPECT_EQ(shown<GameReplayView>().value(0)->record().id, reading.games().first().id);
+    screen.reset();
+}
+
 TEST_F(HistoryPage, TheFilterNarrowsListAndStatisticsButLeavesTheGameOpen)
 {
     open({against("Anna"), against("Ben", GameRecord::Kind::training), against("Cem")});
@@ -170,7 +194,7 @@ TEST_F(HistoryPage, TheContextMenuCopiesAndDeletesOnlyAfterAYes)
         QTest::keyClick(shown<QDialog>().at(0)->focusWidget(), key);
         EXPECT_THAT(shown<QDialog>(), IsEmpty());
     }
-    EXPECT_EQ(rig.history.records().size(), 3);
+    EXPECT_EQ(rig.history.games().size(), 3);
 
     chooseFromMenu(1, "Löschen …");
     click("Löschen");
@@ -328,7 +352,7 @@ TEST_F(HistoryPage, AMegabyteNameIsCutForTheScreenButStoredWhole)
     EXPECT_THAT(rowText(0).toStdString(), StartsWith("Verloren, OttoWWW"));
     EXPECT_LT(OnScreen::longestText(*screen), 2000);
     EXPECT_EQ(openGame(), name);
-    EXPECT_EQ(rig.history.records().first().opponent, name);
+    EXPECT_EQ(rig.history.record(rig.history.games().first().id)->opponent, name);
 }
 
 TEST_F(HistoryPage, ColumnsKeepTheirWidthsUntilTheBoardWouldNotFit)
@@ -360,7 +384,7 @@ TEST(HistoryRow, EachPartHasItsOwnHelp)
         helps.removeDuplicates();
         return helps;
     };
-    const GameRecord record = matedInFour();
+    const GameSummary record = GameSummary::of(matedInFour());
     EXPECT_THAT(helpAlong({record, false}, 18), ElementsAre("Verloren", "Deine Genauigkeit"));
     EXPECT_THAT(helpAlong({record, false}, 28), ElementsAre("Verloren", "1 × Ungenau", "1 × Patzer"));
     EXPECT_THAT(helpAlong({record, true}, 28), ElementsAre("Verloren", "Wird bewertet …"));

@@ -1,5 +1,7 @@
 #include "support/rigs/SessionRig.h"
 
+#include "support/Testing.h"
+
 #include <gtest/gtest.h>
 
 SessionRig::SessionRig(const std::function<void(SessionRig &)> &before, bool boardAtHand)
@@ -8,6 +10,7 @@ SessionRig::SessionRig(const std::function<void(SessionRig &)> &before, bool boa
 
 SessionServices SessionRig::services(const std::function<void(SessionRig &)> &before, bool boardAtHand)
 {
+    EXPECT_TRUE(waitUntil([this] { return !history.isReading(); }));
     if (boardAtHand)
         board.connect();
     board.prefs.set("localEngine", LocalEngine::stockfish(1500).key());

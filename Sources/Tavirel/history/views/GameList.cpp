@@ -67,14 +67,14 @@ GameList::GameList(const GameHistory &history) : m_model(new GameListModel(histo
 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this](const QItemSelection &selection) {
         if (!m_isUpdating && !selection.isEmpty())
-            emit chosen(m_model->record(selection.first().topLeft()).id);
+            emit chosen(m_model->game(selection.first().topLeft()).id);
     });
 }
 
-void GameList::showGames(QList<GameRecord> records, std::optional<QUuid> selected)
+void GameList::showGames(QList<GameSummary> games, std::optional<QUuid> selected)
 {
     const QScopedValueRollback updating(m_isUpdating, true);
-    m_model->setRecords(std::move(records));
+    m_model->setGames(std::move(games));
 
     // The list stays where the user has scrolled it, however far away the highlighted row is.
     setAutoScroll(false);
@@ -104,7 +104,7 @@ void GameList::contextMenuEvent(QContextMenuEvent *event)
     if (!m_menuRow.isValid())
         return;
 
-    const QUuid id = m_model->record(m_menuRow).id;
+    const QUuid id = m_model->game(m_menuRow).id;
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(Tr::tr("PGN &kopieren"), this, [this, id] { emit copyRequested(id); });

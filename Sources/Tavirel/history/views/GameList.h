@@ -14,7 +14,7 @@ public:
     explicit GameList(const GameHistory &history);
 
     /// No row is highlighted if the selected game is not among the records.
-    void showGames(QList<GameRecord> records, std::optional<QUuid> selected);
+    void showGames(QList<GameSummary> games, std::optional<QUuid> selected);
 
 signals:
     void chosen(const QUuid &id);

@@ -7,34 +7,34 @@ GameListModel::GameListModel(const GameHistory &history, QObject *parent)
     , m_history(history)
 {}
 
-void GameListModel::setRecords(QList<GameRecord> records)
+void GameListModel::setGames(QList<GameSummary> games)
 {
     // Most changes are a finished analysis, which must not cost the user their place in the list.
-    if (std::ranges::equal(records, std::as_const(m_records), {}, &GameRecord::id, &GameRecord::id)) {
-        m_records = std::move(records);
-        if (!m_records.isEmpty())
+    if (std::ranges::equal(games, std::as_const(m_games), {}, &GameSummary::id, &GameSummary::id)) {
+        m_games = std::move(games);
+        if (!m_games.isEmpty())
             emit dataChanged(index(0), index(rowCount() - 1));
         return;
     }
     beginResetModel();
-    m_records = std::move(records);
+    m_games = std::move(games);
     endResetModel();
 }
 
 QModelIndex GameListModel::indexOf(const QUuid &id) const
 {
-    return index(std::ranges::find(m_records, id, &GameRecord::id) - m_records.begin());
+    return index(std::ranges::find(m_games, id, &GameSummary::id) - m_games.begin());
 }
 
 int GameListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_records.size());
+    return parent.isValid() ? 0 : int(m_games.size());
 }
 
 QVariant GameListModel::data(const QModelIndex &index, int role) const
 {
     if (role == Qt::DisplayRole)
-        return OutsideText::shown(record(index).opponent);
+        return OutsideText::shown(game(index).opponent);
     if (role == Qt::AccessibleTextRole)
         return row(index).description();
     return {};

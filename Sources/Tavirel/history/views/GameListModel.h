@@ -11,11 +11,11 @@ class GameListModel : public QAbstractListModel
 public:
     GameListModel(const GameHistory &history, QObject *parent);
 
-    void setRecords(QList<GameRecord> records);
+    void setGames(QList<GameSummary> games);
 
-    const GameRecord &record(const QModelIndex &index) const { return m_records[index.row()]; }
-    bool isAnalyzing(const QModelIndex &index) const { return m_history.isAnalyzing(record(index).id); }
-    HistoryRow row(const QModelIndex &index) const { return {record(index), isAnalyzing(index)}; }
+    const GameSummary &game(const QModelIndex &index) const { return m_games[index.row()]; }
+    bool isAnalyzing(const QModelIndex &index) const { return m_history.isAnalyzing(game(index).id); }
+    HistoryRow row(const QModelIndex &index) const { return {game(index), isAnalyzing(index)}; }
 
     /// Not valid if that game is not listed.
     QModelIndex indexOf(const QUuid &id) const;
@@ -25,5 +25,5 @@ public:
 
 private:
     const GameHistory &m_history;
-    QList<GameRecord> m_records;
+    QList<GameSummary> m_games;
 };

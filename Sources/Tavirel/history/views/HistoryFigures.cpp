@@ -22,14 +22,6 @@ std::optional<double> mean(const QList<double> &values)
     return std::accumulate(values.begin(), values.end(), 0.0) / values.size();
 }
 
-std::optional<GameScores::Score> scoreOf(const GameRecord &record)
-{
-    const auto accuracy = record.moves.size() >= fewestPlies ? record.accuracy(record.myWhite) : std::nullopt;
-    if (!accuracy)
-        return std::nullopt;
-    return GameScores::Score{*accuracy, int(record.mistakes().size())};
-}
-
 } // namespace
 
 AccuracyTrend::Direction AccuracyTrend::direction() const
@@ -52,27 +44,19 @@ QString AccuracyTrend::text() const
     Q_UNREACHABLE();
 }
 
-std::optional<GameScores::Score> GameScores::of(const GameRecord &record)
+HistoryFigures HistoryFigures::of(const QList<GameSummary> &games)
 {
-    // An unchanged record shares its lists with the remembered one, so comparing them does not go through the moves.
-    auto known = m_known.find(record.id);
-    if (known == m_known.end() || known->record != record)
-        known = m_known.insert(record.id, {record, scoreOf(record)});
-    return known->score;
-}
+    HistoryFigures figures{.games = games.size()};
+    figures.accuracies.reserve(games.size());
+    for (const GameSummary &game : games) {
+        figures.wins += game.outcome == GameRecord::Outcome::win ? 1 : 0;
+        figures.draws += game.outcome == GameRecord::Outcome::draw ? 1 : 0;
+        figures.losses += game.outcome == GameRecord::Outcome::loss ? 1 : 0;
 
-HistoryFigures HistoryFigures::of(const QList<GameRecord> &records, GameScores &scores)
-{
-    HistoryFigures figures{.games = records.size()};
-    for (const GameRecord &record : records) {
-        const GameRecord::Outcome outcome = record.outcome();
-        figures.wins += outcome == GameRecord::Outcome::win ? 1 : 0;
-        figures.draws += outcome == GameRecord::Outcome::draw ? 1 : 0;
-        figures.losses += outcome == GameRecord::Outcome::loss ? 1 : 0;
-
-        if (const auto score = scores.of(record)) {
-            figures.accuracies << score->accuracy;
-            figures.mistakes += score->mistakes;
+        // Too short a game says nothing about how well the user plays.
+        if (game.accuracy && game.plies >= fewestPlies) {
+            figures.accuracies << *game.accuracy;
+            figures.mistakes += game.mistakes + game.blunders;
         }
     }
     return figures;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "history/GameRecord.h"
-
-#include <QHash>
+#include "history/GameSummary.h"
 
 /// How the user's latest games compare with those before them.
 struct AccuracyTrend
@@ -14,30 +12,6 @@ struct AccuracyTrend
 
     Direction direction() const;
     QString text() const;
-};
-
-/// How well the user played each game. It remembers its answers, because going through the evaluations of thousands of
-/// games for every change to one of them would make the page stutter.
-class GameScores
-{
-public:
-    struct Score
-    {
-        double accuracy;
-        int mistakes; ///< blunders included
-    };
-
-    /// Nothing unless the game is fully evaluated and long enough to say something.
-    std::optional<Score> of(const GameRecord &record);
-
-private:
-    struct Known
-    {
-        GameRecord record;
-        std::optional<Score> score;
-    };
-
-    QHash<QUuid, Known> m_known;
 };
 
 /// What a list of games adds up to. No game is replayed for it.
@@ -52,8 +26,8 @@ struct HistoryFigures
     QList<double> accuracies; ///< the user's, newest first
     int mistakes = 0;
 
-    /// `records` are newest first.
-    static HistoryFigures of(const QList<GameRecord> &records, GameScores &scores);
+    /// `games` are newest first.
+    static HistoryFigures of(const QList<GameSummary> &games);
 
     std::optional<double> meanAccuracy() const;
     std::optional<double> mistakesPerGame() const;

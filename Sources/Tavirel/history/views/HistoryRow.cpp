@@ -51,11 +51,11 @@ TextStyle captionStyle(const QString &caption, const QRect &room)
 
 } // namespace
 
-HistoryRow::HistoryRow(const GameRecord &record, bool analyzing) : m_record(record), m_analyzing(analyzing) {}
+HistoryRow::HistoryRow(const GameSummary &game, bool analyzing) : m_game(game), m_analyzing(analyzing) {}
 
 void HistoryRow::paint(QPainter &painter, const QRect &rect) const
 {
-    paintOutcomeBadge(painter, badgeRect(rect), m_record.outcome());
+    paintOutcomeBadge(painter, badgeRect(rect), m_game.outcome);
 
     if (m_analyzing)
         paintSpinner(painter, spinnerRect(rect));
@@ -65,19 +65,19 @@ void HistoryRow::paint(QPainter &painter, const QRect &rect) const
 
     const QRect name = roomOn(0, rect, placed);
     paintSideDot(painter, QRect(name.left(), name.top() + (lineHeight - dotSide) / 2, dotSide, dotSide),
-                 m_record.myWhite);
-    paintText(painter, name.adjusted(dotSide + figureGap, 0, 0, 0), OutsideText::shown(m_record.opponent),
-              Text::headline, colour(Colour::primary));
+                 m_game.myWhite);
+    paintText(painter, name.adjusted(dotSide + figureGap, 0, 0, 0), OutsideText::shown(m_game.opponent), Text::headline,
+              colour(Colour::primary));
 
     const QRect room = roomOn(1, rect, placed);
-    const QString caption = listCaption(m_record);
+    const QString caption = listCaption(m_game);
     paintText(painter, room, caption, captionStyle(caption, room), colour(Colour::secondary));
 }
 
 QString HistoryRow::helpAt(QPoint point, const QRect &rect) const
 {
     if (badgeRect(rect).contains(point))
-        return label(m_record.outcome());
+        return label(m_game.outcome);
     if (m_analyzing && spinnerRect(rect).contains(point))
         return Tr::tr("Wird bewertet …");
     const QList<Figure> placed = figures(rect);
@@ -87,18 +87,18 @@ QString HistoryRow::helpAt(QPoint point, const QRect &rect) const
     }
 
     const QRect room = roomOn(1, rect, placed);
-    const QString caption = listCaption(m_record);
+    const QString caption = listCaption(m_game);
     const bool isElided = captionStyle(caption, room).width(caption) > room.width();
     return isElided && room.contains(point) ? caption : QString();
 }
 
 QString HistoryRow::description() const
 {
-    QStringList parts{label(m_record.outcome()), OutsideText::shown(m_record.opponent), listCaption(m_record)};
+    QStringList parts{label(m_game.outcome), OutsideText::shown(m_game.opponent), listCaption(m_game)};
     if (m_analyzing)
         return (parts << Tr::tr("Wird bewertet …")).join(", ");
 
-    if (const auto accuracy = m_record.accuracy(m_record.myWhite))
+    if (const auto accuracy = m_game.accuracy)
         parts << Tr::tr("Deine Genauigkeit") + ' ' + percentText(accuracy);
     for (const Figure &count : gradeCounts())
         parts << count.help;
@@ -119,7 +119,7 @@ QList<HistoryRow::Figure> HistoryRow::figures(const QRect &rect) const
         return {};
 
     QList<QList<Figure>> lines;
-    if (const auto accuracy = m_record.accuracy(m_record.myWhite)) {
+    if (const auto accuracy = m_game.accuracy) {
         lines.append({{percentText(accuracy), Text::callout.semibold().tabular(), Colour::primary,
                        Tr::tr("Deine Genauigkeit")}});
     }
@@ -147,7 +147,7 @@ QList<HistoryRow::Figure> HistoryRow::gradeCounts() const
 {
     QList<Figure> counts;
     for (const MoveGrade grade : {MoveGrade::inaccuracy, MoveGrade::mistake, MoveGrade::blunder}) {
-        if (const int count = m_record.count(grade); count > 0) {
+        if (const int count = m_game.count(grade); count > 0) {
             const QString number = QString::number(count);
             counts << Figure{number + lookOf(grade).mark, Text::caption2.bold().tabular(), lookOf(grade).colour,
                              number + " × " + label(grade)};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/GameRecord.h"
+#include "history/GameSummary.h"
 #include "ui/Text.h"
 #include "ui/Theme.h"
 
@@ -13,7 +13,7 @@ class HistoryRow
 public:
     static constexpr int height = 46;
 
-    HistoryRow(const GameRecord &record, bool analyzing);
+    HistoryRow(const GameSummary &game, bool analyzing);
 
     void paint(QPainter &painter, const QRect &rect) const;
     QString helpAt(QPoint point, const QRect &rect) const;
@@ -40,6 +40,6 @@ private:
     /// What the figures or the spinner leave of the upper (0) or lower (1) line.
     QRect roomOn(int line, const QRect &rect, const QList<Figure> &placed) const;
 
-    const GameRecord &m_record;
+    const GameSummary &m_game;
     bool m_analyzing;
 };

@@ -82,6 +82,7 @@ HistoryStats::HistoryStats()
     , m_results(statistic(Tr::tr("Siege / Remis / Niederl.")))
     , m_accuracy(statistic(Tr::tr("Genauigkeit")))
     , m_mistakes(statistic(Tr::tr("Fehler je Partie")))
+    , m_reading(paragraph(Tr::tr("Partien werden gelesen …"), Text::caption))
     , m_trend(paragraph({}, Text::caption))
     , m_chart(new AccuracyChart)
 {
@@ -92,12 +93,13 @@ HistoryStats::HistoryStats()
     grid->addWidget(m_results, 0, 1);
     grid->addWidget(m_accuracy, 1, 0);
     grid->addWidget(m_mistakes, 1, 1);
-    add({grid, m_trend, m_chart});
+    add({grid, m_reading, m_trend, m_chart});
 }
 
-void HistoryStats::setRecords(const QList<GameRecord> &records)
+void HistoryStats::setGames(const QList<GameSummary> &games, bool isReading)
 {
-    const auto figures = HistoryFigures::of(records, m_scores);
+    m_reading->setVisible(isReading);
+    const auto figures = HistoryFigures::of(games);
     m_games->value->setText(QString::number(figures.games));
     m_results->value->setText(QString("%1 / %2 / %3").arg(figures.wins).arg(figures.draws).arg(figures.losses));
     m_accuracy->value->setText(percentText(figures.meanAccuracy()));

@@ -13,16 +13,15 @@ class HistoryStats : public Card
 public:
     HistoryStats();
 
-    /// Newest first.
-    void setRecords(const QList<GameRecord> &records);
+    /// Newest first. While more are being read, the card says so.
+    void setGames(const QList<GameSummary> &games, bool isReading);
 
 private:
-    GameScores m_scores;
-
     FigureView *m_games;
     FigureView *m_results;
     FigureView *m_accuracy;
     FigureView *m_mistakes;
+    Label *m_reading;
     Label *m_trend;
     AccuracyChart *m_chart;
 };

@@ -31,10 +31,18 @@ bool admits(HistoryScreen::Filter filter, GameRecord::Kind kind)
     Q_UNREACHABLE();
 }
 
-QList<GameRecord> filtered(QList<GameRecord> records, HistoryScreen::Filter filter)
+// All games share the history's list; a kind of them is copied once, without growing the list on the way.
+QList<GameSummary> filtered(const QList<GameSummary> &games, HistoryScreen::Filter filter)
 {
-    records.removeIf([filter](const GameRecord &record) { return !admits(filter, record.kind); });
-    return records;
+    if (filter == HistoryScreen::Filter::all)
+        return games;
+    const auto count =
+        std::ranges::count_if(games, [filter](const GameSummary &game) { return admits(filter, game.kind); });
+    QList<GameSummary> admitted;
+    admitted.reserve(count);
+    std::ranges::copy_if(games, std::back_inserter(admitted),
+                         [filter](const GameSummary &game) { return admits(filter, game.kind); });
+    return admitted;
 }
 
 QWidget *noSelectionHint()
@@ -79,28 +87,39 @@ HistoryScreen::HistoryScreen(GameHistory &history, LichessController &session, D
     connect(m_list, &GameList::copyRequested, this, &HistoryScreen::copyPGN);
     connect(m_list, &GameList::deleteRequested, this, &HistoryScreen::confirmDelete);
 
-    if (!history.records().isEmpty())
-        m_selected = history.records().first().id;
     observe(this, {&history}, [this] { refresh(); });
     observe(this, {&session}, [this] { refreshReplay(); });
 }
 
 void HistoryScreen::refresh()
 {
-    m_games->setVisible(!m_history.records().isEmpty());
-    m_noGames->setVisible(m_history.records().isEmpty());
+    // The newest game opens with the page. While the games are still being read, a newer one may come, until the user
+    // chooses one.
+    const bool isEmpty = m_history.games().isEmpty();
+    if (m_followsNewest && !isEmpty)
+        m_selected = m_history.games().first().id;
+    m_followsNewest = m_followsNewest && m_history.isReading();
+    m_games->setVisible(!isEmpty || m_history.isReading());
+    m_noGames->setVisible(isEmpty && !m_history.isReading());
 
-    const QList<GameRecord> records = filtered(m_history.records(), m_filter);
+    const QList<GameSummary> games = filtered(m_history.games(), m_filter);
     m_filterControl->setCurrentIndex(int(m_filter));
-    m_stats->setRecords(records);
-    m_list->showGames(records, m_selected);
+    m_stats->setGames(games, m_history.isReading());
+    m_list->showGames(games, m_selected);
     refreshReplay();
 }
 
 // The open game is looked up among all games, so it stays open when the filter hides its row.
 void HistoryScreen::refreshReplay()
 {
-    const GameRecord *record = m_selected ? m_history.find(*m_selected) : nullptr;
+    const GameSummary *game = m_selected ? m_history.find(*m_selected) : nullptr;
+    if (!game) {
+        m_open.reset();
+    } else if (!m_open || m_open->id != game->id || m_openVersion != game->version) {
+        m_open = m_history.record(game->id);
+        m_openVersion = game->version;
+    }
+    const GameRecord *record = m_open ? &*m_open : nullptr;
     if (m_replay && (!record || record->id != m_replay->record().id))
         delete std::exchange(m_replay, nullptr);
     m_noSelection->setVisible(!record);
@@ -119,13 +138,14 @@ void HistoryScreen::refreshReplay()
 
 void HistoryScreen::select(const QUuid &id)
 {
+    m_followsNewest = false;
     m_selected = id;
     refreshReplay();
 }
 
 void HistoryScreen::copyPGN(const QUuid &id)
 {
-    if (const GameRecord *record = m_history.find(id))
+    if (const auto record = m_history.record(id))
         m_desktop.copyText(record->pgn(m_desktop.userFullName()));
 }
 
@@ -133,9 +153,9 @@ void HistoryScreen::confirmDelete(const QUuid &id)
 {
     auto *dialog = new DeleteDialog(this);
     connect(dialog, &QDialog::accepted, this, [this, id] {
-        if (m_selected == id)
+        m_followsNewest = false;
+        if (m_history.remove(id) && m_selected == id)
             m_selected.reset();
-        m_history.remove(id);
     });
     dialog->open();
 }

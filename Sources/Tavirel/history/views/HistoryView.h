@@ -40,6 +40,9 @@ private:
 
     Filter m_filter = Filter::all;
     std::optional<QUuid> m_selected;
+    bool m_followsNewest = true;
+    std::optional<GameRecord> m_open; ///< the selected game, read from its file
+    quint64 m_openVersion = 0;
 
     Segmented *m_filterControl;
     HistoryStats *m_stats;

@@ -25,10 +25,10 @@ QString dateText(const QDateTime &date)
     return locale.toString(date.toLocalTime(), day + ", " + locale.timeFormat(QLocale::ShortFormat));
 }
 
-QString listCaption(const GameRecord &record)
+QString listCaption(const GameSummary &game)
 {
-    const int fullMoves = int(record.moves.size() + 1) / 2;
-    return Tr::tr("%1 · %2 · %n Züge", nullptr, fullMoves).arg(record.kindLabel(), dateText(record.date));
+    const int fullMoves = (game.plies + 1) / 2;
+    return Tr::tr("%1 · %2 · %n Züge", nullptr, fullMoves).arg(game.kindLabel(), dateText(game.date));
 }
 
 QString aidsText(const GameRecord &record)

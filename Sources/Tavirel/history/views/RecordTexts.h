@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/GameRecord.h"
+#include "history/GameSummary.h"
 
 /// With a full stop in every language, or a dash for a figure that is missing.
 QString figureText(std::optional<double> value, int decimals);
@@ -12,7 +12,7 @@ QString percentText(std::optional<double> value);
 QString dateText(const QDateTime &date);
 
 /// Kind, date and number of full moves.
-QString listCaption(const GameRecord &record);
+QString listCaption(const GameSummary &game);
 
 /// The help that was taken, in a line that wraps only between the aids. Empty for any game but a training game.
 QString aidsText(const GameRecord &record);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "history/GameSummary.h"
+#include "platform/FileStamps.h"
+#include "platform/Result.h"
+
+#include <QHash>
+
+/// The summaries of the records as they were when the games folder was last read, each with the stamp of its file, so
+/// that the next start need open only the files that have changed since. It is kept apart from the records and is
+/// worked out from them again whenever it does not match them.
+namespace GameIndex {
+
+struct Entry
+{
+    FileStamp stamp; ///< of the record's file, under its name in the folder
+    GameSummary game;
+};
+
+/// Where the index of that games folder is kept below the cache folder.
+QString fileFor(const QString &cacheFolder, const QString &gamesFolder);
+
+/// By file name. Empty if the index is missing, damaged, of another version or of another folder.
+QHash<QString, Entry> read(const QString &indexFile, const QString &gamesFolder);
+
+Result<void> write(const QString &indexFile, const QString &gamesFolder, const QList<Entry> &entries);
+
+} // namespace GameIndex
