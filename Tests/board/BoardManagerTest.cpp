@@ -59,10 +59,12 @@ TEST_F(BoardManagerTest, APositionIsPublishedAndLoggedOnce)
 
 TEST_F(BoardManagerTest, AnEmptyBoardIsAPositionToo)
 {
+    // It is published although the grid does not change, since only now is it known; once.
+    receive(QString("00").repeated(34));
     receive(QString("00").repeated(34));
     EXPECT_EQ(board.fen(), "8/8/8/8/8/8/8/8");
     EXPECT_EQ(board.shownBoard(), BoardGrid());
-    EXPECT_THAT(published, IsEmpty());
+    EXPECT_THAT(published, ElementsAre("8/8/8/8/8/8/8/8"));
 }
 
 TEST_F(BoardManagerTest, UnknownPiecesOccupyTheirSquares)

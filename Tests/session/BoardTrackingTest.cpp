@@ -284,3 +284,54 @@ TEST_F(WithoutBoard, NothingIsWrongBeforeTheBoardHasReportedItsPieces)
     EXPECT_EQ(sync().kind, Kind::myTurn);
     EXPECT_THAT(board.lit(), IsEmpty());
 }
+
+TEST(BoardSwitchedOnWithoutPieces, ShowsEveryPieceMissingAtOnceAndAgainAfterADrop)
+{
+    const QString start = "a1 b1 c1 d1 e1 f1 g1 h1 a2 b2 c2 d2 e2 f2 g2 h2 "
+                          "a7 b7 c7 d7 e7 f7 g7 h7 a8 b8 c8 d8 e8 f8 g8 h8";
+    const QString afterE4E5 = "a1 b1 c1 d1 e1 f1 g1 h1 a2 b2 c2 d2 f2 g2 h2 e4 "
+                              "e5 a7 b7 c7 d7 f7 g7 h7 a8 b8 c8 d8 e8 f8 g8 h8";
+    const struct
+    {
+        const char *game;
+        bool mismatchLEDs;
+        QString missing;
+        bool lit;
+    } cases[] = {
+        {"plain", true, start, true},
+        {"plain", false, start, false},
+        {"practice", false, afterE4E5, true},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(testing::Message() << test.game << (test.mismatchLEDs ? " with" : " without") << " lights");
+        SessionRig rig({}, false);
+        rig.session.settings.showMismatchLEDs.set(test.mismatchLEDs);
+        if (QString(test.game) == "practice")
+            rig.session.startPractice(recordOf("e2e4 e7e5 g1f3 b8c6"), 3);
+        else
+            rig.startPlainGame();
+        rig.wait(1min);
+        ASSERT_EQ(rig.sync().kind, Kind::myTurn);
+        const BoardGrid expected = rig.game().position.grid();
+
+        rig.board.setUp(BoardGrid());
+        rig.board.connect();
+        const BoardSync mismatch{Kind::mismatch, {}, test.missing.split(' ')};
+        EXPECT_EQ(rig.sync(), mismatch);
+        rig.wait(500ms);
+        EXPECT_EQ(rig.board.lit(), test.lit ? squares(test.missing) : Squares());
+
+        // The board comes back with what it showed before, which is still wrong.
+        rig.board.switchOff();
+        rig.wait(10s);
+        rig.board.switchOn();
+        rig.wait(5s);
+        EXPECT_TRUE(rig.board.manager.isConnected());
+        EXPECT_EQ(rig.sync(), mismatch);
+        EXPECT_EQ(rig.board.lit(), test.lit ? squares(test.missing) : Squares());
+
+        rig.board.setUp(expected);
+        EXPECT_EQ(rig.sync().kind, Kind::myTurn);
+        EXPECT_THAT(rig.board.lit(), IsEmpty());
+    }
+}

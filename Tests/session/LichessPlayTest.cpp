@@ -454,6 +454,23 @@ TEST_F(LichessPlay, AGameBegunElsewhereIsJoinedWhereItStands)
     EXPECT_THAT(storedRecords(history), IsEmpty()) << "a record cannot hold another start position";
 }
 
+TEST(LichessBeforeTheBoard, ABoardThatComesWithoutPiecesIsWrongAtOnce)
+{
+    LichessRig rig({}, false);
+    rig.logIn();
+    rig.server.start({.id = "abc"});
+    rig.awaitGame();
+    EXPECT_EQ(rig.sync().kind, Sync::myTurn);
+
+    rig.board.setUp(BoardGrid());
+    rig.board.connect();
+    const QString missing = "a1 b1 c1 d1 e1 f1 g1 h1 a2 b2 c2 d2 e2 f2 g2 h2 "
+                            "a7 b7 c7 d7 e7 f7 g7 h7 a8 b8 c8 d8 e8 f8 g8 h8";
+    EXPECT_EQ(rig.sync(), (BoardSync{Sync::mismatch, {}, missing.split(' ')}));
+    rig.wait(500ms);
+    EXPECT_EQ(rig.board.lit(), squares(missing));
+}
+
 TEST_F(LichessPlay, ALocalGameIsNotPushedAside)
 {
     session.settings.platform.set(GamePlatform::local);

@@ -141,6 +141,9 @@ std::optional<BoardGrid> BoardManager::parseBoard(const QByteArray &frame) const
 void BoardManager::takePosition(const QByteArray &frame, const BoardGrid &grid)
 {
     const bool repeated = ChessnutParser::squareBytes(frame) == ChessnutParser::squareBytes(m_fenRaw);
+    // Before the first report the grid is empty, and so is a board that has no pieces on it yet: that report must
+    // reach the readers all the same.
+    const bool first = m_fenRaw.isEmpty();
     m_fenRaw = frame;
     if (repeated)
         return;
@@ -149,7 +152,7 @@ void BoardManager::takePosition(const QByteArray &frame, const BoardGrid &grid)
     setBoard(grid);
     if (logFenUpdates())
         logReceived(frame, ChessnutUUID::fenNotify, "\n    FEN: " + m_fen);
-    if (moved)
+    if (moved || first)
         emit boardChanged(grid);
 }
 

@@ -58,7 +58,8 @@ public:
     void ledsFromPieces();
 
 signals:
-    /// A piece has moved, or `rotateBoardData` was set. board() and fen() are up to date.
+    /// A piece has moved, the board has reported its pieces for the first time, or `rotateBoardData` was set. board()
+    /// and fen() are up to date.
     void boardChanged(const BoardGrid &board);
 
 private:

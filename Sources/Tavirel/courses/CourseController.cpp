@@ -43,7 +43,6 @@ CourseController::CourseController(BoardManager &board, CourseProgressStore &sto
     , m_leds(board, scheduler)
     , m_lastPhysical(board.board())
     , m_wasConnected(board.isConnected())
-    , m_hasReported(!board.fenRaw().isEmpty())
 {
     connect(&board, &BoardManager::changed, this, &CourseController::followLink);
     connect(&board, &BoardManager::boardChanged, this, &CourseController::evaluate);

@@ -97,5 +97,4 @@ private:
     std::optional<CourseFeedback> m_feedback;
     BoardGrid m_lastPhysical;
     bool m_wasConnected;
-    bool m_hasReported; ///< the board has told its pieces at least once
 };

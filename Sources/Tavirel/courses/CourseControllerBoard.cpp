@@ -17,12 +17,6 @@ void CourseController::followLink()
     const bool hasReturned = !std::exchange(m_wasConnected, m_board.isConnected()) && m_board.isConnected();
     if (hasReturned && m_unit.mode() && !m_unit.setupNeeded && m_board.leds() == LEDGrid())
         showNext();
-
-    // A first report of an empty board leaves the grid as it was, so it seems to move nothing; yet it is the first
-    // thing there is to read.
-    const bool firstReport = !std::exchange(m_hasReported, !m_board.fenRaw().isEmpty()) && m_hasReported;
-    if (firstReport && m_board.board() == m_lastPhysical)
-        evaluate(m_board.board());
 }
 
 void CourseController::evaluate(const BoardGrid &physical)
