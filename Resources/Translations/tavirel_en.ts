@@ -690,7 +690,7 @@
     </message>
     <message>
         <source>fehlt</source>
-        <translation>missing</translation>
+        <translation>Missing</translation>
     </message>
     <message>
         <source>FEN</source>
