@@ -48,7 +48,7 @@ private:
     quint64 m_openVersion = 0;
 
     /// What the games of each filter add up to, kept from the first time it is shown until the games change.
-    std::array<std::optional<HistoryFigures>, 4> m_figures;
+    std::array<std::optional<HistoryFigures>, int(Filter::lichess) + 1> m_figures;
 
     Segmented *m_filterControl;
     HistoryStats *m_stats;
