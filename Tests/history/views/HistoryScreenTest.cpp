@@ -8,6 +8,7 @@
 #include "support/Testing.h"
 #include "support/rigs/SessionRig.h"
 #include "ui/BoardViews.h"
+#include "ui/Choice.h"
 #include "ui/EvalChart.h"
 
 #include <QAccessible>
@@ -175,6 +176,31 @@ TEST_F(HistoryPage, TheFilterNarrowsListAndStatisticsButLeavesTheGameOpen)
     OnScreen::pressOn(button("Partien"), Qt::Key_Left);
     EXPECT_EQ(list().model()->rowCount(), 1);
     OnScreen::actOn(button("Alle"), QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(list().model()->rowCount(), 3);
+}
+
+// The figures of a filter are kept while the games stay the same. A game saved or deleted counts at once, even when
+// the filter is switched before the page has had its turn to refresh.
+TEST_F(HistoryPage, StatisticsOfEachFilterCountAGameSavedOrDeletedMeanwhile)
+{
+    open({against("Anna"), against("Ben", GameRecord::Kind::training), against("Cem")});
+    Segmented &filter = *shown<Segmented>().at(0);
+    const auto resultsAtOnce = [&](HistoryScreen::Filter shown) {
+        emit filter.activated(int(shown));
+        QStringList texts;
+        for (const QWidget *widget : screen->findChildren<QWidget *>())
+            texts << widget->property("text").toString();
+        return texts;
+    };
+    EXPECT_THAT(resultsAtOnce(HistoryScreen::Filter::training), Contains("0 / 0 / 1"));
+    EXPECT_THAT(resultsAtOnce(HistoryScreen::Filter::all), Contains("0 / 0 / 3"));
+
+    EXPECT_TRUE(rig.history.save(against("Dana", GameRecord::Kind::training)));
+    EXPECT_THAT(resultsAtOnce(HistoryScreen::Filter::training), Contains("0 / 0 / 2"));
+
+    EXPECT_TRUE(rig.history.remove(rig.history.games().last().id));
+    EXPECT_THAT(resultsAtOnce(HistoryScreen::Filter::all), Contains("0 / 0 / 3"));
+    EXPECT_THAT(texts(), Contains("0 / 0 / 3"));
     EXPECT_EQ(list().model()->rowCount(), 3);
 }
 

@@ -9,8 +9,9 @@ GameListModel::GameListModel(const GameHistory &history, QObject *parent)
 
 void GameListModel::setGames(QList<GameSummary> games)
 {
-    // Most changes are a finished analysis, which must not cost the user their place in the list.
-    if (std::ranges::equal(games, std::as_const(m_games), {}, &GameSummary::id, &GameSummary::id)) {
+    // Most changes are a finished analysis, which must not cost the user their place in the list. Both lists are read
+    // as constant, since a write access would copy the games that they share with the history.
+    if (std::ranges::equal(std::as_const(games), std::as_const(m_games), {}, &GameSummary::id, &GameSummary::id)) {
         m_games = std::move(games);
         if (!m_games.isEmpty())
             emit dataChanged(index(0), index(rowCount() - 1));
@@ -24,6 +25,13 @@ void GameListModel::setGames(QList<GameSummary> games)
 QModelIndex GameListModel::indexOf(const QUuid &id) const
 {
     return index(std::ranges::find(m_games, id, &GameSummary::id) - m_games.begin());
+}
+
+// The view asks for the index of every row each time it lays them out, which with years of games adds up.
+QModelIndex GameListModel::index(int row, int column, const QModelIndex &parent) const
+{
+    const bool isListed = row >= 0 && row < m_games.size() && column == 0 && !parent.isValid();
+    return isListed ? createIndex(row, column) : QModelIndex();
 }
 
 int GameListModel::rowCount(const QModelIndex &parent) const

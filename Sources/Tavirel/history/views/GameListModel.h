@@ -20,6 +20,7 @@ public:
     /// Not valid if that game is not listed.
     QModelIndex indexOf(const QUuid &id) const;
 
+    QModelIndex index(int row, int column = 0, const QModelIndex &parent = {}) const override;
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 

@@ -96,10 +96,9 @@ HistoryStats::HistoryStats()
     add({grid, m_reading, m_trend, m_chart});
 }
 
-void HistoryStats::setGames(const QList<GameSummary> &games, bool isReading)
+void HistoryStats::setFigures(const HistoryFigures &figures, bool isReading)
 {
     m_reading->setVisible(isReading);
-    const auto figures = HistoryFigures::of(games);
     m_games->value->setText(QString::number(figures.games));
     m_results->value->setText(QString("%1 / %2 / %3").arg(figures.wins).arg(figures.draws).arg(figures.losses));
     m_accuracy->value->setText(percentText(figures.meanAccuracy()));

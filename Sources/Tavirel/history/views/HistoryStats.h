@@ -13,8 +13,8 @@ class HistoryStats : public Card
 public:
     HistoryStats();
 
-    /// Newest first. While more are being read, the card says so.
-    void setGames(const QList<GameSummary> &games, bool isReading);
+    /// While more games are being read, the card says so.
+    void setFigures(const HistoryFigures &figures, bool isReading);
 
 private:
     FigureView *m_games;

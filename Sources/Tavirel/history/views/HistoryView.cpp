@@ -87,6 +87,8 @@ HistoryScreen::HistoryScreen(GameHistory &history, LichessController &session, D
     connect(m_list, &GameList::copyRequested, this, &HistoryScreen::copyPGN);
     connect(m_list, &GameList::deleteRequested, this, &HistoryScreen::confirmDelete);
 
+    // At once, not with the refresh, so that no switch of the filter in between finds figures of games gone by.
+    connect(&history, &Observable::changed, this, [this] { m_figures = {}; });
     observe(this, {&history}, [this] { refresh(); });
     observe(this, {&session}, [this] { refreshReplay(); });
 }
@@ -104,7 +106,10 @@ void HistoryScreen::refresh()
 
     const QList<GameSummary> games = filtered(m_history.games(), m_filter);
     m_filterControl->setCurrentIndex(int(m_filter));
-    m_stats->setGames(games, m_history.isReading());
+    std::optional<HistoryFigures> &figures = m_figures[int(m_filter)];
+    if (!figures)
+        figures = HistoryFigures::of(games);
+    m_stats->setFigures(*figures, m_history.isReading());
     m_list->showGames(games, m_selected);
     refreshReplay();
 }

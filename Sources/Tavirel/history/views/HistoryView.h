@@ -1,7 +1,10 @@
 #pragma once
 
 #include "history/GameHistory.h"
+#include "history/views/HistoryFigures.h"
 #include "ui/Page.h"
+
+#include <array>
 
 class Desktop;
 class GameList;
@@ -43,6 +46,9 @@ private:
     bool m_followsNewest = true;
     std::optional<GameRecord> m_open; ///< the selected game, read from its file
     quint64 m_openVersion = 0;
+
+    /// What the games of each filter add up to, kept from the first time it is shown until the games change.
+    std::array<std::optional<HistoryFigures>, int(Filter::lichess) + 1> m_figures;
 
     Segmented *m_filterControl;
     HistoryStats *m_stats;
