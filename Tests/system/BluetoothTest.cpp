@@ -49,9 +49,13 @@ struct Program
         return waitUntil([&] { return clock.state() == state; });
     }
 
-    bool waitFor(State state) const
+    AssertionResult waitFor(State state) const
     {
-        return waitUntil([&] { return boardCentral->state() == state && clockCentral->state() == state; });
+        if (waitUntil([&] { return boardCentral->state() == state && clockCentral->state() == state; }))
+            return AssertionSuccess();
+        // Where they stand tells a worker that never ran from a BlueZ that has gone or answers after all.
+        return AssertionFailure() << "the centrals are in states " << int(boardCentral->state()) << " and "
+                                  << int(clockCentral->state()) << ", not " << int(state);
     }
 
     QStringList logged(std::optional<LogEntry::Kind> kind = {}) const
