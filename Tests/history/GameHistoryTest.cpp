@@ -44,6 +44,14 @@ struct History : Test
         EXPECT_TRUE(Files::write(support.filePath(path), contents));
     }
 
+    /// Qt sets a file's time only through an open file, and says nothing otherwise.
+    static void setModified(const QString &path, const QDateTime &time)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::Append) && file.setFileTime(time, QFileDevice::FileModificationTime))
+            << qPrintable(path);
+    }
+
     QList<GameRecord> onDisk() const { return recordsOnDisk(support.path()); }
     QList<GameRecord> listed() const { return storedRecords(*history); }
     qsizetype searchCount() const { return engines.commands.count("go movetime 300"); }
@@ -227,7 +235,7 @@ TEST_F(History, SeesWhatWasDoneToTheRecordsSinceTheLastStart)
     const QDateTime modified = QFileInfo(file).lastModified();
     changed.result = "0-1";
     putFile("Tavirel/Games/" + recordIDText(changed.id) + ".json", encodeRecord(changed));
-    QFile(file).setFileTime(modified, QFileDevice::FileModificationTime);
+    setModified(file, modified);
     QFile::remove(history->folder() + '/' + recordIDText(removed.id) + ".json");
     const GameRecord added = analysed();
     putFile("Tavirel/Games/added.json", encodeRecord(added));
@@ -303,8 +311,7 @@ TEST_F(History, RemovesWhatWritesThatWereCutOffLeftBehind)
     const QString leftover = "Tavirel/Games/" + recordIDText(record.id) + ".json.a1B2c3";
     putFile(leftover, encodeRecord(record).left(30));
     putFile("Tavirel/Games/notes.json.backup", "mine");
-    QFile(support.filePath(leftover))
-        .setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+    setModified(support.filePath(leftover), QDateTime::currentDateTime().addSecs(-60));
 
     restart();
     EXPECT_FALSE(QFile::exists(support.filePath(leftover)));
