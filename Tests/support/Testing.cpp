@@ -10,7 +10,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QThread>
+
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #if defined(__SANITIZE_ADDRESS__)
 // From the sanitizer's runtime, which keeps the heap itself.
@@ -33,6 +39,14 @@ void PrintTo(const QString &text, std::ostream *out)
 void PrintTo(const QByteArray &bytes, std::ostream *out)
 {
     *out << testing::PrintToString(bytes.toStdString());
+}
+
+void tieToTest(QProcess &process)
+{
+    process.setChildProcessModifier([] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        setsid();
+    });
 }
 
 bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit)

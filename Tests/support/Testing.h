@@ -12,6 +12,7 @@
 #include <ostream>
 
 QT_BEGIN_NAMESPACE
+class QProcess;
 void PrintTo(const QString &text, std::ostream *out);
 void PrintTo(const QByteArray &bytes, std::ostream *out);
 QT_END_NAMESPACE
@@ -19,6 +20,11 @@ QT_END_NAMESPACE
 /// Runs the real event loop until `condition` holds. The limit only ends a test that has already failed.
 [[nodiscard]] bool waitUntil(const std::function<bool()> &condition,
                              std::chrono::milliseconds limit = std::chrono::seconds(60));
+
+/// Set before the start: the program ends with the test, and runs in a session of its own. A test may freeze it with
+/// SIGSTOP, and once the test's process group is orphaned (say, the shell that started the tests exits while they
+/// run), the kernel sends every process of a group with a stopped one in it SIGHUP and SIGCONT. That would end it.
+void tieToTest(QProcess &process);
 
 /// Catches the result of one asynchronous call: pass `answer.callback()`, then look at `answer.result`.
 template <typename T>

@@ -55,7 +55,16 @@ struct Program
             return AssertionSuccess();
         // Where they stand tells a worker that never ran from a BlueZ that has gone or answers after all.
         return AssertionFailure() << "the centrals are in states " << int(boardCentral->state()) << " and "
-                                  << int(clockCentral->state()) << ", not " << int(state);
+                                  << int(clockCentral->state()) << ", not " << int(state) << history();
+    }
+
+    /// What the board's side has been through, for a test that fails.
+    std::string history() const
+    {
+        QString lines = "\nThe board's log:";
+        for (const LogEntry &entry : board.log().entries())
+            lines += "\n  " + entry.line();
+        return lines.toStdString();
     }
 
     QStringList logged(std::optional<LogEntry::Kind> kind = {}) const
@@ -96,13 +105,13 @@ protected:
     {
         const Square square = sq("a4") + m_proofs++;
         table.place(square, 'Q');
-        ASSERT_TRUE(program.waitFor(ConnectionState::connected));
-        ASSERT_TRUE(waitUntil([&] { return program.board.board() == table.grid(); }));
+        ASSERT_TRUE(program.waitFor(ConnectionState::connected)) << program.history();
+        ASSERT_TRUE(waitUntil([&] { return program.board.board() == table.grid(); })) << program.history();
 
         LEDGrid pattern;
         pattern[square] = true;
         program.board.showLEDs(pattern);
-        ASSERT_TRUE(waitUntil([&] { return table.lit() == Squares{square}; }));
+        ASSERT_TRUE(waitUntil([&] { return table.lit() == Squares{square}; })) << program.history();
     }
 
     void expectWorkingClock(Program &program)

@@ -3,8 +3,6 @@
 #include "platform/Files.h"
 #include "support/Testing.h"
 
-#include <sys/prctl.h>
-
 #include <csignal>
 
 namespace {
@@ -18,7 +16,7 @@ constexpr auto busConfiguration = R"(<busconfig>
 
 void start(QProcess &process, const QString &program, const QStringList &arguments)
 {
-    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    tieToTest(process);
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForStarted(-1)) << program.toStdString();
 }

@@ -11,8 +11,6 @@
 #include <QLocalSocket>
 #include <QSettings>
 
-#include <sys/prctl.h>
-
 #include <csignal>
 
 using namespace std::chrono_literals;
@@ -86,7 +84,7 @@ void RunningApp::configure(QProcess &process, const QString &driverSocket,
     process.setProgram(m_options.program.isEmpty() ? tests + "/../bin/tavirel" : m_options.program);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardOutputFile(m_folder.filePath("output"), QIODevice::Append);
-    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    tieToTest(process);
 }
 
 void RunningApp::start()

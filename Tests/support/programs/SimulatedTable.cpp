@@ -6,8 +6,6 @@
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 
-#include <sys/prctl.h>
-
 #include <csignal>
 
 namespace {
@@ -16,7 +14,7 @@ constexpr int patienceMs = 60'000;
 
 void startTied(QProcess &process, const QString &program, const QStringList &arguments)
 {
-    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    tieToTest(process);
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForStarted(patienceMs)) << qPrintable(program + ": " + process.errorString());
 }
