@@ -22,8 +22,9 @@ QT_END_NAMESPACE
                              std::chrono::milliseconds limit = std::chrono::seconds(60));
 
 /// Set before the start: the program ends with the test, and runs in a session of its own. A test may freeze it with
-/// SIGSTOP, and once the test's process group is orphaned (say, the shell that started the tests exits while they
-/// run), the kernel sends every process of a group with a stopped one in it SIGHUP and SIGCONT. That would end it.
+/// SIGSTOP, and job control acts on stopped processes: the kernel hangs up and continues those of a process group
+/// that is orphaned when the shell that started the tests exits, and a shell that tidies up its jobs may end them.
+/// Outside the test's session, it is nobody's job.
 void tieToTest(QProcess &process);
 
 /// Catches the result of one asynchronous call: pass `answer.callback()`, then look at `answer.result`.
