@@ -27,7 +27,8 @@ struct LichessRig : SessionRig
     void await(const std::function<bool()> &condition) const
     {
         if (!waitUntil(condition))
-            throw std::runtime_error("Waited in vain after:\n" + board.logTexts().join('\n').toStdString());
+            throw std::runtime_error("Waited in vain after:\n" + board.logTexts().join('\n').toStdString()
+                                     + "\nThe server was asked:\n" + server.requests.join('\n').toStdString());
     }
 
     void awaitLog(const QString &part, int count = 1) const
