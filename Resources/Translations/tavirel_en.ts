@@ -1988,5 +1988,9 @@
         <source>Partien werden gelesen …</source>
         <translation>Reading games …</translation>
     </message>
+    <message>
+        <source>Der Coach antwortet nicht und setzt bis zur nächsten Partie aus – es geht ohne Bewertung weiter.</source>
+        <translation>The coach does not answer and sits out until the next game – play goes on without grades.</translation>
+    </message>
 </context>
 </TS>
