@@ -87,7 +87,8 @@ QHash<QString, GameIndex::Entry> GameIndex::read(const QString &indexFile, const
         Entry entry;
         in >> entry;
         entry.game.opponent = *names.insert(entry.game.opponent);
-        entries.insert(entry.stamp.name, std::move(entry));
+        QString name = entry.stamp.name;
+        entries.emplace(std::move(name), std::move(entry));
     }
     return in.status() == QDataStream::Ok && in.atEnd() ? entries : QHash<QString, Entry>();
 }

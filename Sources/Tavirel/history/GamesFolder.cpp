@@ -115,7 +115,7 @@ GamesFolder::GamesFolder(const QString &applicationSupport) : m_path(application
     QDir().mkpath(m_path);
 }
 
-void GamesFolder::scan(std::stop_token stop, const QString &folder, const QString &indexFile,
+void GamesFolder::scan(const std::stop_token &stop, const QString &folder, const QString &indexFile,
                        const QDateTime &startedAt, const std::function<void(Batch)> &deliver)
 {
     // The index names the folder as it is found, so that another way to it does not count as another folder.

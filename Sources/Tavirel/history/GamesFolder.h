@@ -32,8 +32,8 @@ public:
     /// writes that were cut off before `startedAt` are removed.
     ///
     /// Shares nothing with the folder object, so that it can run on a thread of its own.
-    static void scan(std::stop_token stop, const QString &folder, const QString &indexFile, const QDateTime &startedAt,
-                     const std::function<void(Batch)> &deliver);
+    static void scan(const std::stop_token &stop, const QString &folder, const QString &indexFile,
+                     const QDateTime &startedAt, const std::function<void(Batch)> &deliver);
 
     /// Nothing if the file is gone, damaged or is not that game's any more.
     std::optional<GameRecord> read(const GameSummary &game) const;

@@ -68,10 +68,10 @@ HistoryScreen::HistoryScreen(GameHistory &history, LichessController &session, D
                            Tr::tr("Spiel eine Partie im freien Training, gegen die lokale Engine oder auf Lichess – "
                                   "sie erscheint danach hier, mit Bewertung jedes Zugs.")))
 {
-    addTool(symbolButton(Symbol::folder, Tr::tr("Im Finder zeigen"),
+    addTool(symbolButton(Symbol::folder, Tr::tr("Im Dateimanager zeigen"),
                          [this] { m_desktop.open(QUrl::fromLocalFile(m_history.folder())); })
                 ->borderless()
-                ->withHelp(Tr::tr("Ordner mit den gespeicherten Partien im Finder zeigen")));
+                ->withHelp(Tr::tr("Ordner mit den gespeicherten Partien im Dateimanager zeigen")));
 
     auto *listCard = new Panel(Card::cornerRadius, padded(5, row({m_list})));
     auto *listColumn =
