@@ -1988,5 +1988,13 @@
         <source>Partien werden gelesen …</source>
         <translation>Reading games …</translation>
     </message>
+    <message>
+        <source>Lichess hat die Verbindung ohne Antwort getrennt.</source>
+        <translation>Lichess closed the connection without an answer.</translation>
+    </message>
+    <message>
+        <source>Token ungültig oder abgelaufen. Erstelle auf %1 ein neues Token und melde dich damit an.</source>
+        <translation>The token is invalid or has expired. Create a new one on %1 and log in with it.</translation>
+    </message>
 </context>
 </TS>

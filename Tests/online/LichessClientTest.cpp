@@ -1,6 +1,6 @@
 #include "online/LichessClient.h"
-#include "online/LichessAnswers.h"
 
+#include "online/LichessAnswers.h"
 #include "support/Testing.h"
 #include "support/fakes/VirtualScheduler.h"
 #include "support/servers/LichessServer.h"
@@ -173,8 +173,9 @@ TEST_F(LichessClientTest, ARefusalQuotesTheServerButNeverTheToken)
     }
 
     client = LichessClient(network, serverPause, "lip_revoked");
-    const QString unauthorized = "Token ungültig oder abgelaufen. Erstelle auf 127.0.0.1 ein neues Token und melde dich "
-                                 "damit an.";
+    const QString unauthorized =
+        "Token ungültig oder abgelaufen. Erstelle auf 127.0.0.1 ein neues Token und melde dich "
+        "damit an.";
     EXPECT_EQ(ask<QString>(&LichessClient::username).error(), unauthorized);
     EXPECT_EQ(ask<void>(&LichessClient::seek, 10, 0, false, "white").error(), unauthorized);
     EXPECT_EQ(server.requests.size(), 6) << "nothing is retried";
@@ -274,7 +275,8 @@ TEST_F(LichessClientTest, AHangUpBeforeTheAnswerFailsTheRequestAndSendsItNoMore)
 
     pause(100ms);
     EXPECT_EQ(server.requests.size(), 7) << server.requests.join('\n').toStdString();
-    EXPECT_EQ(ask<QString>(&LichessClient::challengeAI, 2, 600, 5, "white").value(), "game1") << "and may be tried again";
+    EXPECT_EQ(ask<QString>(&LichessClient::challengeAI, 2, 600, 5, "white").value(), "game1")
+        << "and may be tried again";
 }
 
 TEST_F(LichessClientTest, ATypedNameCannotChangeTheRequest)

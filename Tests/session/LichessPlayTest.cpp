@@ -114,8 +114,9 @@ TEST_F(LichessAccount, ATypedTokenIsTrimmedAndKeptOnlyInTheKeychain)
     EXPECT_EQ(logCount(LichessServer::token), 0);
 
     session.connectAccount("lip_wrong", true);
-    EXPECT_EQ(awaitError(), "Anmeldung fehlgeschlagen: Token ungültig oder abgelaufen. Erstelle auf 127.0.0.1 ein neues "
-                            "Token und melde dich damit an.");
+    EXPECT_EQ(awaitError(),
+              "Anmeldung fehlgeschlagen: Token ungültig oder abgelaufen. Erstelle auf 127.0.0.1 ein neues "
+              "Token und melde dich damit an.");
     EXPECT_EQ(session.username(), "Erika");
     EXPECT_THAT(keychain.items, ElementsAre(storedToken));
 }

@@ -324,8 +324,6 @@ Task LichessClient::post(const Path &path, Callback<void> done, std::function<vo
             leaving();
         return client.sendJson(path, Method::post, {}, std::move(done));
     };
-    return afterPause<QJsonObject>(send, [done = std::move(done)](Result<QJsonObject> answer) {
-        done(answer ? Result<void>() : answer.error());
-    });
+    return afterPause<QJsonObject>(
+        send, [done = std::move(done)](Result<QJsonObject> answer) { done(answer ? Result<void>() : answer.error()); });
 }
-

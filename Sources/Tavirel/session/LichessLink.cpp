@@ -159,7 +159,8 @@ void LichessLink::handleGameStart(const QJsonObject &game, const QString &id)
         return;
     }
     if (!takesBoardMoves(game)) {
-        m_context.log.info(QString("Partie %1 wird nicht übernommen: Lichess nimmt darin keine Züge vom Brett an").arg(id));
+        m_context.log.info(
+            QString("Partie %1 wird nicht übernommen: Lichess nimmt darin keine Züge vom Brett an").arg(id));
         return;
     }
     if (const Game *current = m_table.game()) {
