@@ -1989,6 +1989,14 @@
         <translation>Reading games …</translation>
     </message>
     <message>
+        <source>Lichess hat die Verbindung ohne Antwort getrennt.</source>
+        <translation>Lichess closed the connection without an answer.</translation>
+    </message>
+    <message>
+        <source>Token ungültig oder abgelaufen. Erstelle auf %1 ein neues Token und melde dich damit an.</source>
+        <translation>The token is invalid or has expired. Create a new one on %1 and log in with it.</translation>
+    </message>
+    <message>
         <source>Der Coach antwortet nicht und setzt bis zur nächsten Partie aus – es geht ohne Bewertung weiter.</source>
         <translation>The coach does not answer and sits out until the next game – play goes on without grades.</translation>
     </message>
