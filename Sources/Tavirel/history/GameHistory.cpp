@@ -60,14 +60,21 @@ void GameHistory::receive(GamesFolder::Batch batch)
     for (const QString &line : std::as_const(batch.skipped))
         systemLog(line);
 
+    // A copy of a removed game that the reader comes to only now goes the way of the others.
+    for (const GameSummary &game : std::as_const(batch.games)) {
+        if (m_removed.contains(game.id))
+            std::ignore = m_folder.remove(game);
+    }
     // What was saved or removed since the start counts, not what its file said when the reader came to it.
     batch.games.removeIf([this](const GameSummary &game) { return m_touched.contains(game.id); });
     const qsizetype firstNew = m_games.size();
     m_games << batch.games;
     std::ranges::stable_sort(m_games.begin() + m_savedCount, m_games.end(), std::greater(), &GameSummary::date);
     m_isRead = batch.isLast;
-    if (m_isRead)
+    if (m_isRead) {
         m_touched.clear();
+        m_removed.clear();
+    }
 
     // Newest first. Where a copied file repeats an id, the id stands for the first record that has it.
     QSet<QUuid> incomplete;
@@ -106,21 +113,32 @@ Result<void> GameHistory::save(GameRecord record)
 
 Result<void> GameHistory::remove(const QUuid &id)
 {
-    const Result<void> removed = m_folder.remove(id);
-    if (!removed) {
-        systemLog("Partie konnte nicht gelöscht werden: " + removed.error().message);
-        return removed;
+    // Every file that holds the game goes, or a copy of it would bring it back at the next start. What cannot be
+    // removed stays listed.
+    std::optional<Error> failure;
+    if (const Result<void> removed = m_folder.remove(GameSummary{.id = id}); !removed)
+        failure = removed.error();
+    for (qsizetype index = m_games.size() - 1; index >= 0; --index) {
+        if (m_games[index].id != id)
+            continue;
+        if (const Result<void> removed = m_folder.remove(m_games[index]); !removed) {
+            failure = removed.error();
+            continue;
+        }
+        m_games.removeAt(index);
+        m_savedCount -= index < m_savedCount ? 1 : 0;
     }
-    if (isReading())
+    if (failure) {
+        systemLog("Partie konnte nicht gelöscht werden: " + failure->message);
+        emit changed();
+        return *failure;
+    }
+    if (isReading()) {
         m_touched.insert(id);
+        m_removed.insert(id);
+    }
     m_analysis.withdraw(id);
     m_unwritten.remove(id);
-    for (qsizetype index = m_games.size() - 1; index >= 0; --index) {
-        if (m_games[index].id == id) {
-            m_games.removeAt(index);
-            m_savedCount -= index < m_savedCount ? 1 : 0;
-        }
-    }
     emit changed();
     return {};
 }

@@ -51,7 +51,8 @@ public:
     /// The game is listed and analysed even when its file could not be written.
     Result<void> save(GameRecord record);
 
-    /// A game whose file cannot be removed stays listed, since it would be back at the next start.
+    /// Removes every file that holds the game, copies too. A game of which one cannot be removed stays listed, since
+    /// it would be back at the next start.
     Result<void> remove(const QUuid &id);
 
 private:
@@ -70,6 +71,7 @@ private:
 
     /// The games saved or removed while the folder is read, whose files are no longer what counts.
     QSet<QUuid> m_touched;
+    QSet<QUuid> m_removed; ///< of those, the ones removed, whose copies the reader may still come to
     quint64 m_changes = 0;
     bool m_isRead = false;
 

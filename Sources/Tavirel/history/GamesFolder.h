@@ -40,8 +40,8 @@ public:
 
     Result<void> write(const GameRecord &record) const;
 
-    /// Succeeds also if there was no file.
-    Result<void> remove(const QUuid &id) const;
+    /// Removes the file the game was read from. Succeeds also if there was no file.
+    Result<void> remove(const GameSummary &game) const;
 
     QString fileOf(const QUuid &id) const;
 
