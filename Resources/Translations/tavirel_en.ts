@@ -131,8 +131,8 @@
         <translation>1. Create a personal API token on %1 (the scopes “board:play” and “challenge:write” are preselected).</translation>
     </message>
     <message>
-        <source>2. Token hier einfügen. Es wird im macOS-Schlüsselbund gespeichert.</source>
-        <translation>2. Paste the token here. It is kept in the system keychain.</translation>
+        <source>2. Token hier einfügen. Es wird im Schlüsselbund des Systems gespeichert.</source>
+        <translation>2. Paste the token here. It is kept in the system keyring.</translation>
     </message>
     <message>
         <source>a1 leuchten lassen</source>
@@ -844,7 +844,7 @@
         <translation>Higher level</translation>
     </message>
     <message>
-        <source>Im Finder zeigen</source>
+        <source>Im Dateimanager zeigen</source>
         <translation>Show in file manager</translation>
     </message>
     <message numerus="yes">
@@ -887,7 +887,7 @@
         <translation>No board connected – moves are only detected once the board is connected.</translation>
     </message>
     <message>
-        <source>Keine Berechtigung (Systemeinstellungen › Datenschutz › Bluetooth)</source>
+        <source>Keine Berechtigung (Gruppe „bluetooth“ nötig, dann neu anmelden)</source>
         <translation>No permission (join the group “bluetooth”, then log in again)</translation>
     </message>
     <message>
@@ -931,7 +931,7 @@
         <translation>lc0 (for Maia)</translation>
     </message>
     <message>
-        <source>lc0 fehlt – bitte die App neu installieren</source>
+        <source>lc0 fehlt – wie du es baust und einrichtest, steht im README unter „Engines“.</source>
         <translation>lc0 is missing – the README tells how to build and add it, under “Engines”.</translation>
     </message>
     <message>
@@ -1031,7 +1031,7 @@
         <translation>Maia Novice</translation>
     </message>
     <message>
-        <source>Maia-Netz %1 fehlt</source>
+        <source>Maia-Netz %1 fehlt – wohin es gehört, steht im README unter „Engines“.</source>
         <translation>Maia network %1 is missing – the README tells where it goes, under “Engines”.</translation>
     </message>
     <message>
@@ -1140,7 +1140,7 @@
         <translation>not learned yet</translation>
     </message>
     <message>
-        <source>Normale Partie gegen eine Engine auf deinem Mac – ohne Internet, ohne Hilfen.</source>
+        <source>Normale Partie gegen eine Engine auf deinem Computer – ohne Internet, ohne Hilfen.</source>
         <translation>A regular game against an engine on your computer – no internet, no assistance.</translation>
     </message>
     <message>
@@ -1179,7 +1179,7 @@
         <translation>Options</translation>
     </message>
     <message>
-        <source>Ordner mit den gespeicherten Partien im Finder zeigen</source>
+        <source>Ordner mit den gespeicherten Partien im Dateimanager zeigen</source>
         <translation>Show the folder of saved games in the file manager</translation>
     </message>
     <message>
@@ -1333,7 +1333,7 @@
         <translation>Chess clock connected: the lever confirms your move. Press it after your opponent&apos;s move too.</translation>
     </message>
     <message>
-        <source>Schalte dein Brett ein und halte es in die Nähe des Macs.</source>
+        <source>Schalte dein Brett ein und halte es in die Nähe des Computers.</source>
         <translation>Switch on your board and keep it close to the computer.</translation>
     </message>
     <message>
@@ -1465,7 +1465,7 @@
         <translation>Stockfish on the Lichess servers.</translation>
     </message>
     <message>
-        <source>Stockfish fehlt – bitte die App neu installieren</source>
+        <source>Stockfish fehlt – installiere das Paket „stockfish“; mehr im README unter „Engines“.</source>
         <translation>Stockfish is missing – install the package “stockfish”; more in the README under “Engines”.</translation>
     </message>
     <message>
@@ -1987,6 +1987,30 @@
     <message>
         <source>Partien werden gelesen …</source>
         <translation>Reading games …</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>Kein freier Speicherplatz</source>
+        <translation>No free disk space</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt</source>
+        <translation>The disk is read-only</translation>
+    </message>
+    <message>
+        <source>Fehler beim Zugriff auf den Datenträger</source>
+        <translation>The disk could not be accessed</translation>
+    </message>
+    <message>
+        <source>%1 ist zu groß</source>
+        <translation>%1 is too large</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "app/ShellTest.h"
+#include "app/settings/LanguageSetting.h"
 
 #include <QComboBox>
 
@@ -55,10 +56,35 @@ TEST_F(SettingsWindow, TheRetryControlsNeedWhatTheyBuildOn)
 
 TEST_F(SettingsWindow, ALanguageSetElsewhereSelectsNothingAndIsLeftAlone)
 {
-    board.prefs.set("AppleLanguages", QStringList{"fr", "en"});
+    board.prefs.set("language", "fr");
     open("Allgemein");
     EXPECT_EQ(qobject_cast<QComboBox *>(find("Sprache").first().widget)->currentIndex(), -1);
-    EXPECT_THAT(board.prefs.list("AppleLanguages"), testing::ElementsAre("fr", "en"));
+    EXPECT_EQ(board.prefs.text("language"), "fr");
+}
+
+TEST_F(SettingsWindow, AProfileOfAnEarlierVersionKeepsItsLanguageAndOneChosenSinceStays)
+{
+    struct Case
+    {
+        QVariant earlier, chosen;
+        QString read;
+    };
+    const Case cases[] = {
+        {QStringList{"en"}, {}, "en"},
+        {QStringList{"fr", "en"}, {}, "fr"},
+        {QStringList{"en"}, "de", "de"},
+        {{}, "en", "en"},
+        {{}, {}, ""},
+    };
+    for (const Case &given : cases) {
+        board.prefs.set("AppleLanguages", given.earlier);
+        board.prefs.set("language", given.chosen);
+        for (int start = 0; start < 2; ++start)
+            LanguageSetting::takeOverEarlierChoice(board.prefs);
+        EXPECT_EQ(LanguageSetting::read(board.prefs), given.read)
+            << given.earlier.toStringList().join(',').toStdString();
+        EXPECT_FALSE(board.prefs.text("AppleLanguages"));
+    }
 }
 
 TEST_F(SettingsWindow, TheLEDTestLightsA1ForAMomentAlsoWhenTheWindowIsClosed)

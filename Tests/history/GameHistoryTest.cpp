@@ -152,8 +152,9 @@ TEST_F(History, RemovingAGameRemovesEveryFileThatHoldsIt)
     save(doomed);
     save(other);
     putFile("Tavirel/Games/copy.json", encodeRecord(doomed));
+    putFile("Tavirel/Games/another copy.json", encodeRecord(doomed));
     restart();
-    EXPECT_THAT(listed(), ElementsAre(doomed, doomed, other));
+    EXPECT_THAT(listed(), ElementsAre(doomed, doomed, doomed, other));
 
     EXPECT_TRUE(history->remove(doomed.id));
     EXPECT_THAT(listed(), ElementsAre(other));

@@ -104,12 +104,6 @@ TEST(AppLanguage, CountsReadAsOneOnlyForOne)
                                         "Done, with 2 mistakes. Once more, until you get it right?"));
 }
 
-TEST(AppLanguage, GermanSpeaksOfThisSystem)
-{
-    EXPECT_EQ(Tr::tr("Im Finder zeigen"), "Im Dateimanager zeigen");
-    EXPECT_EQ(Tr::tr("Kurze Rochade"), "Kurze Rochade");
-}
-
 TEST(Files, AWriteThatDoesNotFitLeavesTheOldFileWhole)
 {
     const QDir folder(Folders::applicationSupport() + "/new/folder");

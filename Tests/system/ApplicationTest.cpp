@@ -81,13 +81,22 @@ TEST(Application, SpeaksTheChosenLanguageFromTheNextStart)
     ASSERT_TRUE(app.click("English"));
     ASSERT_TRUE(app.click("System default"));
     ASSERT_TRUE(app.quit());
+    EXPECT_FALSE(RunningApp::setting("language").isValid());
+}
+
+TEST(Application, AProfileOfAnEarlierVersionKeepsItsLanguage)
+{
+    RunningApp app({.settings = {{"AppleLanguages", QStringList{"en"}}}});
+    ASSERT_TRUE(app.shows("Free training"));
+    ASSERT_TRUE(app.quit());
+    EXPECT_EQ(RunningApp::setting("language"), "en");
     EXPECT_FALSE(RunningApp::setting("AppleLanguages").isValid());
 }
 
 TEST(Application, StartsWithTheDefaultsWhenItsSettingsAreUnusable)
 {
     RunningApp app({.settings = {{"section", "Training"},
-                                 {"AppleLanguages", QSize(1, 2)},
+                                 {"language", QSize(1, 2)},
                                  {"boardID", "nonsense"},
                                  {"coachEnabled", QStringList{"a", "b"}}}});
     ASSERT_TRUE(app.isChecked("Freies Training"));

@@ -19,8 +19,9 @@ void followColourScheme(ColourSchemeWatcher::Scheme scheme)
 
 } // namespace
 
-void TavirelApp::dress(const Prefs &prefs)
+void TavirelApp::dress(Prefs &prefs)
 {
+    LanguageSetting::takeOverEarlierChoice(prefs);
     AppLanguage::select(QStringList{LanguageSetting::read(prefs)} + QLocale::system().uiLanguages());
     Theme::apply();
     QApplication::setWindowIcon(QIcon(":/tavirel.svg"));

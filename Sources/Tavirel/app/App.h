@@ -15,7 +15,7 @@ class TavirelApp
 {
 public:
     /// Gives the application its language and look. Call it first: texts and widgets take them when they are made.
-    static void dress(const Prefs &prefs);
+    static void dress(Prefs &prefs);
 
     explicit TavirelApp(Prefs &prefs);
 

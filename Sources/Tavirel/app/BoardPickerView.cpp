@@ -23,7 +23,7 @@ BoardPickerView::BoardPickerView(BoardManager &board, QWidget *anchor)
     : Popover(anchor, pickerWidth)
     , m_board(board)
     , m_spinner(new Spinner)
-    , m_hint(paragraph(Tr::tr("Schalte dein Brett ein und halte es in die Nähe des Macs."), Text::callout,
+    , m_hint(paragraph(Tr::tr("Schalte dein Brett ein und halte es in die Nähe des Computers."), Text::callout,
                        Colour::secondary))
     , m_list(column(spacing, {}))
     , m_scroller(new ScrollColumn(m_list))

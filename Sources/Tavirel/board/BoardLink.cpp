@@ -67,7 +67,7 @@ QString BoardLink::bluetoothState() const
     case unsupported:
         return Tr::tr("Nicht unterstützt");
     case unauthorized:
-        return Tr::tr("Keine Berechtigung (Systemeinstellungen › Datenschutz › Bluetooth)");
+        return Tr::tr("Keine Berechtigung (Gruppe „bluetooth“ nötig, dann neu anmelden)");
     case poweredOff:
         return Tr::tr("Ausgeschaltet");
     case poweredOn:

@@ -98,11 +98,12 @@ std::optional<LocalEngine::LevelParams> LocalEngine::stockfishLevelParams() cons
 std::optional<QString> LocalEngine::missing() const
 {
     if (!program()) {
-        return isMaia() ? Tr::tr("lc0 fehlt – bitte die App neu installieren")
-                        : Tr::tr("Stockfish fehlt – bitte die App neu installieren");
+        return isMaia()
+                   ? Tr::tr("lc0 fehlt – wie du es baust und einrichtest, steht im README unter „Engines“.")
+                   : Tr::tr("Stockfish fehlt – installiere das Paket „stockfish“; mehr im README unter „Engines“.");
     }
     if (isMaia() && !QFileInfo::exists(maiaWeights(maiaLevel())))
-        return Tr::tr("Maia-Netz %1 fehlt").arg(maiaLevel());
+        return Tr::tr("Maia-Netz %1 fehlt – wohin es gehört, steht im README unter „Engines“.").arg(maiaLevel());
     return std::nullopt;
 }
 

@@ -36,7 +36,7 @@ QString canonicalName(const QUuid &id)
 }
 
 /// Runs on a thread of its own, so it must share nothing with its caller or the other batches.
-QList<Entry> readEntries(std::stop_token stop, const QString &folder, const QList<FileStamp> &stamps)
+QList<Entry> readEntries(const std::stop_token &stop, const QString &folder, const QList<FileStamp> &stamps)
 {
     RecordDecoder decoder;
     QList<Entry> entries;
@@ -50,7 +50,7 @@ QList<Entry> readEntries(std::stop_token stop, const QString &folder, const QLis
     return entries;
 }
 
-QList<Entry> readAll(std::stop_token stop, const QString &folder, const QList<FileStamp> &stamps)
+QList<Entry> readAll(const std::stop_token &stop, const QString &folder, const QList<FileStamp> &stamps)
 {
     const qsizetype share = stamps.size() / readerThreads + 1;
     std::vector<std::future<QList<Entry>>> parts;
@@ -99,10 +99,29 @@ std::optional<FileStamp> readableStamp(const QString &folder, const FileStamp &e
     return stamp;
 }
 
-GameSummary withFile(GameSummary game, const QString &name)
+void add(Batch &batch, const Entry &entry)
 {
-    game.file = name == canonicalName(game.id) ? QString() : name;
-    return game;
+    batch.games << entry.game;
+    if (entry.stamp.name != canonicalName(entry.game.id))
+        batch.files.insert(entry.game.id, entry.stamp.name);
+}
+
+/// Nothing if the file is not there, or is no record to read.
+std::optional<GameRecord> readNamed(const QString &folder, const QString &name, const QUuid &id)
+{
+    QStringList ignored;
+    const auto entry = Files::stampOf(folder + '/' + name);
+    if (!entry)
+        return std::nullopt;
+    FileStamp named = *entry;
+    named.name = name;
+    if (!readableStamp(QFileInfo(folder).canonicalFilePath(), named, ignored))
+        return std::nullopt;
+    const auto contents = Files::read(folder + '/' + name, GamesFolder::largestRecord);
+    auto record = contents ? RecordDecoder().decode(*contents) : std::nullopt;
+    if (!record || record->id != id)
+        return std::nullopt;
+    return record;
 }
 
 /// The folder's entries, sorted into what the index still knows and what must be read. Clears away leftovers.
@@ -138,15 +157,15 @@ Survey surveyed(const QString &folder, const QString &canonical, const QHash<QSt
 }
 
 /// Reads the files in rounds and hands on what it has every so often, so that a slow first reading shows as it goes.
-QList<Entry> readChanged(std::stop_token stop, const QString &folder, const QList<FileStamp> &changed, Batch &batch,
-                         const std::function<void(Batch)> &deliver)
+QList<Entry> readChanged(const std::stop_token &stop, const QString &folder, const QList<FileStamp> &changed,
+                         Batch &batch, const std::function<void(Batch)> &deliver)
 {
     QList<Entry> read;
     QDeadlineTimer nextBatch(batchInterval);
     for (qsizetype first = 0; first < changed.size() && !stop.stop_requested(); first += filesPerRound) {
-        for (const Entry &entry : readAll(stop, folder, changed.mid(first, filesPerRound))) {
-            read << entry;
-            batch.games << withFile(entry.game, entry.stamp.name);
+        for (Entry &entry : readAll(stop, folder, changed.mid(first, filesPerRound))) {
+            add(batch, entry);
+            read << std::move(entry);
         }
         if (nextBatch.hasExpired()) {
             deliver(std::exchange(batch, {}));
@@ -154,6 +173,15 @@ QList<Entry> readChanged(std::stop_token stop, const QString &folder, const QLis
         }
     }
     return read;
+}
+
+/// Also when the reading was stopped halfway, so that the next start need not read again what this one has. A
+/// damaged index, or one of another folder, reads as empty, and so is written again here.
+void keepIndex(const QString &indexFile, const QString &canonical, const Survey &survey, const QList<Entry> &read,
+               qsizetype indexedCount)
+{
+    if (!read.isEmpty() || survey.known.size() != indexedCount)
+        std::ignore = GameIndex::write(indexFile, canonical, survey.known + read);
 }
 
 } // namespace
@@ -164,7 +192,7 @@ GamesFolder::GamesFolder(const QString &applicationSupport) : m_path(application
     QDir().mkpath(m_path);
 }
 
-void GamesFolder::scan(std::stop_token stop, const QString &folder, const QString &indexFile,
+void GamesFolder::scan(const std::stop_token &stop, const QString &folder, const QString &indexFile,
                        const QDateTime &startedAt, const std::function<void(Batch)> &deliver)
 {
     // The index names the folder as it is found, so that another way to it does not count as another folder.
@@ -175,34 +203,20 @@ void GamesFolder::scan(std::stop_token stop, const QString &folder, const QStrin
 
     Batch batch{.skipped = std::move(survey.skipped)};
     for (const Entry &entry : std::as_const(survey.known))
-        batch.games << withFile(entry.game, entry.stamp.name);
+        add(batch, entry);
     const QList<Entry> read = readChanged(stop, folder, survey.changed, batch, deliver);
-
-    // Also when the program ends halfway, so that the next start need not read again what this one has.
-    const QList<Entry> found = survey.known + read;
-    if (!read.isEmpty() || found.size() != indexed.size())
-        std::ignore = GameIndex::write(indexFile, canonical, found);
+    keepIndex(indexFile, canonical, survey, read, indexed.size());
     if (stop.stop_requested())
         return;
     batch.isLast = true;
     deliver(std::move(batch));
 }
 
-std::optional<GameRecord> GamesFolder::read(const GameSummary &game) const
+std::optional<GameRecord> GamesFolder::read(const QUuid &id, const QStringList &files) const
 {
-    const QString name = game.file.isEmpty() ? canonicalName(game.id) : game.file;
-    QStringList ignored;
-    const auto entry = Files::stampOf(m_path + '/' + name);
-    if (!entry)
-        return std::nullopt;
-    FileStamp named = *entry;
-    named.name = name;
-    if (!readableStamp(QFileInfo(m_path).canonicalFilePath(), named, ignored))
-        return std::nullopt;
-    const auto contents = Files::read(m_path + '/' + name, largestRecord);
-    auto record = contents ? RecordDecoder().decode(*contents) : std::nullopt;
-    if (!record || record->id != game.id)
-        return std::nullopt;
+    auto record = readNamed(m_path, canonicalName(id), id);
+    for (qsizetype index = 0; !record && index < files.size(); ++index)
+        record = readNamed(m_path, files[index], id);
     return record;
 }
 
@@ -215,9 +229,14 @@ Result<void> GamesFolder::write(const GameRecord &record) const
     return Files::write(file, encodeRecord(record));
 }
 
-Result<void> GamesFolder::remove(const GameSummary &game) const
+Result<void> GamesFolder::remove(const QUuid &id, const QStringList &copies) const
 {
-    return Files::remove(m_path + '/' + (game.file.isEmpty() ? canonicalName(game.id) : game.file));
+    Result<void> removed = Files::remove(fileOf(id));
+    for (const QString &copy : copies) {
+        if (Result<void> copyRemoved = Files::remove(m_path + '/' + copy); !copyRemoved)
+            removed = std::move(copyRemoved);
+    }
+    return removed;
 }
 
 QString GamesFolder::fileOf(const QUuid &id) const

@@ -38,7 +38,7 @@ LoginView::LoginView(LichessController &session, Desktop &desktop)
                          "vorausgewählt).")
                       .arg(host)),
         button(Tr::tr("Token auf %1 erstellen …").arg(host), openTokenPage),
-        paragraph(Tr::tr("2. Token hier einfügen. Es wird im macOS-Schlüsselbund gespeichert.")),
+        paragraph(Tr::tr("2. Token hier einfügen. Es wird im Schlüsselbund des Systems gespeichert.")),
         row({token, submit}),
     };
     setLayout(column(8, steps));

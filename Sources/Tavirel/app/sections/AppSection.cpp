@@ -80,7 +80,7 @@ QString sectionSummary(AppSection section)
     case AppSection::endgames:
         return Tr::tr("Standard-Endspiele wie König und Dame gegen König oder die Lucena-Stellung gegen Stockfish.");
     case AppSection::playLocal:
-        return Tr::tr("Normale Partie gegen eine Engine auf deinem Mac – ohne Internet, ohne Hilfen.");
+        return Tr::tr("Normale Partie gegen eine Engine auf deinem Computer – ohne Internet, ohne Hilfen.");
     case AppSection::lichess:
         return Tr::tr("Partie über dein Lichess-Konto gegen Stockfish, Bots oder echte Gegner.");
     case AppSection::chesscom:

@@ -4,17 +4,27 @@
 
 namespace {
 
-/// Holds a list of languages in order of preference, of which only the first counts.
-constexpr auto settingsKey = "AppleLanguages";
+constexpr auto settingsKey = "language";
+constexpr auto earlierKey = "AppleLanguages";
 
 } // namespace
 
 QString LanguageSetting::read(const Prefs &prefs)
 {
-    return prefs.list(settingsKey).value(0);
+    return prefs.text(settingsKey).value_or(QString());
 }
 
 void LanguageSetting::write(Prefs &prefs, const QString &language)
 {
-    prefs.set(settingsKey, language.isEmpty() ? QVariant() : QStringList{language});
+    prefs.set(settingsKey, language.isEmpty() ? QVariant() : language);
+}
+
+void LanguageSetting::takeOverEarlierChoice(Prefs &prefs)
+{
+    const QStringList earlier = prefs.list(earlierKey);
+    if (earlier.isEmpty())
+        return;
+    if (!prefs.text(settingsKey))
+        write(prefs, earlier.first());
+    prefs.set(earlierKey, QVariant());
 }

@@ -68,10 +68,10 @@ HistoryScreen::HistoryScreen(GameHistory &history, LichessController &session, D
                            Tr::tr("Spiel eine Partie im freien Training, gegen die lokale Engine oder auf Lichess – "
                                   "sie erscheint danach hier, mit Bewertung jedes Zugs.")))
 {
-    addTool(symbolButton(Symbol::folder, Tr::tr("Im Finder zeigen"),
+    addTool(symbolButton(Symbol::folder, Tr::tr("Im Dateimanager zeigen"),
                          [this] { m_desktop.open(QUrl::fromLocalFile(m_history.folder())); })
                 ->borderless()
-                ->withHelp(Tr::tr("Ordner mit den gespeicherten Partien im Finder zeigen")));
+                ->withHelp(Tr::tr("Ordner mit den gespeicherten Partien im Dateimanager zeigen")));
 
     auto *listCard = new Panel(Card::cornerRadius, padded(5, row({m_list})));
     auto *listColumn =
@@ -120,9 +120,9 @@ void HistoryScreen::refreshReplay()
     const GameSummary *game = m_selected ? m_history.find(*m_selected) : nullptr;
     if (!game) {
         m_open.reset();
-    } else if (!m_open || m_open->id != game->id || m_openVersion != game->version) {
+    } else if (!m_open || m_open->id != game->id || m_openChange != m_history.changeOf(game->id)) {
         m_open = m_history.record(game->id);
-        m_openVersion = game->version;
+        m_openChange = m_history.changeOf(game->id);
     }
     const GameRecord *record = m_open ? &*m_open : nullptr;
     if (m_replay && (!record || record->id != m_replay->record().id))
