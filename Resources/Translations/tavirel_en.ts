@@ -1989,6 +1989,14 @@
         <translation>Reading games …</translation>
     </message>
     <message>
+        <source>Lichess hat die Verbindung ohne Antwort getrennt.</source>
+        <translation>Lichess closed the connection without an answer.</translation>
+    </message>
+    <message>
+        <source>Token ungültig oder abgelaufen. Erstelle auf %1 ein neues Token und melde dich damit an.</source>
+        <translation>The token is invalid or has expired. Create a new one on %1 and log in with it.</translation>
+    </message>
+    <message>
         <source>%1 ist keine gewöhnliche Datei</source>
         <translation>%1 is not a regular file</translation>
     </message>
