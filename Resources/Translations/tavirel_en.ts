@@ -1997,6 +1997,30 @@
         <translation>The token is invalid or has expired. Create a new one on %1 and log in with it.</translation>
     </message>
     <message>
+        <source>%1 ist keine gewöhnliche Datei</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>Kein freier Speicherplatz</source>
+        <translation>No free disk space</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt</source>
+        <translation>The disk is read-only</translation>
+    </message>
+    <message>
+        <source>Fehler beim Zugriff auf den Datenträger</source>
+        <translation>The disk could not be accessed</translation>
+    </message>
+    <message>
+        <source>%1 ist zu groß</source>
+        <translation>%1 is too large</translation>
+    </message>
+    <message>
         <source>Der Coach antwortet nicht und setzt bis zur nächsten Partie aus – es geht ohne Bewertung weiter.</source>
         <translation>The coach does not answer and sits out until the next game – play goes on without grades.</translation>
     </message>
