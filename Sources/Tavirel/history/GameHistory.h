@@ -39,6 +39,10 @@ public:
     /// The whole game, from its file. Nothing if it is not listed, or its file is gone or damaged since.
     std::optional<GameRecord> record(const QUuid &id) const;
 
+    /// Which change in this run made the game as it is listed, to tell whether it is still as it was when it was read;
+    /// 0 for a game as its file had it at the start.
+    quint64 changeOf(const QUuid &id) const { return m_changeOf.value(id); }
+
     /// Whether the game waits for its analysis or is under it.
     bool isAnalyzing(const QUuid &id) const { return m_analysis.contains(id); }
 
@@ -51,11 +55,13 @@ public:
     /// The game is listed and analysed even when its file could not be written.
     Result<void> save(GameRecord record);
 
-    /// A game whose file cannot be removed stays listed, since it would be back at the next start.
+    /// Removes every file that holds the game, copies too. A game of which one cannot be removed stays listed, since
+    /// it would be back at the next start.
     Result<void> remove(const QUuid &id);
 
 private:
     void receive(GamesFolder::Batch batch);
+    void merge(QList<GameSummary> games);
     void storeEvals(const QUuid &id, const QList<std::optional<GameRecord::Eval>> &evals);
     void put(const GameRecord &record);
     Result<void> write(const GameRecord &record);
@@ -65,11 +71,16 @@ private:
     QList<GameSummary> m_games;
     qsizetype m_savedCount = 0; ///< the first games, saved since the start; the others are sorted by date
 
+    // What is kept of a game for this run alone, apart from the summaries.
+    QMultiHash<QUuid, QString> m_files; ///< of the games whose files are not named by their id, copies among them
+    QHash<QUuid, quint64> m_changeOf;   ///< of the games saved or analysed in this run
+
     /// Records whose files could not be written, which are kept whole until a write succeeds.
     QHash<QUuid, GameRecord> m_unwritten;
 
     /// The games saved or removed while the folder is read, whose files are no longer what counts.
     QSet<QUuid> m_touched;
+    QSet<QUuid> m_removed; ///< of those, the ones removed, whose copies the reader may still come to
     quint64 m_changes = 0;
     bool m_isRead = false;
 
