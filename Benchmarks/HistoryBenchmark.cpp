@@ -1,4 +1,5 @@
 #include "history/GameHistory.h"
+#include "history/GameIndex.h"
 #include "history/views/GameList.h"
 #include "history/views/HistoryView.h"
 #include "support/Records.h"
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QShortcut>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -141,6 +143,74 @@ struct HistoryPage
     GameHistory history;
     std::optional<HistoryScreen> screen;
 };
+
+/// The longest that the main thread is busy at a time, while it is otherwise idle.
+class StallWatch
+{
+public:
+    StallWatch()
+    {
+        m_beat.setInterval(0);
+        m_beat.callOnTimeout([this] {
+            const double milliseconds = millisecondsSince(m_since);
+            m_longest = std::max(m_longest, milliseconds);
+            m_overFrame += milliseconds > 16 ? 1 : 0;
+            m_since.restart();
+        });
+        m_since.start();
+        m_beat.start();
+    }
+
+    double longestMilliseconds() const { return m_longest; }
+    int overFrame() const { return m_overFrame; }
+
+private:
+    QTimer m_beat;
+    QElapsedTimer m_since;
+    double m_longest = 0;
+    int m_overFrame = 0;
+};
+
+/// The first reading of years of games with the history page open, which shows each batch as it comes: the longest
+/// time that the window cannot answer, and how often that is more than a frame of 16 ms. Without the index, every file
+/// is opened; with it, few are. Target: no stall over 16 ms, and with the index all counted within 0.5 s.
+void readWithoutStalls(benchmark::State &state)
+{
+    const QString folder = yearsOfGames(int(state.range(0)));
+    const bool withIndex = state.range(1) != 0;
+    SessionRig rig;
+    Theme::apply();
+    for ([[maybe_unused]] auto iteration : state) {
+        const QString index = GameIndex::fileFor(Folders::cache(), GamesFolder(folder).path());
+        if (withIndex)
+            readAll(GameHistory(rig.scheduler, rig.historyEngines, folder));
+        else
+            QFile::remove(index);
+
+        const double before = allocatedMegabytes();
+        QElapsedTimer clock;
+        clock.start();
+        GameHistory history(rig.scheduler, rig.historyEngines, folder);
+        HistoryScreen screen(history, rig.session, rig.desktop);
+        screen.resize(1210, 900);
+        screen.show();
+        const StallWatch watch;
+        readAll(history);
+        state.SetIterationTime(millisecondsSince(clock) / 1e3);
+        HistoryPage::settle();
+
+        state.counters["longestStallMs"] = watch.longestMilliseconds();
+        state.counters["overFrame"] = watch.overFrame();
+        state.counters["MB"] = allocatedMegabytes() - before;
+        state.counters["games"] = static_cast<double>(history.games().size());
+    }
+}
+BENCHMARK(readWithoutStalls)
+    ->ArgsProduct({{200000}, {0, 1}})
+    ->ArgNames({"games", "index"})
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// Target: under 100 ms, and with 50,000 games no slower than with 5,000.
 void openHistory(benchmark::State &state)

@@ -1992,5 +1992,13 @@
         <source>Statt Maia spielt Stockfish in ähnlicher Stärke. %1</source>
         <translation>Stockfish of a similar strength plays instead of Maia. %1</translation>
     </message>
+    <message>
+        <source>Lichess hat die Verbindung ohne Antwort getrennt.</source>
+        <translation>Lichess closed the connection without an answer.</translation>
+    </message>
+    <message>
+        <source>Token ungültig oder abgelaufen. Erstelle auf %1 ein neues Token und melde dich damit an.</source>
+        <translation>The token is invalid or has expired. Create a new one on %1 and log in with it.</translation>
+    </message>
 </context>
 </TS>

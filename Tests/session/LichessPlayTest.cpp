@@ -114,7 +114,9 @@ TEST_F(LichessAccount, ATypedTokenIsTrimmedAndKeptOnlyInTheKeychain)
     EXPECT_EQ(logCount(LichessServer::token), 0);
 
     session.connectAccount("lip_wrong", true);
-    EXPECT_EQ(awaitError(), R"(Anmeldung fehlgeschlagen: Lichess antwortet mit HTTP 401: {"error":"No such token"})");
+    EXPECT_EQ(awaitError(),
+              "Anmeldung fehlgeschlagen: Token ungültig oder abgelaufen. Erstelle auf 127.0.0.1 ein neues "
+              "Token und melde dich damit an.");
     EXPECT_EQ(session.username(), "Erika");
     EXPECT_THAT(keychain.items, ElementsAre(storedToken));
 }
@@ -490,6 +492,9 @@ TEST_F(LichessAccount, AGameOfOtherRulesIsLeftAlone)
     awaitLog("Partie fischer (Chess960) wird nicht übernommen");
     server.sendEvent({{"type", "gameStart"}, {"game", QJsonObject{{"id", "crazy"}, {"variant", "crazyhouse"}}}});
     awaitLog("Partie crazy (crazyhouse) wird nicht übernommen");
+    const QJsonObject bullet{{"id", "bullet"}, {"variant", "standard"}, {"compat", QJsonObject{{"board", false}}}};
+    server.sendEvent({{"type", "gameStart"}, {"game", bullet}});
+    awaitLog("Partie bullet wird nicht übernommen: Lichess nimmt darin keine Züge vom Brett an");
 
     EXPECT_EQ(session.phase(), GamePhase::idle);
     EXPECT_EQ(server.count("/game/stream/"), 0);
@@ -654,10 +659,12 @@ TEST_F(LichessPlay, AfterTooManyRequestsARefusedMoveAndTheGameStreamWaitAMinute)
     EXPECT_EQ(sync(), (BoardSync{Sync::sending, "e2e4"}));
     EXPECT_EQ(server.count("/move/"), 1);
     EXPECT_EQ(server.count("/game/stream/"), 1);
+    EXPECT_EQ(logCount("Sende Zug e2e4"), 1) << "the move waits to be sent again";
 
     wait(1s);
     await([&] { return game().ply() == 2; });
     EXPECT_EQ(server.count("/move/"), 2);
+    EXPECT_EQ(logCount("Sende Zug e2e4"), 2);
     followOpponent();
     exchange("g1f3", "b8c6");
 }

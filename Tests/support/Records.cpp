@@ -32,10 +32,33 @@ QList<std::optional<GameRecord::Eval>> evalsOf(const QList<double> &shares)
     return evals;
 }
 
+namespace {
+
+/// Against one of the engines, or online against one of the few hundred people that someone meets in years.
+void chooseOpponent(QRandomGenerator &random, GameRecord &record)
+{
+    QList<LocalEngine> engines = LocalEngine::stockfishOptions();
+    engines << LocalEngine::maiaOptions();
+    const LocalEngine engine = engines.at(random.bounded(int(engines.size())));
+    record.engineKey = engine.key();
+    if (record.kind != GameRecord::Kind::lichess) {
+        record.opponent = engine.label();
+        return;
+    }
+    static const QStringList first{"Anna", "Bruno", "Chess", "Dame", "Elo", "Fianchetto", "Gambit", "Hydra"};
+    static const QStringList second{"Blitz", "Fuchs", "Knight", "Turm", "Zug", "Matt", "Bauer", "Läufer"};
+    record.opponent = first.at(random.bounded(int(first.size()))) + second.at(random.bounded(int(second.size())))
+                      + QString::number(random.bounded(6));
+    record.lichessID = QString::number(random.generate64(), 36).left(8);
+}
+
+} // namespace
+
 GameRecord analysedRecord(QRandomGenerator &random, const QStringList &moves)
 {
     GameRecord record = recordOf(moves.join(' '));
     record.kind = static_cast<GameRecord::Kind>(random.bounded(3));
+    chooseOpponent(random, record);
     record.myWhite = random.bounded(2) == 0;
     record.result = QStringList{"1-0", "0-1", "1/2-1/2"}.at(random.bounded(3));
 

@@ -200,7 +200,7 @@ TEST(LichessLogin, LastsAcrossStartsInTheKeyringAloneUntilLoggingOut)
     const LichessServer server;
     RunningApp app({.settings = {{"section", "lichess"}}});
     logIn(app, "lip_mistyped");
-    ASSERT_TRUE(app.shows("Anmeldung fehlgeschlagen: Lichess antwortet mit HTTP 401"));
+    ASSERT_TRUE(app.shows("Anmeldung fehlgeschlagen: Token ungültig oder abgelaufen"));
     logIn(app);
     ASSERT_TRUE(app.shows("Erika"));
     ASSERT_TRUE(waitUntil([&] { return keyring.holdsItems(); }));

@@ -29,7 +29,12 @@ GameHistory::GameHistory(Scheduler &scheduler, ProcessLauncher &launcher, const 
         emit changed();
     });
 
-    const auto deliver = [this](GamesFolder::Batch batch) {
+    // Sorted where it is read, so that the window need only merge it into what it has. The games against one opponent
+    // share the text of the name, which each file has of its own.
+    const auto deliver = [this, names = QSet<QString>()](GamesFolder::Batch batch) mutable {
+        for (GameSummary &game : batch.games)
+            game.opponent = *names.insert(game.opponent);
+        std::ranges::stable_sort(batch.games, std::greater(), &GameSummary::date);
         QMetaObject::invokeMethod(
             this, [this, batch = std::move(batch)]() mutable { receive(std::move(batch)); }, Qt::QueuedConnection);
     };
@@ -49,10 +54,9 @@ std::optional<GameRecord> GameHistory::record(const QUuid &id) const
     if (const auto unwritten = m_unwritten.constFind(id); unwritten != m_unwritten.constEnd())
         return *unwritten;
     // While the folder is read, a game that is not listed yet may still have its file.
-    const GameSummary *game = find(id);
-    if (!game && isReading())
-        return m_folder.read(GameSummary{.id = id});
-    return game ? m_folder.read(*game) : std::nullopt;
+    if (!isReading() && !contains(id))
+        return std::nullopt;
+    return m_folder.read(id, m_files.value(id));
 }
 
 void GameHistory::receive(GamesFolder::Batch batch)
@@ -62,28 +66,38 @@ void GameHistory::receive(GamesFolder::Batch batch)
 
     // What was saved or removed since the start counts, not what its file said when the reader came to it.
     batch.games.removeIf([this](const GameSummary &game) { return m_touched.contains(game.id); });
-    const qsizetype firstNew = m_games.size();
-    m_games << batch.games;
-    std::ranges::stable_sort(m_games.begin() + m_savedCount, m_games.end(), std::greater(), &GameSummary::date);
+    for (const auto &[id, file] : batch.files.asKeyValueRange()) {
+        if (!m_touched.contains(id) && !m_files.contains(id))
+            m_files.insert(id, file);
+    }
     m_isRead = batch.isLast;
     if (m_isRead)
         m_touched.clear();
 
-    // Newest first. Where a copied file repeats an id, the id stands for the first record that has it.
-    QSet<QUuid> incomplete;
+    // Newest first.
     for (const GameSummary &game : std::as_const(batch.games)) {
         if (!game.hasCompleteEvals)
-            incomplete.insert(game.id);
-    }
-    QSet<QUuid> seen;
-    for (qsizetype index = 0; index < m_games.size() && !incomplete.isEmpty(); ++index) {
-        const GameSummary &game = m_games[index];
-        if (!seen.contains(game.id) && !game.hasCompleteEvals && incomplete.contains(game.id))
             m_analysis.enqueue(game.id);
-        seen.insert(game.id);
     }
-    if (m_games.size() != firstNew || m_isRead)
+    if (!batch.games.isEmpty() || m_isRead) {
+        merge(std::move(batch.games));
         emit changed();
+    }
+}
+
+// Into the games read before, newest first; of two with the same date, the one that came first stays first.
+void GameHistory::merge(QList<GameSummary> games)
+{
+    if (games.isEmpty())
+        return;
+    QList<GameSummary> merged;
+    merged.reserve(m_games.size() + games.size());
+    const auto read = m_games.begin() + m_savedCount;
+    std::move(m_games.begin(), read, std::back_inserter(merged));
+    std::ranges::merge(std::make_move_iterator(read), std::make_move_iterator(m_games.end()),
+                       std::make_move_iterator(games.begin()), std::make_move_iterator(games.end()),
+                       std::back_inserter(merged), std::greater(), &GameSummary::date, &GameSummary::date);
+    m_games = std::move(merged);
 }
 
 Result<void> GameHistory::save(GameRecord record)
@@ -115,6 +129,8 @@ Result<void> GameHistory::remove(const QUuid &id)
         m_touched.insert(id);
     m_analysis.withdraw(id);
     m_unwritten.remove(id);
+    m_files.remove(id);
+    m_changeOf.remove(id);
     for (qsizetype index = m_games.size() - 1; index >= 0; --index) {
         if (m_games[index].id == id) {
             m_games.removeAt(index);
@@ -143,8 +159,8 @@ void GameHistory::storeEvals(const QUuid &id, const QList<std::optional<GameReco
 // In place of its earlier version, or at the top.
 void GameHistory::put(const GameRecord &record)
 {
-    GameSummary game = GameSummary::of(record);
-    game.version = ++m_changes;
+    const GameSummary game = GameSummary::of(record);
+    m_changeOf.insert(record.id, ++m_changes);
     const auto earlier = std::ranges::find(m_games, record.id, &GameSummary::id);
     if (earlier == m_games.end()) {
         m_games.prepend(game);

@@ -39,6 +39,10 @@ public:
     /// The whole game, from its file. Nothing if it is not listed, or its file is gone or damaged since.
     std::optional<GameRecord> record(const QUuid &id) const;
 
+    /// Which change in this run made the game as it is listed, to tell whether it is still as it was when it was read;
+    /// 0 for a game as its file had it at the start.
+    quint64 changeOf(const QUuid &id) const { return m_changeOf.value(id); }
+
     /// Whether the game waits for its analysis or is under it.
     bool isAnalyzing(const QUuid &id) const { return m_analysis.contains(id); }
 
@@ -56,6 +60,7 @@ public:
 
 private:
     void receive(GamesFolder::Batch batch);
+    void merge(QList<GameSummary> games);
     void storeEvals(const QUuid &id, const QList<std::optional<GameRecord::Eval>> &evals);
     void put(const GameRecord &record);
     Result<void> write(const GameRecord &record);
@@ -64,6 +69,10 @@ private:
     QString m_indexFile;
     QList<GameSummary> m_games;
     qsizetype m_savedCount = 0; ///< the first games, saved since the start; the others are sorted by date
+
+    // What is kept of a game for this run alone, apart from the summaries.
+    QHash<QUuid, QString> m_files;    ///< of the games whose file is not named by their id
+    QHash<QUuid, quint64> m_changeOf; ///< of the games saved or analysed in this run
 
     /// Records whose files could not be written, which are kept whole until a write succeeds.
     QHash<QUuid, GameRecord> m_unwritten;

@@ -5,48 +5,73 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QIODevice>
-#include <QSet>
 
 namespace {
 
-// Raised whenever what is kept of a game changes, so that an older index is worked out anew.
 constexpr quint32 signature = 0x54474958; // "TGIX"
-constexpr quint32 formatVersion = 1;
 constexpr auto checksumKind = QCryptographicHash::Sha1;
 
 // Far more than the summaries of a lifetime of games take, which is some ten megabytes.
 constexpr qint64 largestIndex = qint64(512) << 20;
 
-QDataStream &operator<<(QDataStream &out, const GameIndex::Entry &entry)
+/// The names of the opponents, each once, since thousands of games are played against the same few. A game refers
+/// to its opponent by the name's place in the list.
+using Names = QList<QString>;
+
+void writeStamp(QDataStream &out, const FileStamp &stamp)
 {
-    const FileStamp &stamp = entry.stamp;
-    const GameSummary &game = entry.game;
-    return out << stamp.name << qint8(stamp.type) << stamp.size << stamp.modified << stamp.changed << stamp.inode
-               << game.id << game.date << qint8(game.kind) << qint8(game.outcome) << game.opponent << game.myWhite
-               << game.hasCompleteEvals << qint32(game.plies) << game.accuracy.has_value() << game.accuracy.value_or(0)
-               << qint32(game.inaccuracies) << qint32(game.mistakes) << qint32(game.blunders);
+    out << stamp.name << qint8(stamp.type) << stamp.size << stamp.modified << stamp.changed << stamp.inode;
 }
 
-QDataStream &operator>>(QDataStream &in, GameIndex::Entry &entry)
+void readStamp(QDataStream &in, FileStamp &stamp)
 {
-    FileStamp &stamp = entry.stamp;
-    GameSummary &game = entry.game;
-    qint8 type = 0, kind = 0, outcome = 0;
-    qint32 plies = 0, inaccuracies = 0, mistakes = 0, blunders = 0;
+    qint8 type = 0;
+    in >> stamp.name >> type >> stamp.size >> stamp.modified >> stamp.changed >> stamp.inode;
+    stamp.type = FileStamp::Type(std::clamp<qint8>(type, 0, qint8(FileStamp::Type::other)));
+}
+
+// Every field of a summary is named here, so that one more does not compile until it is kept, and with it the
+// version raised.
+void writeGame(QDataStream &out, const GameSummary &game, const QHash<QString, qint32> &places)
+{
+    const auto &[id, date, opponent, accuracy, plies, inaccuracies, mistakes, blunders, kind, outcome, myWhite,
+                 hasCompleteEvals] = game;
+    out << id << date.toMSecsSinceEpoch() << places.value(opponent) << accuracy.has_value() << accuracy.value_or(0)
+        << plies << inaccuracies << mistakes << blunders << quint8(kind) << quint8(outcome) << myWhite
+        << hasCompleteEvals;
+}
+
+void readGame(QDataStream &in, GameSummary &game, const Names &names)
+{
+    auto &[id, date, opponent, accuracy, plies, inaccuracies, mistakes, blunders, kind, outcome, myWhite,
+           hasCompleteEvals] = game;
+    qint64 milliseconds = 0;
+    qint32 place = 0;
     bool hasAccuracy = false;
-    double accuracy = 0;
-    in >> stamp.name >> type >> stamp.size >> stamp.modified >> stamp.changed >> stamp.inode >> game.id >> game.date
-        >> kind >> outcome >> game.opponent >> game.myWhite >> game.hasCompleteEvals >> plies >> hasAccuracy >> accuracy
-        >> inaccuracies >> mistakes >> blunders;
-    stamp.type = FileStamp::Type(type);
-    game.kind = GameRecord::Kind(std::clamp<qint8>(kind, 0, qint8(GameRecord::Kind::lichess)));
-    game.outcome = GameRecord::Outcome(std::clamp<qint8>(outcome, 0, qint8(GameRecord::Outcome::unfinished)));
-    game.plies = plies;
-    game.accuracy = hasAccuracy ? std::optional(accuracy) : std::nullopt;
-    game.inaccuracies = inaccuracies;
-    game.mistakes = mistakes;
-    game.blunders = blunders;
-    return in;
+    double accuracyValue = 0;
+    quint8 kindValue = 0, outcomeValue = 0;
+    in >> id >> milliseconds >> place >> hasAccuracy >> accuracyValue >> plies >> inaccuracies >> mistakes >> blunders
+        >> kindValue >> outcomeValue >> myWhite >> hasCompleteEvals;
+    date = QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC);
+    if (place < 0 || place >= names.size())
+        in.setStatus(QDataStream::ReadCorruptData);
+    else
+        opponent = names[place];
+    accuracy = hasAccuracy ? std::optional(accuracyValue) : std::nullopt;
+    kind = GameRecord::Kind(std::min(kindValue, quint8(GameRecord::Kind::lichess)));
+    outcome = GameRecord::Outcome(std::min(outcomeValue, quint8(GameRecord::Outcome::unfinished)));
+}
+
+Names namesOf(const QList<GameIndex::Entry> &entries, QHash<QString, qint32> &places)
+{
+    Names names;
+    for (const GameIndex::Entry &entry : entries) {
+        if (!places.contains(entry.game.opponent)) {
+            places.insert(entry.game.opponent, qint32(names.size()));
+            names << entry.game.opponent;
+        }
+    }
+    return names;
 }
 
 } // namespace
@@ -77,16 +102,17 @@ QHash<QString, GameIndex::Entry> GameIndex::read(const QString &indexFile, const
     QString folder;
     qint64 count = 0;
     in >> readSignature >> readVersion >> folder >> count;
-    if (readSignature != signature || readVersion != formatVersion || folder != gamesFolder || count < 0)
+    if (readSignature != signature || readVersion != GameIndex::formatVersion || folder != gamesFolder || count < 0)
         return {};
 
-    // Thousands of games are played against the same few opponents.
-    QSet<QString> names;
+    Names names;
+    in >> names;
     QHash<QString, Entry> entries;
+    entries.reserve(std::min<qint64>(count, body.size() / 64));
     for (qint64 index = 0; index < count && in.status() == QDataStream::Ok; ++index) {
         Entry entry;
-        in >> entry;
-        entry.game.opponent = *names.insert(entry.game.opponent);
+        readStamp(in, entry.stamp);
+        readGame(in, entry.game, names);
         QString name = entry.stamp.name;
         entries.emplace(std::move(name), std::move(entry));
     }
@@ -98,8 +124,11 @@ Result<void> GameIndex::write(const QString &indexFile, const QString &gamesFold
     QByteArray body;
     QDataStream out(&body, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_4);
-    out << signature << formatVersion << gamesFolder << qint64(entries.size());
-    for (const Entry &entry : entries)
-        out << entry;
+    QHash<QString, qint32> places;
+    out << signature << GameIndex::formatVersion << gamesFolder << qint64(entries.size()) << namesOf(entries, places);
+    for (const Entry &entry : entries) {
+        writeStamp(out, entry.stamp);
+        writeGame(out, entry.game, places);
+    }
     return Files::write(indexFile, body + QCryptographicHash::hash(body, checksumKind));
 }

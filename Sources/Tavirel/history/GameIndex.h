@@ -11,6 +11,9 @@
 /// worked out from them again whenever it does not match them.
 namespace GameIndex {
 
+/// Raised whenever what is kept of a game changes, so that an index of an earlier version is worked out anew.
+constexpr quint32 formatVersion = 2;
+
 struct Entry
 {
     FileStamp stamp; ///< of the record's file, under its name in the folder

@@ -14,8 +14,8 @@
 /// A record may come from a damaged file, so nothing here relies on legal moves or on the length of `evals`.
 struct GameRecord
 {
-    enum class Kind { training, game, lichess };
-    enum class Outcome { win, draw, loss, unfinished };
+    enum class Kind : quint8 { training, game, lichess };
+    enum class Outcome : quint8 { win, draw, loss, unfinished };
     using Eval = PositionEval;
 
     QUuid id = QUuid::createUuid();

@@ -5,16 +5,16 @@ GameSummary GameSummary::of(const GameRecord &record)
     return {
         .id = record.id,
         .date = record.date,
-        .kind = record.kind,
-        .outcome = record.outcome(),
         .opponent = record.opponent,
-        .myWhite = record.myWhite,
-        .hasCompleteEvals = record.hasCompleteEvals(),
-        .plies = int(record.moves.size()),
         .accuracy = record.accuracy(record.myWhite),
+        .plies = qint32(record.moves.size()),
         .inaccuracies = record.count(MoveGrade::inaccuracy),
         .mistakes = record.count(MoveGrade::mistake),
         .blunders = record.count(MoveGrade::blunder),
+        .kind = record.kind,
+        .outcome = record.outcome(),
+        .myWhite = record.myWhite,
+        .hasCompleteEvals = record.hasCompleteEvals(),
     };
 }
 

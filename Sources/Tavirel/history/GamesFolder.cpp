@@ -101,10 +101,29 @@ std::optional<FileStamp> readableStamp(const QString &folder, const FileStamp &e
     return stamp;
 }
 
-GameSummary withFile(GameSummary game, const QString &name)
+void add(GamesFolder::Batch &batch, const Entry &entry)
 {
-    game.file = name == canonicalName(game.id) ? QString() : name;
-    return game;
+    batch.games << entry.game;
+    if (entry.stamp.name != canonicalName(entry.game.id))
+        batch.files.insert(entry.game.id, entry.stamp.name);
+}
+
+/// Nothing if the file is not there, or is no record to read.
+std::optional<GameRecord> readNamed(const QString &folder, const QString &name, const QUuid &id)
+{
+    QStringList ignored;
+    const auto entry = Files::stampOf(folder + '/' + name);
+    if (!entry)
+        return std::nullopt;
+    FileStamp named = *entry;
+    named.name = name;
+    if (!readableStamp(QFileInfo(folder).canonicalFilePath(), named, ignored))
+        return std::nullopt;
+    const auto contents = readBounded(folder + '/' + name);
+    auto record = contents ? RecordDecoder().decode(*contents) : std::nullopt;
+    if (!record || record->id != id)
+        return std::nullopt;
+    return record;
 }
 
 } // namespace
@@ -145,13 +164,13 @@ void GamesFolder::scan(const std::stop_token &stop, const QString &folder, const
             changed << *stamp;
     }
     for (const Entry &entry : std::as_const(found))
-        batch.games << withFile(entry.game, entry.stamp.name);
+        add(batch, entry);
 
     QDeadlineTimer nextBatch(batchInterval);
     for (qsizetype first = 0; first < changed.size() && !stop.stop_requested(); first += filesPerRound) {
         for (const Entry &entry : readAll(folder, changed.mid(first, filesPerRound))) {
             found << entry;
-            batch.games << withFile(entry.game, entry.stamp.name);
+            add(batch, entry);
         }
         if (nextBatch.hasExpired()) {
             deliver(std::exchange(batch, {}));
@@ -168,21 +187,11 @@ void GamesFolder::scan(const std::stop_token &stop, const QString &folder, const
     deliver(std::move(batch));
 }
 
-std::optional<GameRecord> GamesFolder::read(const GameSummary &game) const
+std::optional<GameRecord> GamesFolder::read(const QUuid &id, const QString &file) const
 {
-    const QString name = game.file.isEmpty() ? canonicalName(game.id) : game.file;
-    QStringList ignored;
-    const auto entry = Files::stampOf(m_path + '/' + name);
-    if (!entry)
-        return std::nullopt;
-    FileStamp named = *entry;
-    named.name = name;
-    if (!readableStamp(QFileInfo(m_path).canonicalFilePath(), named, ignored))
-        return std::nullopt;
-    const auto contents = readBounded(m_path + '/' + name);
-    auto record = contents ? RecordDecoder().decode(*contents) : std::nullopt;
-    if (!record || record->id != game.id)
-        return std::nullopt;
+    auto record = readNamed(m_path, canonicalName(id), id);
+    if (!record && !file.isEmpty())
+        record = readNamed(m_path, file, id);
     return record;
 }
 

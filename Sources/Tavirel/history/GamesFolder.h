@@ -3,6 +3,8 @@
 #include "history/GameSummary.h"
 #include "platform/Result.h"
 
+#include <QHash>
+
 #include <stop_token>
 
 /// The games on disk: one file for each record, named by its id. Only regular files in the folder count as records,
@@ -21,8 +23,9 @@ public:
     /// What a look through the folder has found since the last batch.
     struct Batch
     {
-        QList<GameSummary> games; ///< in no particular order
-        QStringList skipped;      ///< a line for the log for each file that was passed over although it may be a game
+        QList<GameSummary> games;    ///< in no particular order
+        QHash<QUuid, QString> files; ///< of those games whose file is not named by their id, as a copy's can be
+        QStringList skipped; ///< a line for the log for each file that was passed over although it may be a game
         bool isLast = false;
     };
 
@@ -35,8 +38,9 @@ public:
     static void scan(const std::stop_token &stop, const QString &folder, const QString &indexFile,
                      const QDateTime &startedAt, const std::function<void(Batch)> &deliver);
 
-    /// Nothing if the file is gone, damaged or is not that game's any more.
-    std::optional<GameRecord> read(const GameSummary &game) const;
+    /// From the file named by the id, or else from `file` in the folder. Nothing if the file is gone, damaged or is
+    /// not that game's any more.
+    std::optional<GameRecord> read(const QUuid &id, const QString &file = {}) const;
 
     Result<void> write(const GameRecord &record) const;
 

@@ -29,8 +29,9 @@ LichessController::LichessController(BoardManager &board, GameHistory &history, 
                 .leds = m_leds,
                 .announcer = m_announcer,
                 .clockMirror = m_clockMirror}
+    , m_serverPause(services.scheduler)
     , m_table(board, m_log)
-    , m_lichess(m_table, m_context, services.network, services.keychain)
+    , m_lichess(m_table, m_context, services.network, m_serverPause, services.keychain)
     , m_chessComLink(m_table, m_context, chessCom)
 {
     connect(&m_table, &Table::changed, this, &LichessController::changed);

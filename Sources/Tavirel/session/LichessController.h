@@ -136,6 +136,7 @@ private:
     ClockMirror m_clockMirror;
     AnalysisCache m_analysisCache;
     const GameContext m_context;
+    ServerPause m_serverPause; ///< outlives the games on the table, whose clients refer to it
 
     Table m_table;
     LichessLink m_lichess;

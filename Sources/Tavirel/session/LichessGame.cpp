@@ -101,9 +101,9 @@ void LichessGame::handleGameFull(const QJsonObject &object)
 void LichessGame::send(ChessMove move)
 {
     const QString uci = move.uci();
-    m_context.log.info("Sende Zug " + uci);
     awaitConfirmation(uci);
-    m_requests.add(m_client.move(m_id, uci, [this, uci, sentAtPly = m_progress.ply()](Result<void> taken) {
+    const auto leaving = [this, uci] { m_context.log.info("Sende Zug " + uci); };
+    m_requests.add(m_client.move(m_id, uci, leaving, [this, uci, sentAtPly = m_progress.ply()](Result<void> taken) {
         if (taken)
             return;
         // The stream has brought the move back, so only the answer was lost, and the next move may be under way.

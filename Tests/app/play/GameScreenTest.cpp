@@ -3,6 +3,7 @@
 #include "app/play/EvalBar.h"
 #include "app/play/PlayerBar.h"
 #include "app/play/PreviewBar.h"
+#include "online/LichessClient.h"
 #include "support/OnScreen.h"
 #include "support/Testing.h"
 #include "support/rigs/SessionRig.h"
@@ -442,7 +443,8 @@ TEST_F(LichessScreenTest, HostileNamesAndErrorsStayPlainAndKeepTheLayout)
 TEST_F(LichessScreenTest, AMegabyteNameIsCutForTheScreenButNotForTheGame)
 {
     logIn();
-    const QString name = "Otto" + QString(1 << 20, u'W');
+    // As long as the line that brings it may be.
+    const QString name = "Otto" + QString(LichessClient::longestLine * 9 / 10, u'W');
     server.start({.id = "abc", .opponent = {{"name", name}}});
     ASSERT_TRUE(comesToShow("Du bist am Zug"));
     screen->grab();

@@ -120,9 +120,9 @@ void HistoryScreen::refreshReplay()
     const GameSummary *game = m_selected ? m_history.find(*m_selected) : nullptr;
     if (!game) {
         m_open.reset();
-    } else if (!m_open || m_open->id != game->id || m_openVersion != game->version) {
+    } else if (!m_open || m_open->id != game->id || m_openChange != m_history.changeOf(game->id)) {
         m_open = m_history.record(game->id);
-        m_openVersion = game->version;
+        m_openChange = m_history.changeOf(game->id);
     }
     const GameRecord *record = m_open ? &*m_open : nullptr;
     if (m_replay && (!record || record->id != m_replay->record().id))

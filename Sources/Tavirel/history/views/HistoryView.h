@@ -45,7 +45,7 @@ private:
     std::optional<QUuid> m_selected;
     bool m_followsNewest = true;
     std::optional<GameRecord> m_open; ///< the selected game, read from its file
-    quint64 m_openVersion = 0;
+    quint64 m_openChange = 0;
 
     /// What the games of each filter add up to, kept from the first time it is shown until the games change.
     std::array<std::optional<HistoryFigures>, int(Filter::lichess) + 1> m_figures;
