@@ -2000,5 +2000,29 @@
         <source>Token ungültig oder abgelaufen. Erstelle auf %1 ein neues Token und melde dich damit an.</source>
         <translation>The token is invalid or has expired. Create a new one on %1 and log in with it.</translation>
     </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>Kein freier Speicherplatz</source>
+        <translation>No free disk space</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt</source>
+        <translation>The disk is read-only</translation>
+    </message>
+    <message>
+        <source>Fehler beim Zugriff auf den Datenträger</source>
+        <translation>The disk could not be accessed</translation>
+    </message>
+    <message>
+        <source>%1 ist zu groß</source>
+        <translation>%1 is too large</translation>
+    </message>
 </context>
 </TS>
