@@ -1473,10 +1473,6 @@
         <translation>Stockfish with limited strength.</translation>
     </message>
     <message>
-        <source>Stockfish mit sehr geringer Rechentiefe – deutlich schwächer als 1320 Elo, spielt aber eher zufällig als menschlich.</source>
-        <translation>Stockfish at a very low depth – much weaker than 1320 Elo, but its play is more random than human.</translation>
-    </message>
-    <message>
         <source>Stockfish Stufe %1</source>
         <translation>Stockfish level %1</translation>
     </message>
@@ -1987,6 +1983,14 @@
     <message>
         <source>Partien werden gelesen …</source>
         <translation>Reading games …</translation>
+    </message>
+    <message>
+        <source>Stockfish mit sehr geringer Rechentiefe – deutlich schwächer als %1 Elo, spielt aber eher zufällig als menschlich.</source>
+        <translation>Stockfish at a very low depth – much weaker than %1 Elo, but its play is more random than human.</translation>
+    </message>
+    <message>
+        <source>Statt Maia spielt Stockfish in ähnlicher Stärke. %1</source>
+        <translation>Stockfish of a similar strength plays instead of Maia. %1</translation>
     </message>
     <message>
         <source>Lichess hat die Verbindung ohne Antwort getrennt.</source>
