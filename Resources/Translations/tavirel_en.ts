@@ -1996,5 +1996,21 @@
         <source>Token ungültig oder abgelaufen. Erstelle auf %1 ein neues Token und melde dich damit an.</source>
         <translation>The token is invalid or has expired. Create a new one on %1 and log in with it.</translation>
     </message>
+    <message>
+        <source>Die Seite von chess.com antwortet nicht – die Verbindung wird wiederhergestellt.</source>
+        <translation>The chess.com page is not answering – the connection is being restored.</translation>
+    </message>
+    <message>
+        <source>Verbindung zu Lichess unterbrochen – sie wird wiederhergestellt.</source>
+        <translation>The connection to Lichess is lost – it is being restored.</translation>
+    </message>
+    <message>
+        <source>Die Uhren laufen auf chess.com weiter.</source>
+        <translation>The clocks keep running on chess.com.</translation>
+    </message>
+    <message>
+        <source>Die Uhren laufen auf Lichess weiter.</source>
+        <translation>The clocks keep running on Lichess.</translation>
+    </message>
 </context>
 </TS>
