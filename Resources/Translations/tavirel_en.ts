@@ -1473,10 +1473,6 @@
         <translation>Stockfish with limited strength.</translation>
     </message>
     <message>
-        <source>Stockfish mit sehr geringer Rechentiefe – deutlich schwächer als 1320 Elo, spielt aber eher zufällig als menschlich.</source>
-        <translation>Stockfish at a very low depth – much weaker than 1320 Elo, but its play is more random than human.</translation>
-    </message>
-    <message>
         <source>Stockfish Stufe %1</source>
         <translation>Stockfish level %1</translation>
     </message>
@@ -1989,12 +1985,44 @@
         <translation>Reading games …</translation>
     </message>
     <message>
+        <source>Stockfish mit sehr geringer Rechentiefe – deutlich schwächer als %1 Elo, spielt aber eher zufällig als menschlich.</source>
+        <translation>Stockfish at a very low depth – much weaker than %1 Elo, but its play is more random than human.</translation>
+    </message>
+    <message>
+        <source>Statt Maia spielt Stockfish in ähnlicher Stärke. %1</source>
+        <translation>Stockfish of a similar strength plays instead of Maia. %1</translation>
+    </message>
+    <message>
         <source>Lichess hat die Verbindung ohne Antwort getrennt.</source>
         <translation>Lichess closed the connection without an answer.</translation>
     </message>
     <message>
         <source>Token ungültig oder abgelaufen. Erstelle auf %1 ein neues Token und melde dich damit an.</source>
         <translation>The token is invalid or has expired. Create a new one on %1 and log in with it.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>Kein freier Speicherplatz</source>
+        <translation>No free disk space</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt</source>
+        <translation>The disk is read-only</translation>
+    </message>
+    <message>
+        <source>Fehler beim Zugriff auf den Datenträger</source>
+        <translation>The disk could not be accessed</translation>
+    </message>
+    <message>
+        <source>%1 ist zu groß</source>
+        <translation>%1 is too large</translation>
     </message>
     <message>
         <source>Die Seite von chess.com antwortet nicht – die Verbindung wird wiederhergestellt.</source>

@@ -56,7 +56,7 @@ std::optional<GameRecord> GameHistory::record(const QUuid &id) const
     // While the folder is read, a game that is not listed yet may still have its file.
     if (!isReading() && !contains(id))
         return std::nullopt;
-    return m_folder.read(id, m_files.value(id));
+    return m_folder.read(id, m_files.values(id));
 }
 
 void GameHistory::receive(GamesFolder::Batch batch)
@@ -64,15 +64,23 @@ void GameHistory::receive(GamesFolder::Batch batch)
     for (const QString &line : std::as_const(batch.skipped))
         systemLog(line);
 
+    // A copy of a removed game that the reader comes to only now goes the way of the others.
+    for (const QUuid &id : std::as_const(m_removed)) {
+        const QStringList copies = batch.files.values(id);
+        if (const Result<void> removed = copies.isEmpty() ? Result<void>() : m_folder.remove(id, copies); !removed)
+            systemLog("Kopie einer gelöschten Partie konnte nicht gelöscht werden: " + removed.error().message);
+    }
     // What was saved or removed since the start counts, not what its file said when the reader came to it.
     batch.games.removeIf([this](const GameSummary &game) { return m_touched.contains(game.id); });
     for (const auto &[id, file] : batch.files.asKeyValueRange()) {
-        if (!m_touched.contains(id) && !m_files.contains(id))
+        if (!m_touched.contains(id))
             m_files.insert(id, file);
     }
     m_isRead = batch.isLast;
-    if (m_isRead)
+    if (m_isRead) {
         m_touched.clear();
+        m_removed.clear();
+    }
 
     // Newest first.
     for (const GameSummary &game : std::as_const(batch.games)) {
@@ -120,13 +128,16 @@ Result<void> GameHistory::save(GameRecord record)
 
 Result<void> GameHistory::remove(const QUuid &id)
 {
-    const Result<void> removed = m_folder.remove(id);
+    // Every file that holds the game goes, or a copy of it would bring it back at the next start.
+    const Result<void> removed = m_folder.remove(id, m_files.values(id));
     if (!removed) {
         systemLog("Partie konnte nicht gelöscht werden: " + removed.error().message);
         return removed;
     }
-    if (isReading())
+    if (isReading()) {
         m_touched.insert(id);
+        m_removed.insert(id);
+    }
     m_analysis.withdraw(id);
     m_unwritten.remove(id);
     m_files.remove(id);

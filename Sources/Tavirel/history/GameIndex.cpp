@@ -84,11 +84,7 @@ QString GameIndex::fileFor(const QString &cacheFolder, const QString &gamesFolde
 
 QHash<QString, GameIndex::Entry> GameIndex::read(const QString &indexFile, const QString &gamesFolder)
 {
-    // Anything else in its place, such as a pipe, could keep the reader waiting for ever.
-    const auto stamp = Files::stampOf(indexFile);
-    if (!stamp || stamp->type != FileStamp::Type::regular || stamp->size > largestIndex)
-        return {};
-    const auto contents = Files::read(indexFile);
+    const auto contents = Files::read(indexFile, largestIndex);
     const qsizetype checksumSize = QCryptographicHash::hashLength(checksumKind);
     if (!contents || contents->size() < checksumSize)
         return {};

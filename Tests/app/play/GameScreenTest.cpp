@@ -160,17 +160,40 @@ TEST_F(GameScreenTest, TheEngineFamilyResetsTheStrengthOnlyWhenItChanges)
     EXPECT_EQ(session.settings.localEngine(), LocalEngine::stockfishLevel(2));
 }
 
-TEST_F(GameScreenTest, AMissingEngineIsNamedAndCannotBeStarted)
+TEST_F(GameScreenTest, WhereMaiaCannotPlayStockfishStandsInUntilTheUserChoosesMaia)
 {
-    const std::optional<QString> missing = LocalEngine::maia(1).missing(); // there is no network of that level
-    ASSERT_TRUE(missing);
-    session.settings.localEngine.set(LocalEngine::maia(1));
+    if (LocalEngine::maia(1500).program())
+        GTEST_SKIP() << "an lc0 is installed here";
+    const QString lc0Missing = LocalEngine::maia(1100).missing().value_or("");
+    session.settings.localEngine.set(LocalEngine::maia(1500));
     open(AppSection::playLocal);
-    EXPECT_TRUE(shows(missing.value_or("")));
+    EXPECT_EQ(OnScreen::named<Picker>(*screen, "Spielstärke").currentText(), "1500 Elo");
+    EXPECT_TRUE(shows("Statt Maia spielt Stockfish in ähnlicher Stärke. " + lc0Missing));
+    EXPECT_TRUE(isEnabled("Partie starten"));
+
+    click("Maia");
+    EXPECT_EQ(session.settings.localEngine(), LocalEngine::maia(1100));
+    EXPECT_FALSE(shows("Statt Maia spielt Stockfish"));
+    EXPECT_TRUE(shows(lc0Missing));
     EXPECT_FALSE(isEnabled("Partie starten"));
 
-    click("Stockfish");
-    EXPECT_FALSE(shows(missing.value_or("")));
+    // Maia installed while the program runs is found when the user comes back to the window.
+    const MaiaInstallation maia("", {});
+    EXPECT_TRUE(shows(lc0Missing));
+    screen->hide();
+    open(AppSection::playLocal);
+    EXPECT_FALSE(shows(lc0Missing));
+    EXPECT_TRUE(isEnabled("Partie starten"));
+}
+
+TEST_F(GameScreenTest, TheOpponentOnceChosenHoldsWhereMaiaCanPlay)
+{
+    const MaiaInstallation maia("", {});
+    session.settings.localEngine.set(LocalEngine::maia(1900));
+    session.engines.look();
+    open(AppSection::playLocal);
+    EXPECT_EQ(session.localOpponent(), LocalEngine::maia(1900));
+    EXPECT_FALSE(shows("Statt Maia spielt Stockfish"));
     EXPECT_TRUE(isEnabled("Partie starten"));
 }
 
