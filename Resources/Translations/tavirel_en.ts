@@ -2020,5 +2020,19 @@
         <source>%1 ist zu groß</source>
         <translation>%1 is too large</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 · %n Züge</source>
+        <translation>
+            <numerusform>%1 · %n move</numerusform>
+            <numerusform>%1 · %n moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Züge</source>
+        <translation>
+            <numerusform>%n move</numerusform>
+            <numerusform>%n moves</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
