@@ -51,7 +51,16 @@ TextStyle captionStyle(const QString &caption, const QRect &room)
 
 } // namespace
 
-HistoryRow::HistoryRow(const GameSummary &game, bool analyzing) : m_game(game), m_analyzing(analyzing) {}
+HistoryRow::HistoryRow(const GameSummary &game, bool analyzing, QString problem)
+    : m_game(game)
+    , m_analyzing(analyzing)
+    , m_problem(std::move(problem))
+{}
+
+QString HistoryRow::caption() const
+{
+    return m_problem.isEmpty() ? listCaption(m_game) : OutsideText::shown(m_problem, OutsideText::paragraphLength);
+}
 
 void HistoryRow::paint(QPainter &painter, const QRect &rect) const
 {
@@ -70,8 +79,9 @@ void HistoryRow::paint(QPainter &painter, const QRect &rect) const
               colour(Colour::primary));
 
     const QRect room = roomOn(1, rect, placed);
-    const QString caption = listCaption(m_game);
-    paintText(painter, room, caption, captionStyle(caption, room), colour(Colour::secondary));
+    const QString caption = this->caption();
+    paintText(painter, room, caption, captionStyle(caption, room),
+              colour(m_problem.isEmpty() ? Colour::secondary : Colour::red));
 }
 
 QString HistoryRow::helpAt(QPoint point, const QRect &rect) const
@@ -87,7 +97,7 @@ QString HistoryRow::helpAt(QPoint point, const QRect &rect) const
     }
 
     const QRect room = roomOn(1, rect, placed);
-    const QString caption = listCaption(m_game);
+    const QString caption = this->caption();
     const bool isElided = captionStyle(caption, room).width(caption) > room.width();
     return isElided && room.contains(point) ? caption : QString();
 }
@@ -95,6 +105,8 @@ QString HistoryRow::helpAt(QPoint point, const QRect &rect) const
 QString HistoryRow::description() const
 {
     QStringList parts{label(m_game.outcome), OutsideText::shown(m_game.opponent), listCaption(m_game)};
+    if (!m_problem.isEmpty())
+        parts << OutsideText::shown(m_problem, OutsideText::paragraphLength);
     if (m_analyzing)
         return (parts << Tr::tr("Wird bewertet …")).join(", ");
 
