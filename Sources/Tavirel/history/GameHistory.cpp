@@ -142,6 +142,12 @@ std::optional<Error> GameHistory::saveFailure(const QUuid &id) const
     return unwritten == m_unwritten.constEnd() ? std::nullopt : unwritten->failure;
 }
 
+std::optional<Error> GameHistory::removeFailure(const QUuid &id) const
+{
+    const auto failure = m_removeFailures.constFind(id);
+    return failure == m_removeFailures.constEnd() ? std::nullopt : std::optional(*failure);
+}
+
 qsizetype GameHistory::unsavedCount() const
 {
     return std::ranges::count_if(m_unwritten, [](const Unwritten &unwritten) { return unwritten.failure.has_value(); });

@@ -71,7 +71,7 @@ public:
     bool finishWrites();
 
     /// Why the game is still listed after the user deleted it, until it is deleted after all.
-    std::optional<Error> removeFailure(const QUuid &id) const { return m_removeFailures.value(id); }
+    std::optional<Error> removeFailure(const QUuid &id) const;
 
     /// Removes every file that holds the game, copies too. A game of which one cannot be removed stays listed, since
     /// it would be back at the next start.
