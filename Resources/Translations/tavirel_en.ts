@@ -1473,10 +1473,6 @@
         <translation>Stockfish with limited strength.</translation>
     </message>
     <message>
-        <source>Stockfish mit sehr geringer Rechentiefe – deutlich schwächer als 1320 Elo, spielt aber eher zufällig als menschlich.</source>
-        <translation>Stockfish at a very low depth – much weaker than 1320 Elo, but its play is more random than human.</translation>
-    </message>
-    <message>
         <source>Stockfish Stufe %1</source>
         <translation>Stockfish level %1</translation>
     </message>
@@ -1989,6 +1985,14 @@
         <translation>Reading games …</translation>
     </message>
     <message>
+        <source>Stockfish mit sehr geringer Rechentiefe – deutlich schwächer als %1 Elo, spielt aber eher zufällig als menschlich.</source>
+        <translation>Stockfish at a very low depth – much weaker than %1 Elo, but its play is more random than human.</translation>
+    </message>
+    <message>
+        <source>Statt Maia spielt Stockfish in ähnlicher Stärke. %1</source>
+        <translation>Stockfish of a similar strength plays instead of Maia. %1</translation>
+    </message>
+    <message>
         <source>Lichess hat die Verbindung ohne Antwort getrennt.</source>
         <translation>Lichess closed the connection without an answer.</translation>
     </message>
@@ -2019,6 +2023,22 @@
     <message>
         <source>%1 ist zu groß</source>
         <translation>%1 is too large</translation>
+    </message>
+    <message>
+        <source>Die Seite von chess.com antwortet nicht – die Verbindung wird wiederhergestellt.</source>
+        <translation>The chess.com page is not answering – the connection is being restored.</translation>
+    </message>
+    <message>
+        <source>Verbindung zu Lichess unterbrochen – sie wird wiederhergestellt.</source>
+        <translation>The connection to Lichess is lost – it is being restored.</translation>
+    </message>
+    <message>
+        <source>Die Uhren laufen auf chess.com weiter.</source>
+        <translation>The clocks keep running on chess.com.</translation>
+    </message>
+    <message>
+        <source>Die Uhren laufen auf Lichess weiter.</source>
+        <translation>The clocks keep running on Lichess.</translation>
     </message>
     <message>
         <source>Wenn du jetzt beendest, geht es verloren. Schaffe Platz auf dem Datenträger und versuche es erneut.</source>

@@ -170,7 +170,7 @@ TEST_F(Coaching, ALateEvaluationIsNotFiledUnderAnotherPosition)
 {
     const ChessPosition abandoned = positionAfter("g2g4");
     engines.verdicts[abandoned.fen()] = {.whiteCentipawns = -500, .time = 10s};
-    engines.verdicts[positionAfter("e2e4").fen()] = {.time = 1h};
+    engines.verdicts[positionAfter("e2e4").fen()] = {.hangs = true};
     startTraining();
     move("g2g4");
     board.setUp(ChessPosition::start().grid());
