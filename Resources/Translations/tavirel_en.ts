@@ -2041,6 +2041,10 @@
         <translation>The clocks keep running on Lichess.</translation>
     </message>
     <message>
+        <source>Der Coach antwortet nicht und setzt bis zur nächsten Partie aus – es geht ohne Bewertung weiter.</source>
+        <translation>The coach does not answer and sits out until the next game – play goes on without grades.</translation>
+    </message>
+    <message>
         <source>Wenn du jetzt beendest, geht es verloren. Schaffe Platz auf dem Datenträger und versuche es erneut.</source>
         <translation>If you quit now, it is lost. Free some space on the disk and try again.</translation>
     </message>
