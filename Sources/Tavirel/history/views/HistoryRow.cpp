@@ -43,10 +43,17 @@ QRect endingBefore(QRect line, const QRect &obstacle)
     return line;
 }
 
-/// Small from the start, since it shares its line with up to three counts, and a little smaller before it is cut off.
+/// Small from the start, since it shares its line with up to three counts, and a little smaller before it is shortened.
+constexpr qreal captionScale = 0.85;
+
 TextStyle captionStyle(const QString &caption, const QRect &room)
 {
-    return Text::caption2.fitted(caption, room.width(), 0.85);
+    return Text::caption2.fitted(caption, room.width(), captionScale);
+}
+
+QString captionIn(const GameSummary &game, const QRect &room)
+{
+    return fittingForm(listCaptions(game), Text::caption2, room.width(), captionScale);
 }
 
 } // namespace
@@ -57,9 +64,9 @@ HistoryRow::HistoryRow(const GameSummary &game, bool analyzing, QString problem)
     , m_problem(std::move(problem))
 {}
 
-QString HistoryRow::caption() const
+QString HistoryRow::shownProblem() const
 {
-    return m_problem.isEmpty() ? listCaption(m_game) : OutsideText::shown(m_problem, OutsideText::paragraphLength);
+    return OutsideText::shown(m_problem, OutsideText::paragraphLength);
 }
 
 void HistoryRow::paint(QPainter &painter, const QRect &rect) const
@@ -79,9 +86,13 @@ void HistoryRow::paint(QPainter &painter, const QRect &rect) const
               colour(Colour::primary));
 
     const QRect room = roomOn(1, rect, placed);
-    const QString caption = this->caption();
-    paintText(painter, room, caption, captionStyle(caption, room),
-              colour(m_problem.isEmpty() ? Colour::secondary : Colour::red));
+    if (!m_problem.isEmpty()) {
+        const QString problem = shownProblem();
+        paintText(painter, room, problem, captionStyle(problem, room), colour(Colour::red));
+        return;
+    }
+    const QString caption = captionIn(m_game, room);
+    paintText(painter, room, caption, captionStyle(caption, room), colour(Colour::secondary));
 }
 
 QString HistoryRow::helpAt(QPoint point, const QRect &rect) const
@@ -97,16 +108,20 @@ QString HistoryRow::helpAt(QPoint point, const QRect &rect) const
     }
 
     const QRect room = roomOn(1, rect, placed);
-    const QString caption = this->caption();
-    const bool isElided = captionStyle(caption, room).width(caption) > room.width();
-    return isElided && room.contains(point) ? caption : QString();
+    if (!m_problem.isEmpty()) {
+        const QString problem = shownProblem();
+        const bool isElided = captionStyle(problem, room).width(problem) > room.width();
+        return isElided && room.contains(point) ? problem : QString();
+    }
+    const bool isShortened = captionIn(m_game, room) != listCaption(m_game);
+    return isShortened && room.contains(point) ? listCaption(m_game) : QString();
 }
 
 QString HistoryRow::description() const
 {
     QStringList parts{label(m_game.outcome), OutsideText::shown(m_game.opponent), listCaption(m_game)};
     if (!m_problem.isEmpty())
-        parts << OutsideText::shown(m_problem, OutsideText::paragraphLength);
+        parts << shownProblem();
     if (m_analyzing)
         return (parts << Tr::tr("Wird bewertet …")).join(", ");
 

@@ -37,7 +37,7 @@ private:
     /// The accuracy above the counts of bad moves, set flush against the end of the row.
     QList<Figure> figures(const QRect &rect) const;
     QList<Figure> gradeCounts() const;
-    QString caption() const;
+    QString shownProblem() const;
 
     /// What the figures or the spinner leave of the upper (0) or lower (1) line.
     QRect roomOn(int line, const QRect &rect, const QList<Figure> &placed) const;
