@@ -2040,5 +2040,9 @@
         <source>Die Uhren laufen auf Lichess weiter.</source>
         <translation>The clocks keep running on Lichess.</translation>
     </message>
+    <message>
+        <source>Kein Brett verbunden – schalte dein Brett ein und wähle im Menü der Statuskarte unten in der Seitenleiste „Brett suchen …“.</source>
+        <translation>No board connected – switch your board on and choose “Find board…” in the menu of the status card at the bottom of the sidebar.</translation>
+    </message>
 </context>
 </TS>
