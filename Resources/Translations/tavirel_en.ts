@@ -2024,6 +2024,20 @@
         <source>%1 ist zu groß</source>
         <translation>%1 is too large</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 · %n Züge</source>
+        <translation>
+            <numerusform>%1 · %n move</numerusform>
+            <numerusform>%1 · %n moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Züge</source>
+        <translation>
+            <numerusform>%n move</numerusform>
+            <numerusform>%n moves</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Die Seite von chess.com antwortet nicht – die Verbindung wird wiederhergestellt.</source>
         <translation>The chess.com page is not answering – the connection is being restored.</translation>
@@ -2043,6 +2057,10 @@
     <message>
         <source>Kein Brett verbunden – schalte dein Brett ein und wähle im Menü der Statuskarte unten in der Seitenleiste „Brett suchen …“.</source>
         <translation>No board connected – switch your board on and choose “Find board…” in the menu of the status card at the bottom of the sidebar.</translation>
+    </message>
+    <message>
+        <source>Der Coach antwortet nicht und setzt bis zur nächsten Partie aus – es geht ohne Bewertung weiter.</source>
+        <translation>The coach does not answer and sits out until the next game – play goes on without grades.</translation>
     </message>
 </context>
 </TS>
