@@ -2024,5 +2024,25 @@
         <source>%1 ist zu groß</source>
         <translation>%1 is too large</translation>
     </message>
+    <message>
+        <source>Die Seite von chess.com antwortet nicht – die Verbindung wird wiederhergestellt.</source>
+        <translation>The chess.com page is not answering – the connection is being restored.</translation>
+    </message>
+    <message>
+        <source>Verbindung zu Lichess unterbrochen – sie wird wiederhergestellt.</source>
+        <translation>The connection to Lichess is lost – it is being restored.</translation>
+    </message>
+    <message>
+        <source>Die Uhren laufen auf chess.com weiter.</source>
+        <translation>The clocks keep running on chess.com.</translation>
+    </message>
+    <message>
+        <source>Die Uhren laufen auf Lichess weiter.</source>
+        <translation>The clocks keep running on Lichess.</translation>
+    </message>
+    <message>
+        <source>Der Coach antwortet nicht und setzt bis zur nächsten Partie aus – es geht ohne Bewertung weiter.</source>
+        <translation>The coach does not answer and sits out until the next game – play goes on without grades.</translation>
+    </message>
 </context>
 </TS>

@@ -279,6 +279,42 @@ TEST_F(LichessPlay, ACutGameStreamIsReopenedWithWhatItMissed)
     EXPECT_EQ(storedRecords(history).size(), 1);
 }
 
+// A stream that is back at the next try is not worth a word; one that stays away is told until it is back.
+TEST_F(LichessPlay, AGameStreamThatStaysAwayIsToldUntilItIsBack)
+{
+    startAIGame();
+    // The opponent's reply comes while the stream is away, and the next connection brings it.
+    const auto moveUnseen = [&](const QString &own, const QString &reply) {
+        server.gameStream()->cut();
+        awaitLog("Partie-Stream unterbrochen: ", logCount("Partie-Stream unterbrochen: ") + 1);
+        server.replies << reply;
+        move(own);
+        await([&] { return server.game().moves.size() == game().ply() + 2; });
+    };
+    moveUnseen("e2e4", "e7e5");
+    wait(2s);
+    await([&] { return game().ply() == 2; });
+    wait(5s);
+    EXPECT_FALSE(game().linkLost);
+
+    followOpponent();
+    moveUnseen("g1f3", "b8c6");
+    for (int refusal = 1; refusal <= 2; ++refusal) {
+        server.refuse("/game/stream", 502, "Bad Gateway");
+        wait(2s);
+        awaitLog("Partie-Stream unterbrochen: Lichess antwortet mit HTTP 502", refusal);
+    }
+    EXPECT_FALSE(game().linkLost);
+    wait(1s);
+    EXPECT_TRUE(game().linkLost);
+    EXPECT_TRUE(logged("Verbindung zu Lichess unterbrochen"));
+
+    wait(1s);
+    await([&] { return !game().linkLost; });
+    EXPECT_EQ(game().moves, uciList("e2e4 e7e5 g1f3 b8c6"));
+    EXPECT_TRUE(logged("Verbindung zu Lichess wiederhergestellt"));
+}
+
 TEST_F(LichessPlay, AReopenedEventStreamBringsTheGameThatStartedMeanwhileJustOnce)
 {
     server.eventStream()->cut();

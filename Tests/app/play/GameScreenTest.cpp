@@ -420,6 +420,30 @@ TEST_F(LichessScreenTest, OffersWhatAnOnlineGameAllows)
     EXPECT_FALSE(shows("Gegner bietet Remis an"));
 }
 
+TEST_F(LichessScreenTest, SaysWhileTheGameIsOutOfReach)
+{
+    const QString lost =
+        "Verbindung zu Lichess unterbrochen – sie wird wiederhergestellt. Die Uhren laufen auf Lichess "
+        "weiter.";
+    logIn();
+    server.start({.id = "abc", .opponent = {{"name", "Otto"}}, .milliseconds = 600'000});
+    ASSERT_TRUE(comesToShow("Du bist am Zug"));
+    const auto breaks = [this] { return rig.board.logTexts().filter("Partie-Stream unterbrochen").size(); };
+    server.gameStream()->cut();
+    for (int refusal = 1; refusal <= 2; ++refusal) {
+        ASSERT_TRUE(eventually([&] { return breaks() == refusal; }));
+        server.refuse("/game/stream", 503, "");
+        rig.wait(2s);
+    }
+    ASSERT_TRUE(eventually([&] { return breaks() == 3; }));
+    rig.wait(1s);
+    ASSERT_TRUE(comesToShow(lost));
+    EXPECT_TRUE(shows("Du bist am Zug")) << "and the game goes on";
+
+    rig.wait(1s);
+    EXPECT_TRUE(eventually([&] { return !shows(lost); }));
+}
+
 TEST_F(LichessScreenTest, HostileNamesAndErrorsStayPlainAndKeepTheLayout)
 {
     logIn();

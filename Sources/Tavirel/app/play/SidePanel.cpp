@@ -2,6 +2,7 @@
 
 #include "app/play/ErrorLine.h"
 #include "app/play/GamePanel.h"
+#include "app/play/GameTexts.h"
 #include "app/play/LichessSetup.h"
 #include "app/play/LocalSetup.h"
 #include "app/play/LoginView.h"
@@ -50,6 +51,16 @@ QWidget *gamePanel(LichessController &session)
     return holder;
 }
 
+/// The game goes on as soon as its server is back, but until then nothing of it arrives.
+QWidget *outageCard(LichessController &session)
+{
+    Label *line = paragraph(Symbol::warningFilled, {}, Text::callout, Colour::orange);
+    auto *card = new Notice(row({line}));
+    observe(card, {&session}, [&session, line] { line->setText(outageText(session.game()).value_or(QString())); });
+    return shownWhile(
+        session, [&session] { return outageText(session.game()).has_value(); }, card);
+}
+
 } // namespace
 
 SidePanel::SidePanel(BoardManager &board, LichessController &session, Desktop &desktop, AppSection section)
@@ -64,6 +75,7 @@ SidePanel::SidePanel(BoardManager &board, LichessController &session, Desktop &d
 
     const LayoutItems items{
         shownWhile(board, lacksBoard, warning),
+        outageCard(session),
         grow(shownWhile(session, isInGame, gamePanel(session))),
         grow(shownWhile(session, std::not_fn(isInGame), setupView(section, session, desktop))),
         new ErrorLine(session, isLoggingIn),
