@@ -2024,6 +2024,20 @@
         <source>%1 ist zu groß</source>
         <translation>%1 is too large</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 · %n Züge</source>
+        <translation>
+            <numerusform>%1 · %n move</numerusform>
+            <numerusform>%1 · %n moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Züge</source>
+        <translation>
+            <numerusform>%n move</numerusform>
+            <numerusform>%n moves</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Die Seite von chess.com antwortet nicht – die Verbindung wird wiederhergestellt.</source>
         <translation>The chess.com page is not answering – the connection is being restored.</translation>
