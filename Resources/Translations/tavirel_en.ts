@@ -2055,6 +2055,10 @@
         <translation>The clocks keep running on Lichess.</translation>
     </message>
     <message>
+        <source>Kein Brett verbunden – schalte dein Brett ein und wähle im Menü der Statuskarte unten in der Seitenleiste „Brett suchen …“.</source>
+        <translation>No board connected – switch your board on and choose “Find board…” in the menu of the status card at the bottom of the sidebar.</translation>
+    </message>
+    <message>
         <source>Der Coach antwortet nicht und setzt bis zur nächsten Partie aus – es geht ohne Bewertung weiter.</source>
         <translation>The coach does not answer and sits out until the next game – play goes on without grades.</translation>
     </message>
