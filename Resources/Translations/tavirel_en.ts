@@ -2110,5 +2110,13 @@
         <source>Noch nicht gespeichert: %1</source>
         <translation>Not saved yet: %1</translation>
     </message>
+    <message>
+        <source>Stell die Grundstellung auf</source>
+        <translation>Set up the starting position</translation>
+    </message>
+    <message>
+        <source>Stell die Stellung nach %1 auf</source>
+        <translation>Set up the position after %1</translation>
+    </message>
 </context>
 </TS>
