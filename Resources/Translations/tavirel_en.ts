@@ -2110,5 +2110,9 @@
         <source>Noch nicht gespeichert: %1</source>
         <translation>Not saved yet: %1</translation>
     </message>
+    <message>
+        <source>Tavirel läuft bereits, antwortet aber nicht. Beende das laufende Tavirel, zum Beispiel in der Systemüberwachung, und starte es dann erneut.</source>
+        <translation>Tavirel is already running but does not answer. End the running Tavirel, for example in the system monitor, and then start it again.</translation>
+    </message>
 </context>
 </TS>
