@@ -84,6 +84,6 @@ private:
     Task m_pauseNotice;
     bool m_loggingIn = false;
     Scheduler::TimePoint m_heldUntil{};
-    Task m_holdTick; ///< tells the views of each second that the hold lasts
+    Task m_holdTick;           ///< tells the views of each second that the hold lasts
     TaskGroup m_cancellations; ///< outlast a logout, so that a withdrawal still reaches the server
 };

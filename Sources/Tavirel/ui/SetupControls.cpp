@@ -27,7 +27,7 @@ std::optional<Wait> waitOf(const LichessController &session)
     const std::optional<QString> opponent = session.challengeTarget();
     if (session.phase() == GamePhase::seeking) {
         return Wait{hold > 0 ? Tr::tr("Suche beginnt in %1 s – Lichess bittet um eine Pause").arg(QString::number(hold))
-                         : Tr::tr("Suche Gegner …"),
+                             : Tr::tr("Suche Gegner …"),
                     Tr::tr("Abbrechen")};
     }
     if (session.phase() != GamePhase::starting)

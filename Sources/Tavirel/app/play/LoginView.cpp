@@ -37,13 +37,11 @@ LoginView::LoginView(LichessController &session, Desktop &desktop)
 
     // A server that takes the request and never answers would otherwise leave the form looking untouched.
     Label *status = paragraph({}, Text::body);
-    auto *waiting = new Notice(row({new Spinner, grow(status), button(Tr::tr("Abbrechen"), [&session] {
-                                        session.cancelLogin();
-                                    })}));
+    auto *waiting = new Notice(
+        row({new Spinner, grow(status), button(Tr::tr("Abbrechen"), [&session] { session.cancelLogin(); })}));
     observe(waiting, {&session}, [&session, status, waiting, host] {
         const std::optional<int> hold = session.lichessHold();
-        status->setText(hold ? Tr::tr("Anmeldung in %1 s – Lichess bittet um eine Pause")
-                                   .arg(QString::number(*hold))
+        status->setText(hold ? Tr::tr("Anmeldung in %1 s – Lichess bittet um eine Pause").arg(QString::number(*hold))
                              : Tr::tr("Anmeldung bei %1 …").arg(host));
         setShown(waiting, session.isLoggingIn());
     });
