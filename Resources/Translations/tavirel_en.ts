@@ -2024,6 +2024,20 @@
         <source>%1 ist zu groß</source>
         <translation>%1 is too large</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 · %n Züge</source>
+        <translation>
+            <numerusform>%1 · %n move</numerusform>
+            <numerusform>%1 · %n moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Züge</source>
+        <translation>
+            <numerusform>%n move</numerusform>
+            <numerusform>%n moves</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Die Seite von chess.com antwortet nicht – die Verbindung wird wiederhergestellt.</source>
         <translation>The chess.com page is not answering – the connection is being restored.</translation>
@@ -2039,6 +2053,10 @@
     <message>
         <source>Die Uhren laufen auf Lichess weiter.</source>
         <translation>The clocks keep running on Lichess.</translation>
+    </message>
+    <message>
+        <source>Der Coach antwortet nicht und setzt bis zur nächsten Partie aus – es geht ohne Bewertung weiter.</source>
+        <translation>The coach does not answer and sits out until the next game – play goes on without grades.</translation>
     </message>
     <message>
         <source>Anmeldung in %1 s – Lichess bittet um eine Pause</source>

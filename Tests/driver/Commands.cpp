@@ -237,6 +237,17 @@ Outcome legibility(QWidget *window, const QJsonObject &request)
     return {.value = faint};
 }
 
+/// The texts of the front window as they are drawn: shortened, where they had to be.
+Outcome drawnTexts(QWidget *window, const QJsonObject &)
+{
+    if (isMoving(window))
+        return {.obstacle = "something on it is still fading or moving"};
+    QJsonArray drawn;
+    for (const Legibility::Place &place : Legibility::textsOf(window))
+        drawn << place.text;
+    return {.value = drawn};
+}
+
 void addAccessibleNames(QJsonArray &names, QAccessibleInterface *node, int depth)
 {
     constexpr int deepest = 40;
@@ -298,6 +309,7 @@ Outcome prepare(const QJsonObject &request)
         {"clipboard", clipboard},
         {"close", onWindow<close>},
         {"dark", useDarkPalette},
+        {"drawn", onWindow<drawnTexts>},
         {"focus", focus},
         {"hover", hover},
         {"legibility", onWindow<legibility>},

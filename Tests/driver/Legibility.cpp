@@ -36,18 +36,27 @@ public:
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
     Type type() const override { return User; }
 
+    /// The widget drawn next, and what its window shows of it.
+    void setDrawn(const QWidget *widget, const QRect &visible)
+    {
+        m_widget = widget;
+        m_visible = visible;
+    }
+
     void drawTextItem(const QPointF &origin, const QTextItem &item) override
     {
         const QString text = item.text();
         if (!std::ranges::any_of(text, [](QChar c) { return c.isLetterOrNumber(); }) || isChessPieces(text))
             return;
         const QRectF logical(origin.x(), origin.y() - item.ascent(), item.width(), item.ascent() + item.descent());
-        QRectF shown = painter()->deviceTransform().mapRect(logical);
+        const QRectF whole = painter()->deviceTransform().mapRect(logical);
+        QRectF shown = whole;
         if (painter()->hasClipping())
             shown &= painter()->deviceTransform().mapRect(painter()->clipBoundingRect());
-        if (!systemClip().isEmpty())
-            shown &= QRectF(systemClip().boundingRect());
-        if (shown.width() >= 2 && shown.height() >= 2)
+        shown &= QRectF(m_visible);
+        // A line that a scroll area cuts through is read once it is scrolled into view.
+        const bool isCutThrough = shown.height() < whole.height() - 1;
+        if (shown.width() >= 2 && !isCutThrough && !isCovered(shown.center().toPoint()))
             m_places.append({item.text(), shown.toAlignedRect(), isLarge(item.font())});
     }
 
@@ -58,7 +67,19 @@ private:
         return std::ranges::all_of(text, [](QChar c) { return (c >= u'\u2654' && c <= u'\u265f') || c == u'\ufe0e'; });
     }
 
+    /// Whether another widget lies over the drawn one there, such as a control that floats over a scrolled column.
+    bool isCovered(QPoint point) const
+    {
+        const QWidget *window = m_widget->window();
+        const QWidget *hit = window->childAt(point);
+        if (!hit)
+            hit = window;
+        return hit != m_widget && !m_widget->isAncestorOf(hit) && !hit->isAncestorOf(m_widget);
+    }
+
     QList<Place> &m_places;
+    const QWidget *m_widget = nullptr;
+    QRect m_visible;
 };
 
 class TextCanvas final : public QPaintDevice
@@ -69,6 +90,7 @@ public:
     Q_DISABLE_COPY_MOVE(TextCanvas)
 
     QPaintEngine *paintEngine() const override { return &m_engine; }
+    void setDrawn(const QWidget *widget, const QRect &visible) { m_engine.setDrawn(widget, visible); }
 
 protected:
     int metric(PaintDeviceMetric metric) const override
@@ -160,9 +182,12 @@ QList<Place> textsOf(QWidget *window)
     widgets.prepend(window);
     for (QWidget *widget : widgets) {
         const QRegion visible = widget->visibleRegion();
-        if (widget->isEnabled() && widget->isVisible() && !visible.isEmpty()
-            && (widget == window || !widget->isWindow()))
-            widget->render(&canvas, widget->mapTo(window, QPoint()), visible, {});
+        if (!widget->isEnabled() || !widget->isVisible() || visible.isEmpty()
+            || (widget != window && widget->isWindow()))
+            continue;
+        const QPoint offset = widget->mapTo(window, QPoint());
+        canvas.setDrawn(widget, visible.boundingRect().translated(offset));
+        widget->render(&canvas, offset, visible, {});
     }
     return places;
 }

@@ -5,22 +5,36 @@
 #include "support/programs/AtTable.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 using testing::IsEmpty;
 
 namespace {
 
-/// Every screen of the program, worked as a person would, in the light and in the dark look. The pictures stay in the
-/// folder that TAVIREL_TEST_SCREENSHOTS names, if any.
+/// The texts that had to be shortened where they are drawn. An ellipsis after a blank, or in a text as it is shown
+/// whole, such as a placeholder, belongs to the text itself.
+QStringList cutTexts(const QStringList &drawn, const QStringList &whole)
+{
+    static const QRegularExpression cut("\\S…$");
+    QStringList shortened = drawn.filter(cut);
+    shortened.removeIf([&whole](const QString &text) { return whole.contains(text); });
+    return shortened;
+}
+
+/// Every screen of the program, worked as a person would, in the light and in the dark look, in the window's usual
+/// and in its smallest size. The pictures stay in the folder that TAVIREL_TEST_SCREENSHOTS names, if any.
 struct Screens : testing::Test
 {
-
-    /// No text on the front window or its open popup stands out too little from what lies behind it.
+    /// No text on the front window or its open popup stands out too little from what lies behind it, and none has
+    /// lost its end.
     void expectLegible(const QString &screen)
     {
         const QString folder = qEnvironmentVariable("TAVIREL_TEST_SCREENSHOTS");
-        const QString picture = folder.isEmpty() ? QString() : QDir(folder).filePath(look + "-" + screen + ".png");
-        EXPECT_THAT(app.faintTexts(picture), IsEmpty()) << screen.toStdString() << ", " << look.toStdString();
+        const QString name = QString("%1-%2-%3.png").arg(look, QString::number(width), screen);
+        const QString picture = folder.isEmpty() ? QString() : QDir(folder).filePath(name);
+        const std::string where = QString("%1, %2, %3").arg(screen, look).arg(width).toStdString();
+        EXPECT_THAT(app.faintTexts(picture), IsEmpty()) << where;
+        EXPECT_THAT(cutTexts(app.drawnTexts(), app.texts()), IsEmpty()) << where;
     }
 
     void sections()
@@ -103,8 +117,10 @@ struct Screens : testing::Test
         ASSERT_TRUE(app.closeWindow("Entwicklerkonsole"));
     }
 
-    void tour()
+    void tour(QSize size)
     {
+        width = size.width();
+        ASSERT_TRUE(app.resize(size));
         ASSERT_TRUE(waitUntil([&] { return table.boardReporting(); }));
         ASSERT_NO_FATAL_FAILURE(sections());
         ASSERT_NO_FATAL_FAILURE(boardMenuAndPicker());
@@ -116,14 +132,21 @@ struct Screens : testing::Test
     SimulatedTable table;
     RunningApp app{atTable(table, {.settings = {{"localEngine", "stockfish:1500"}}})};
     QString look = "hell";
+    int width = 0;
 };
+
+constexpr QSize usualSize{1440, 900};
+/// The window cannot be made smaller than its least size, which this asks for.
+constexpr QSize smallestSize{1100, 720};
 
 } // namespace
 
-TEST_F(Screens, EveryTextStandsOutFromItsBackgroundInBothLooks)
+TEST_F(Screens, EveryTextStandsOutFromItsBackgroundAndKeepsItsEndInBothLooksAndSizes)
 {
-    ASSERT_NO_FATAL_FAILURE(tour());
+    ASSERT_NO_FATAL_FAILURE(tour(usualSize));
+    ASSERT_NO_FATAL_FAILURE(tour(smallestSize));
     ASSERT_TRUE(app.useDarkPalette());
     look = "dunkel";
-    ASSERT_NO_FATAL_FAILURE(tour());
+    ASSERT_NO_FATAL_FAILURE(tour(smallestSize));
+    ASSERT_NO_FATAL_FAILURE(tour(usualSize));
 }

@@ -41,6 +41,5 @@ QString Folders::modules()
 QStringList Folders::executables()
 {
     const QString helpers = qEnvironmentVariable("TAVIREL_HELPERS_DIR");
-    return {helpers.isEmpty() ? belowPrefix("libexec/tavirel") : helpers, "/opt/homebrew/bin", "/usr/local/bin",
-            "/usr/bin", "/usr/games"};
+    return {helpers.isEmpty() ? belowPrefix("libexec/tavirel") : helpers, "/usr/local/bin", "/usr/bin", "/usr/games"};
 }

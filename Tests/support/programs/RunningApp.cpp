@@ -254,6 +254,11 @@ QStringList RunningApp::faintTexts(const QString &path)
     return valueOf(request("legibility", {}, {{"path", path}})).toVariant().toStringList();
 }
 
+QStringList RunningApp::drawnTexts()
+{
+    return valueOf(request("drawn")).toVariant().toStringList();
+}
+
 QStringList RunningApp::accessibleNames()
 {
     return valueOf(request("accessible")).toVariant().toStringList();

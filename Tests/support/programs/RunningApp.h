@@ -69,6 +69,8 @@ public:
     /// The texts of the front window that stand out too little from what lies behind them, measured on its pixels;
     /// the picture is kept at `path` when one is given.
     QStringList faintTexts(const QString &path = {});
+    /// The texts of the front window as they are drawn, shortened where they had to be.
+    QStringList drawnTexts();
     /// The names that an assistive tool finds when it walks the program from its root.
     QStringList accessibleNames();
     /// What a screen reader calls the control that has the keyboard focus.
