@@ -84,7 +84,7 @@ CourseProgressStore::CourseProgressStore(QString path) : m_path(std::move(path))
 
 QString CourseProgressStore::defaultPath()
 {
-    return Folders::applicationSupport() + "/Tavirel/courses.json";
+    return Folders::ownData() + "/courses.json";
 }
 
 void CourseProgressStore::update(const QString &courseID, const std::function<void(CourseProgress &)> &change)

@@ -3,6 +3,7 @@
 #include "history/GameIndex.h"
 #include "history/RecordFormat.h"
 #include "platform/Files.h"
+#include "platform/Folders.h"
 #include "platform/Tr.h"
 
 #include <QDeadlineTimer>
@@ -186,7 +187,8 @@ void keepIndex(const QString &indexFile, const QString &canonical, const Survey 
 
 } // namespace
 
-GamesFolder::GamesFolder(const QString &applicationSupport) : m_path(applicationSupport + "/Tavirel/Games")
+GamesFolder::GamesFolder(const QString &applicationSupport)
+    : m_path(Folders::ownFolderIn(applicationSupport) + "/Games")
 {
     adoptLegacyFolder(applicationSupport + "/Kestrine/Games", m_path);
     QDir().mkpath(m_path);

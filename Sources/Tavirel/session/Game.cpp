@@ -137,7 +137,7 @@ void Game::evaluate(const BoardGrid &physical)
         return watchFinalReply(physical);
     m_debounce.cancel();
     // A board that has never reported its pieces is not wrong: there is nothing to read yet.
-    if (m_context.board.fenRaw().isEmpty()) {
+    if (!m_context.board.hasReported()) {
         showTurn();
     } else {
         m_standIns.follow(physical);

@@ -35,7 +35,7 @@ QString socketPath(const QString &profile)
 
 QString SingleInstance::profile()
 {
-    const QString folder = Folders::applicationSupport() + "/Tavirel";
+    const QString folder = Folders::ownData();
     QDir().mkpath(folder);
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
