@@ -2111,6 +2111,30 @@
         <translation>Not saved yet: %1</translation>
     </message>
     <message>
+        <source>Anmeldung in %1 s – Lichess bittet um eine Pause</source>
+        <translation>Logging in in %1 s – Lichess asks for a pause</translation>
+    </message>
+    <message>
+        <source>Anmeldung bei %1 …</source>
+        <translation>Logging in to %1 …</translation>
+    </message>
+    <message>
+        <source>Suche beginnt in %1 s – Lichess bittet um eine Pause</source>
+        <translation>The search begins in %1 s – Lichess asks for a pause</translation>
+    </message>
+    <message>
+        <source>Herausforderung an %1 geht in %2 s hinaus – Lichess bittet um eine Pause</source>
+        <translation>The challenge to %1 goes out in %2 s – Lichess asks for a pause</translation>
+    </message>
+    <message>
+        <source>Partie wird in %1 s erstellt – Lichess bittet um eine Pause</source>
+        <translation>The game is created in %1 s – Lichess asks for a pause</translation>
+    </message>
+    <message>
+        <source>Tavirel läuft bereits, antwortet aber nicht. Beende das laufende Tavirel, zum Beispiel in der Systemüberwachung, und starte es dann erneut.</source>
+        <translation>Tavirel is already running but does not answer. End the running Tavirel, for example in the system monitor, and then start it again.</translation>
+    </message>
+    <message>
         <source>Stell die Grundstellung auf</source>
         <translation>Set up the starting position</translation>
     </message>
