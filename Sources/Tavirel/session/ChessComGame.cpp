@@ -78,7 +78,7 @@ void ChessComGame::chessComAction(ChessComBridge::Action kind, const QString &la
 {
     m_actions.add(m_bridge.action(kind, [this, label](Result<void> pressed) {
         if (pressed)
-            m_context.log.info("chess.com: " + label);
+            m_context.log.info(Tr::tr("chess.com: %1").arg(label));
         else
             emit failed(Tr::tr("%1 auf chess.com nicht möglich – Knopf auf der Seite nicht gefunden.").arg(label));
     }));

@@ -59,8 +59,10 @@ bool SingleInstance::claim()
 
     const QDeadlineTimer deadline(patience);
     while (isLockedByAnother()) {
-        if (notifyOwner())
+        if (notifyOwner()) {
+            systemLog("Das Programm lief bereits; sein Fenster ist jetzt vorn.");
             return false;
+        }
         if (deadline.hasExpired()) {
             systemLog("Das Programm läuft bereits, antwortet aber nicht.");
             return false;
