@@ -2111,6 +2111,26 @@
         <translation>Not saved yet: %1</translation>
     </message>
     <message>
+        <source>Anmeldung in %1 s – Lichess bittet um eine Pause</source>
+        <translation>Logging in in %1 s – Lichess asks for a pause</translation>
+    </message>
+    <message>
+        <source>Anmeldung bei %1 …</source>
+        <translation>Logging in to %1 …</translation>
+    </message>
+    <message>
+        <source>Suche beginnt in %1 s – Lichess bittet um eine Pause</source>
+        <translation>The search begins in %1 s – Lichess asks for a pause</translation>
+    </message>
+    <message>
+        <source>Herausforderung an %1 geht in %2 s hinaus – Lichess bittet um eine Pause</source>
+        <translation>The challenge to %1 goes out in %2 s – Lichess asks for a pause</translation>
+    </message>
+    <message>
+        <source>Partie wird in %1 s erstellt – Lichess bittet um eine Pause</source>
+        <translation>The game is created in %1 s – Lichess asks for a pause</translation>
+    </message>
+    <message>
         <source>Bluetooth ist nicht eingeschaltet (%1)</source>
         <translation>Bluetooth is not on (%1)</translation>
     </message>
@@ -2242,6 +2262,10 @@
     <message>
         <source>chess.com hat %1 nicht übernommen</source>
         <translation>chess.com did not take %1</translation>
+    </message>
+    <message>
+        <source>chess.com: %1</source>
+        <translation>chess.com: %1</translation>
     </message>
     <message>
         <source>chess.com: suche Gegner für %1, gewertet</source>
@@ -2414,10 +2438,6 @@
     <message>
         <source>Coach: Zug %1 zurückgenommen – neuer Versuch</source>
         <translation>Coach: move %1 taken back – new try</translation>
-    </message>
-    <message>
-        <source>chess.com: %1</source>
-        <translation>chess.com: %1</translation>
     </message>
 </context>
 </TS>
