@@ -2131,6 +2131,10 @@
         <translation>The game is created in %1 s – Lichess asks for a pause</translation>
     </message>
     <message>
+        <source>Tavirel läuft bereits, antwortet aber nicht. Beende das laufende Tavirel, zum Beispiel in der Systemüberwachung, und starte es dann erneut.</source>
+        <translation>Tavirel is already running but does not answer. End the running Tavirel, for example in the system monitor, and then start it again.</translation>
+    </message>
+    <message>
         <source>Bluetooth ist nicht eingeschaltet (%1)</source>
         <translation>Bluetooth is not on (%1)</translation>
     </message>
