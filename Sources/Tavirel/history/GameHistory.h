@@ -59,8 +59,18 @@ public:
     Result<void> remove(const QUuid &id);
 
 private:
-    void receive(GamesFolder::Batch batch);
-    void merge(QList<GameSummary> games);
+    /// What the reader has found so far.
+    struct Reading
+    {
+        QList<GameSummary> games;    ///< all of them, newest first
+        QList<QUuid> unanalysed;     ///< those of them that are new since the last reading and lack evaluations
+        QHash<QUuid, QString> files; ///< as in a batch
+        QStringList skipped;         ///< as in a batch
+        bool isLast = false;
+    };
+
+    void receive(Reading reading);
+    QList<GameSummary> withChangesOfThisRun(const QList<GameSummary> &read) const;
     void storeEvals(const QUuid &id, const QList<std::optional<GameRecord::Eval>> &evals);
     void put(const GameRecord &record);
     Result<void> write(const GameRecord &record);
@@ -69,6 +79,7 @@ private:
     QString m_indexFile;
     QList<GameSummary> m_games;
     qsizetype m_savedCount = 0; ///< the first games, saved since the start; the others are sorted by date
+    qsizetype m_readCount = 0;  ///< of games in the last reading
 
     // What is kept of a game for this run alone, apart from the summaries.
     QHash<QUuid, QString> m_files;    ///< of the games whose file is not named by their id
@@ -77,7 +88,7 @@ private:
     /// Records whose files could not be written, which are kept whole until a write succeeds.
     QHash<QUuid, GameRecord> m_unwritten;
 
-    /// The games saved or removed while the folder is read, whose files are no longer what counts.
+    /// The games saved, analysed or removed while the folder is read, whose files are no longer what counts.
     QSet<QUuid> m_touched;
     quint64 m_changes = 0;
     bool m_isRead = false;

@@ -88,12 +88,15 @@ QHash<QString, GameIndex::Entry> GameIndex::read(const QString &indexFile, const
     const auto stamp = Files::stampOf(indexFile);
     if (!stamp || stamp->type != FileStamp::Type::regular || stamp->size > largestIndex)
         return {};
-    const auto contents = Files::read(indexFile);
+    auto contents = Files::read(indexFile);
     const qsizetype checksumSize = QCryptographicHash::hashLength(checksumKind);
     if (!contents || contents->size() < checksumSize)
         return {};
-    const QByteArray body = contents->chopped(checksumSize);
-    if (QCryptographicHash::hash(body, checksumKind) != contents->right(checksumSize))
+    // In place, since the index of years of games is megabytes.
+    const QByteArray checksum = contents->right(checksumSize);
+    QByteArray body = *std::move(contents);
+    body.chop(checksumSize);
+    if (QCryptographicHash::hash(body, checksumKind) != checksum)
         return {};
 
     QDataStream in(body);
