@@ -94,5 +94,19 @@
             <numerusform>Wiederholung beendet: %1 von %n Varianten ohne Fehler.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 · %n Züge</source>
+        <translation>
+            <numerusform>%1 · %n Zug</numerusform>
+            <numerusform>%1 · %n Züge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Züge</source>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Züge</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

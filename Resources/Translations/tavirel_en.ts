@@ -1473,10 +1473,6 @@
         <translation>Stockfish with limited strength.</translation>
     </message>
     <message>
-        <source>Stockfish mit sehr geringer Rechentiefe – deutlich schwächer als 1320 Elo, spielt aber eher zufällig als menschlich.</source>
-        <translation>Stockfish at a very low depth – much weaker than 1320 Elo, but its play is more random than human.</translation>
-    </message>
-    <message>
         <source>Stockfish Stufe %1</source>
         <translation>Stockfish level %1</translation>
     </message>
@@ -1987,6 +1983,84 @@
     <message>
         <source>Partien werden gelesen …</source>
         <translation>Reading games …</translation>
+    </message>
+    <message>
+        <source>Stockfish mit sehr geringer Rechentiefe – deutlich schwächer als %1 Elo, spielt aber eher zufällig als menschlich.</source>
+        <translation>Stockfish at a very low depth – much weaker than %1 Elo, but its play is more random than human.</translation>
+    </message>
+    <message>
+        <source>Statt Maia spielt Stockfish in ähnlicher Stärke. %1</source>
+        <translation>Stockfish of a similar strength plays instead of Maia. %1</translation>
+    </message>
+    <message>
+        <source>Lichess hat die Verbindung ohne Antwort getrennt.</source>
+        <translation>Lichess closed the connection without an answer.</translation>
+    </message>
+    <message>
+        <source>Token ungültig oder abgelaufen. Erstelle auf %1 ein neues Token und melde dich damit an.</source>
+        <translation>The token is invalid or has expired. Create a new one on %1 and log in with it.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>Kein freier Speicherplatz</source>
+        <translation>No free disk space</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt</source>
+        <translation>The disk is read-only</translation>
+    </message>
+    <message>
+        <source>Fehler beim Zugriff auf den Datenträger</source>
+        <translation>The disk could not be accessed</translation>
+    </message>
+    <message>
+        <source>%1 ist zu groß</source>
+        <translation>%1 is too large</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n Züge</source>
+        <translation>
+            <numerusform>%1 · %n move</numerusform>
+            <numerusform>%1 · %n moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Züge</source>
+        <translation>
+            <numerusform>%n move</numerusform>
+            <numerusform>%n moves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Die Seite von chess.com antwortet nicht – die Verbindung wird wiederhergestellt.</source>
+        <translation>The chess.com page is not answering – the connection is being restored.</translation>
+    </message>
+    <message>
+        <source>Verbindung zu Lichess unterbrochen – sie wird wiederhergestellt.</source>
+        <translation>The connection to Lichess is lost – it is being restored.</translation>
+    </message>
+    <message>
+        <source>Die Uhren laufen auf chess.com weiter.</source>
+        <translation>The clocks keep running on chess.com.</translation>
+    </message>
+    <message>
+        <source>Die Uhren laufen auf Lichess weiter.</source>
+        <translation>The clocks keep running on Lichess.</translation>
+    </message>
+    <message>
+        <source>Kein Brett verbunden – schalte dein Brett ein und wähle im Menü der Statuskarte unten in der Seitenleiste „Brett suchen …“.</source>
+        <translation>No board connected – switch your board on and choose “Find board…” in the menu of the status card at the bottom of the sidebar.</translation>
+    </message>
+    <message>
+        <source>Der Coach antwortet nicht und setzt bis zur nächsten Partie aus – es geht ohne Bewertung weiter.</source>
+        <translation>The coach does not answer and sits out until the next game – play goes on without grades.</translation>
     </message>
 </context>
 </TS>

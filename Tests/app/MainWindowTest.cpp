@@ -129,7 +129,7 @@ TEST_F(ShellTest, TheMainWindowPreparesTheGameOfTheSectionItOpensWith)
 
 TEST_F(MainWindow, ChangingTheSectionClearsTheErrorButNoOtherClickDoesAnything)
 {
-    session.settings.localEngine.set(LocalEngine::maia(1100));
+    session.chooseLocalOpponent(LocalEngine::maia(1100));
     startTraining();
     ASSERT_TRUE(session.lastError());
 

@@ -1,6 +1,9 @@
 #include "board/DeveloperLog.h"
 
-#include "support/Testing.h"
+#include "board/BoardTest.h"
+#include "board/LoggedLauncher.h"
+#include "chess/UCIEngine.h"
+#include "support/fakes/FakeEngines.h"
 
 TEST(DeveloperLog, KeepsTheLatestThreeThousandEntries)
 {
@@ -31,4 +34,32 @@ TEST(DeveloperLog, IsCopiedAsLinesInLocalTime)
     log.append({local.toOffsetFromUtc(5 * 3600 + 60), LogEntry::Kind::info, "BLE", "Suche gestartet"});
     log.append({local.addMSecs(755), LogEntry::Kind::rx, "%4", "01\n    FEN: %1"});
     EXPECT_EQ(log.asText(), "14:03:07.250 • [BLE] Suche gestartet\n14:03:08.005 ← [%4] 01\n    FEN: %1");
+}
+
+struct EngineLog : BoardTest
+{
+    FakeEngines engines{scheduler};
+    LoggedLauncher launcher{engines, board};
+};
+
+TEST_F(EngineLog, ShowsTheDialogueOfEachEngineBothWays)
+{
+    UCIEngine first(LocalEngine::analysis(), launcher, scheduler);
+    Answer<QString> move;
+    const Task search = first.bestMove({}, {}, {}, move.callback());
+    scheduler.advance(1s);
+    ASSERT_TRUE(move.result);
+    first.shutdown();
+    const QString name = QFileInfo(*LocalEngine::analysis().program()).fileName();
+    EXPECT_THAT(takeLog(),
+                ElementsAre("→ [" + name + " 1] uci", "← [" + name + " 1] uciok", "→ [" + name + " 1] ucinewgame",
+                            "→ [" + name + " 1] isready", "← [" + name + " 1] readyok",
+                            "→ [" + name + " 1] position startpos", "→ [" + name + " 1] go movetime 800",
+                            "← [" + name + " 1] info depth 9 score cp 0", "← [" + name + " 1] bestmove " + move.value(),
+                            "→ [" + name + " 1] quit"));
+
+    engines.launchFailure = "not found";
+    const UCIEngine second(LocalEngine::analysis(), launcher, scheduler);
+    scheduler.advance();
+    EXPECT_THAT(takeLog(), testing::Contains("! [" + name + " 2] not found"));
 }

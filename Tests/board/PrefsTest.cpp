@@ -1,11 +1,14 @@
 #include "board/Prefs.h"
 
+#include "platform/FileStamps.h"
 #include "platform/Files.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/Testing.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -41,6 +44,69 @@ TEST_F(PrefsTest, EveryChangeIsOnDiskAtOnce)
     EXPECT_EQ(nextRun.text("name"), "@Brett, \"Küche\"");
     EXPECT_EQ(nextRun.text("languages"), "en");
     EXPECT_EQ(nextRun.text("gone"), std::nullopt);
+}
+
+TEST_F(PrefsTest, WhatIsWrittenReadsBackTheSame)
+{
+    const QStringList texts{"a,b",
+                            " leading",
+                            "trailing ",
+                            "tab\there",
+                            "back\\slash",
+                            "semi;colon=equals",
+                            "\x01"
+                            "1f",
+                            "Ölfleck 🏁",
+                            "@@x",
+                            "@Invalid()",
+                            "",
+                            "[General]\nflag=true",
+                            "\"quoted\""};
+    Prefs prefs(file);
+    for (qsizetype index = 0; index < texts.size(); ++index)
+        prefs.set("text" + QString::number(index), texts[index]);
+    prefs.set("list", QStringList{"a", "b, c", "@d"});
+
+    const Prefs nextRun(copyOfFile());
+    for (qsizetype index = 0; index < texts.size(); ++index)
+        EXPECT_EQ(nextRun.text("text" + QString::number(index)), texts[index]) << qPrintable(texts[index]);
+    EXPECT_EQ(nextRun.list("list"), (QStringList{"a", "b, c", "@d"}));
+}
+
+TEST_F(PrefsTest, AValueThatIsStoredAlreadyWritesNothing)
+{
+    Prefs prefs(file);
+    prefs.set("section", "history");
+    const auto before = Files::stampOf(file);
+    prefs.set("section", "history");
+    prefs.set("absent", {});
+    EXPECT_EQ(Files::stampOf(file), before);
+}
+
+TEST_F(PrefsTest, WhatIsNoFileToReadIsSetAsideAtOnce)
+{
+    const auto makePipe = [](const QString &path) { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; };
+    const auto linkToZero = [](const QString &path) { return QFile::link("/dev/zero", path); };
+    const auto makeSparse = [](const QString &path) {
+        QFile sparse(path);
+        return sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(4) << 30);
+    };
+    for (const std::function<bool(const QString &)> &make :
+         std::initializer_list<std::function<bool(const QString &)>>{makePipe, linkToZero, makeSparse}) {
+        QDir().mkpath(QFileInfo(file).path());
+        ASSERT_TRUE(make(file));
+        const SystemLogSpy log;
+        Prefs prefs(file);
+        EXPECT_TRUE(prefs.boolean("flag", true));
+        ASSERT_EQ(log.lines.size(), 1);
+        EXPECT_TRUE(log.lines.first().startsWith("Tavirel: Unlesbare Datei aufbewahrt als " + file + ".unreadable"));
+        EXPECT_FALSE(Files::exists(file));
+
+        prefs.set("flag", false);
+        EXPECT_FALSE(Prefs(copyOfFile()).boolean("flag", true));
+        QDir(QFileInfo(file).path()).removeRecursively();
+        QFile::remove(folder.filePath("copy.conf"));
+    }
 }
 
 TEST_F(PrefsTest, AnythingButABooleanGivesTheDefault)
@@ -90,9 +156,11 @@ TEST_F(PrefsTest, PropertiesStartStoredAndStoreEveryAssignment)
     EXPECT_EQ(prefs.text("side"), "random");
 }
 
-TEST_F(PrefsTest, OnAReadOnlyDiskEveryChangeIsLoggedAndTheNextWriteMakesUpForIt)
+TEST_F(PrefsTest, OnAReadOnlyDiskEveryChangeIsLoggedTheUserToldOnceAndTheNextWriteMakesUpForIt)
 {
     Prefs prefs(file);
+    int told = 0;
+    prefs.onWriteFailure([&told](const Error &) { ++told; });
     prefs.set("gone", true);
     const SystemLogSpy log;
     {
@@ -101,11 +169,13 @@ TEST_F(PrefsTest, OnAReadOnlyDiskEveryChangeIsLoggedAndTheNextWriteMakesUpForIt)
         prefs.set("flag", true);
         prefs.set("gone", {});
         ASSERT_EQ(log.lines.size(), 2);
-        EXPECT_TRUE(log.lines.first().startsWith("Tavirel: Einstellungen konnten nicht gespeichert werden: " + file));
+        EXPECT_EQ(log.lines.first(),
+                  "Tavirel: Einstellungen konnten nicht gespeichert werden: Keine Berechtigung (" + file + ")");
         EXPECT_TRUE(prefs.boolean("flag", false));
     }
 
     prefs.set("name", "Brett");
+    EXPECT_EQ(told, 1);
     EXPECT_EQ(log.lines.size(), 2) << log.lines.join("\n").toStdString();
     const Prefs nextRun(copyOfFile());
     EXPECT_TRUE(nextRun.boolean("flag", false));
@@ -116,7 +186,7 @@ TEST_F(PrefsTest, OnAReadOnlyDiskEveryChangeIsLoggedAndTheNextWriteMakesUpForIt)
 TEST_F(PrefsTest, WhatACutOffWriteLeftBesideTheFileIsRemovedAtTheStart)
 {
     ASSERT_TRUE(Files::write(file, "[General]\nflag=true\n"));
-    ASSERT_TRUE(Files::write(file + ".XyaZqB", "[General]\nfl"));
+    ASSERT_TRUE(Files::write(file + ".XyaZqB", "[General]\nfl") && backdate(file + ".XyaZqB"));
     const Prefs prefs(file);
     EXPECT_TRUE(prefs.boolean("flag", false));
     EXPECT_FALSE(QFile::exists(file + ".XyaZqB"));

@@ -151,3 +151,29 @@ TEST_F(EngineProcess, DestroyingAnEngineReapsEvenAStubbornChild)
     EXPECT_TRUE(QFile::exists(process)) << "the destructor must not wait for the child";
     EXPECT_TRUE(waitUntil([&] { return !QFile::exists(process); }));
 }
+
+TEST_F(EngineProcess, AnEngineIsToldToQuitAndGivenAMomentBeforeItIsTerminated)
+{
+    // The engine takes a moment to wind up after "quit", in which a signal would cut it short.
+    const HelperScript stockfish("stockfish", "read l; echo uciok; read l; read l; echo readyok; "
+                                              "while read l && [ \"$l\" != quit ]; do :; done; "
+                                              "sleep 0.1; echo \"$l\" > \"$0.last\"");
+    const QString last = stockfish.path + ".last";
+    for (const bool programEndsToo : {false, true}) {
+        SCOPED_TRACE(programEndsToo ? "and the program ends" : "the program goes on");
+        QFile::remove(last);
+        auto ownLauncher = std::make_unique<SystemProcessLauncher>();
+        UCIEngine engine(LocalEngine::analysis(), *ownLauncher, scheduler);
+        Answer<void> started;
+        const Task task = engine.start(started.callback());
+        ASSERT_TRUE(started.wait());
+
+        engine.shutdown();
+        if (programEndsToo)
+            ownLauncher.reset();
+        EXPECT_TRUE(waitUntil([&] {
+            const Result<QByteArray> written = Files::read(last);
+            return written && *written == "quit\n";
+        }));
+    }
+}

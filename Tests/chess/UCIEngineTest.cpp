@@ -116,8 +116,8 @@ TEST_F(UCIDialogue, AnEngineThatFallsSilentAtAnyStepFailsInTimeAndIsEnded)
     };
     const Case cases[] = {
         {LocalEngine::analysis(), "uci", 10s},          {LocalEngine::stockfish(1500), "isready", 10s},
-        {LocalEngine::stockfish(1500), "go", 10'800ms}, {LocalEngine::stockfishLevel(1), "go", 10'050ms},
-        {LocalEngine::maia(1100), "go", 10s},
+        {LocalEngine::stockfish(1500), "go", 11'800ms}, {LocalEngine::stockfishLevel(1), "go", 11'050ms},
+        {LocalEngine::maia(1100), "go", 11s},
     };
     for (const auto &[kind, silentAt, limit] : cases) {
         SCOPED_TRACE((kind.key() + " at " + silentAt).toStdString());
@@ -133,22 +133,28 @@ TEST_F(UCIDialogue, AnEngineThatFallsSilentAtAnyStepFailsInTimeAndIsEnded)
         EXPECT_EQ(answer.error(), "Engine antwortet nicht");
         EXPECT_EQ(engines.runningCount(), 0);
     }
+}
 
-    engines.answers.clear();
+TEST_F(UCIDialogue, ASearchThatRunsLateIsStoppedAndItsMoveCounts)
+{
     engines.think = [](const FakeEngines::Search &search) {
         return FakeEngines::Verdict{.best = "e2e4", .time = search.goCommand.contains("800") ? 10'799ms : 1h};
     };
     UCIEngine engine(LocalEngine::analysis(), engines, scheduler);
-    Answer<QString> late;
-    Answer<EngineScore> never;
-    const Task search = engine.bestMove({}, {}, {}, late.callback());
-    const Task evaluation = engine.evaluate(ChessPosition::start().fen(), true, 300ms, never.callback());
+    Answer<QString> inTime;
+    Answer<EngineScore> late;
+    const Task search = engine.bestMove({}, {}, {}, inTime.callback());
+    const Task evaluation = engine.evaluate(ChessPosition::start().fen(), true, 300ms, late.callback());
     scheduler.advance(10'799ms);
-    EXPECT_EQ(late.value(), "e2e4");
+    EXPECT_EQ(inTime.value(), "e2e4");
+    EXPECT_FALSE(engines.commands.contains("stop"));
+
     scheduler.advance(10'299ms);
-    EXPECT_FALSE(never.result);
+    EXPECT_FALSE(late.result);
     scheduler.advance(1ms);
-    EXPECT_EQ(never.error(), "Engine antwortet nicht");
+    EXPECT_EQ(engines.commands.last(), "stop");
+    EXPECT_EQ(late.value().best, "e2e4");
+    EXPECT_EQ(engines.runningCount(), 1);
 }
 
 TEST_F(UCIDialogue, AnErrorThatTheEnginePrintsFailsTheRequestWithItsWords)

@@ -156,11 +156,11 @@ TEST_F(Trainer, AWrongMoveMustBeTakenBackAndIsThenCorrected)
     scheduler.advance(1ms);
     EXPECT_EQ(feedback(), "Sf3 ist nicht der Kurszug. Zieh die Figur zurück, dann zeige ich dir den richtigen Zug.");
 
-    // Until then nothing else counts, not even the right move.
+    // Until then nothing else counts, not even the right move; the lights show what is wrong now.
     arrange("e2e4");
     scheduler.advance(5s);
     EXPECT_EQ(unit().ply, 0);
-    expectLights("g1 f3");
+    expectLights("e2 e4");
 
     board.setUp(ChessPosition::start().grid());
     EXPECT_EQ(feedback(), "Richtig ist e4. wegen e2e4");
@@ -176,6 +176,44 @@ TEST_F(Trainer, AWrongMoveMustBeTakenBackAndIsThenCorrected)
     playToEnd();
     EXPECT_EQ(feedback(), "Geschafft, mit 1 Fehler. Noch einmal, bis es ohne Fehler klappt?");
     EXPECT_EQ(state("italian"), CourseProgress::LineState{.shown = true});
+}
+
+TEST_F(Trainer, AWrongMoveTakenBackOverAKnockedPieceLightsThatPiece)
+{
+    recall("italian");
+    board.play(unit().expected(), "g1f3");
+    scheduler.advance(700ms);
+    expectLights("g1 f3");
+
+    board.remove(sq("a2"));
+    board.lift(sq("f3"));
+    board.put(sq("g1"));
+    EXPECT_THAT(board.lit(), IsEmpty());
+    scheduler.advance(2s);
+    EXPECT_EQ(board.lit(), squares("a2"));
+
+    board.place(sq("a2"), 'P');
+    EXPECT_EQ(feedback(), "Richtig ist e4. wegen e2e4");
+    expectLights("", "e2 e4");
+}
+
+TEST_F(Trainer, CastlingMayBeginWithTheRook)
+{
+    for (const auto pause : {1200ms, 3000ms}) {
+        SCOPED_TRACE(pause.count());
+        recall("italian");
+        play("e2e4 e7e5 g1f3 b8c6 f1c4 f8c5");
+        board.lift(sq("h1"));
+        board.put(sq("f1"));
+        scheduler.advance(pause);
+        board.lift(sq("e1"));
+        board.put(sq("g1"));
+        scheduler.advance(500ms);
+        EXPECT_EQ(unit().mistakes, 0);
+        EXPECT_EQ(feedback(), "Fehlerfrei! Die Variante kommt in die Wiederholung.");
+        trainer.stop();
+        arrange();
+    }
 }
 
 TEST_F(Trainer, AMoveThatHasNotSettledIsVoidOnceTheBoardOrTheUnitChanges)

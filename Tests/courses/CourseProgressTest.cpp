@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -115,6 +117,21 @@ TEST_F(ProgressFile, ThatCannotBeReadIsSetAsideBeforeTheFirstWrite)
         EXPECT_EQ(*Files::read(path + suffix), contents);
 }
 
+TEST_F(ProgressFile, ThatIsNoFileToReadIsSetAsideAtOnce)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    ASSERT_TRUE(QFile::link("/dev/zero", path));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path + ".unreadable").constData(), 0600), 0);
+    CourseProgressStore store(path);
+    EXPECT_EQ(store.get("italian"), CourseProgress());
+    ASSERT_EQ(log.lines.size(), 1);
+    EXPECT_TRUE(log.lines.first().startsWith("Tavirel: Unlesbare Datei aufbewahrt als " + path + ".unreadable-2:"));
+
+    showMainLine(store);
+    EXPECT_TRUE(CourseProgressStore(path).get("caro").lines["main"].shown);
+    EXPECT_TRUE(QFileInfo(path + ".unreadable-2").isSymLink());
+}
+
 TEST_F(ProgressFile, OutlastsAFailedWriteWhichTheNextOneMakesUpFor)
 {
     ASSERT_TRUE(Files::write(path, storedFile));
@@ -147,7 +164,7 @@ TEST_F(ProgressFile, OnAReadOnlyDiskEveryFailedWriteIsLogged)
 TEST_F(ProgressFile, WhatACutOffWriteLeftBesideItIsRemovedAtTheStart)
 {
     ASSERT_TRUE(Files::write(path, storedFile));
-    ASSERT_TRUE(Files::write(path + ".aQbRcS", storedFile.left(40)));
+    ASSERT_TRUE(Files::write(path + ".aQbRcS", storedFile.left(40)) && backdate(path + ".aQbRcS"));
     const CourseProgressStore store(path);
     EXPECT_EQ(store.get("italian").games, 3);
     EXPECT_FALSE(QFile::exists(path + ".aQbRcS"));

@@ -1,8 +1,11 @@
 #include "driver/Commands.h"
 
 #include "driver/Input.h"
+#include "driver/Legibility.h"
 #include "support/OnScreen.h"
 
+#include <QAbstractAnimation>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -93,6 +96,19 @@ Outcome click(const QJsonObject &request)
 {
     const std::optional<Target> target = targetOf(request);
     return target ? clickOn(*target) : Outcome{.obstacle = "it is not shown"};
+}
+
+/// Puts the pointer over the target, as a person does before clicking.
+Outcome hover(const QJsonObject &request)
+{
+    const std::optional<Target> target = targetOf(request);
+    if (!target)
+        return {.obstacle = "it is not shown"};
+    QWidget *window = target->widget->window();
+    const QPoint point = scrollIntoView(*target);
+    if (!isHitAt(target->widget, point))
+        return {.obstacle = "it is covered or cut off"};
+    return {.action = [window, point] { Input::hover(window, point); }};
 }
 
 Outcome state(const QJsonObject &request)
@@ -191,6 +207,79 @@ Outcome screenshot(QWidget *front, const QJsonObject &request)
     return {.obstacle = picture.save(request["path"].toString()) ? "" : "the file cannot be written"};
 }
 
+bool isMoving(const QWidget *window)
+{
+    const auto animations = window->findChildren<QAbstractAnimation *>();
+    return std::ranges::any_of(animations, [](const QAbstractAnimation *animation) {
+        return animation->state() == QAbstractAnimation::Running;
+    });
+}
+
+/// The texts and chosen segments of the front window that do not stand out enough from what lies behind them.
+Outcome legibility(QWidget *window, const QJsonObject &request)
+{
+    if (isMoving(window))
+        return {.obstacle = "something on it is still fading or moving"};
+    const QImage picture = window->grab().toImage();
+    if (const QString path = request["path"].toString(); !path.isEmpty())
+        picture.save(path);
+    QJsonArray faint;
+    const QList<Legibility::Finding> findings =
+        Legibility::measure(picture, Legibility::textsOf(window)) + Legibility::measureSegments(picture, window);
+    for (const Legibility::Finding &finding : findings) {
+        if (finding.ratio < finding.needed)
+            faint << QString("%1 (%2:1 at %3, %4)")
+                         .arg(finding.text)
+                         .arg(finding.ratio, 0, 'f', 2)
+                         .arg(finding.rect.x())
+                         .arg(finding.rect.y());
+    }
+    return {.value = faint};
+}
+
+/// The texts of the front window as they are drawn: shortened, where they had to be.
+Outcome drawnTexts(QWidget *window, const QJsonObject &)
+{
+    if (isMoving(window))
+        return {.obstacle = "something on it is still fading or moving"};
+    QJsonArray drawn;
+    for (const Legibility::Place &place : Legibility::textsOf(window))
+        drawn << place.text;
+    return {.value = drawn};
+}
+
+void addAccessibleNames(QJsonArray &names, QAccessibleInterface *node, int depth)
+{
+    constexpr int deepest = 40;
+    if (!node || depth > deepest || node->state().invisible)
+        return;
+    if (const QString name = node->text(QAccessible::Name); !name.isEmpty())
+        names << name;
+    for (int child = 0; child < node->childCount(); ++child)
+        addAccessibleNames(names, node->child(child), depth + 1);
+}
+
+/// What an assistive tool finds when it walks the application from its root.
+Outcome accessibleNames(const QJsonObject &)
+{
+    QJsonArray names;
+    addAccessibleNames(names, QAccessible::queryAccessibleInterface(qApp), 0);
+    return {.value = names};
+}
+
+/// What a screen reader says of the control that has the keyboard focus.
+Outcome focus(const QJsonObject &)
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused)
+        return {.obstacle = "nothing has the focus"};
+    const QAccessibleInterface *node = QAccessible::queryAccessibleInterface(focused);
+    QString name = node ? node->text(QAccessible::Name) : QString();
+    if (const QAccessibleInterface *item = node ? node->focusChild() : nullptr)
+        name = item->text(QAccessible::Name);
+    return {.value = name.isEmpty() ? QString(focused->metaObject()->className()) : name};
+}
+
 Outcome windowTitles(const QJsonObject &)
 {
     QJsonArray titles;
@@ -215,10 +304,15 @@ Outcome onWindow(const QJsonObject &request)
 Outcome prepare(const QJsonObject &request)
 {
     static const QHash<QString, Outcome (*)(const QJsonObject &)> commands = {
+        {"accessible", accessibleNames},
         {"click", click},
         {"clipboard", clipboard},
         {"close", onWindow<close>},
         {"dark", useDarkPalette},
+        {"drawn", onWindow<drawnTexts>},
+        {"focus", focus},
+        {"hover", hover},
+        {"legibility", onWindow<legibility>},
         {"menu", triggerMenuItem},
         {"press", onWindow<press>},
         {"resize", onWindow<resize>},

@@ -38,6 +38,14 @@ void Input::click(QWidget *window, QPoint point)
     send(QEvent::MouseButtonRelease, point, Qt::NoButton, Qt::LeftButton);
 }
 
+void Input::hover(QWidget *window, QPoint point)
+{
+    activate(window);
+    if (const QPointer handle = window->windowHandle())
+        qt_handleMouseEvent(handle, point, window->mapToGlobal(point), Qt::NoButton, Qt::NoButton, QEvent::MouseMove,
+                            Qt::NoModifier, 0);
+}
+
 void Input::press(QWidget *window, QKeyCombination keys, const QString &text)
 {
     activate(window);

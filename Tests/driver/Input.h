@@ -8,6 +8,8 @@ namespace Input {
 
 /// `point` is in the coordinates of `window`.
 void click(QWidget *window, QPoint point);
+/// Moves the pointer there and leaves it.
+void hover(QWidget *window, QPoint point);
 
 void press(QWidget *window, QKeyCombination keys, const QString &text = {});
 

@@ -145,19 +145,22 @@ TEST_F(History, SavingAgainKeepsEvaluationsOnlyForTheSameMoves)
     EXPECT_TRUE(history->isAnalyzing(record.id));
 }
 
-TEST_F(History, RemovingAGameRemovesItsCopiesFromTheListToo)
+TEST_F(History, RemovingAGameRemovesEveryFileThatHoldsIt)
 {
     const GameRecord doomed = analysed(1);
     const GameRecord other = analysed(2);
     save(doomed);
     save(other);
     putFile("Tavirel/Games/copy.json", encodeRecord(doomed));
+    putFile("Tavirel/Games/another copy.json", encodeRecord(doomed));
     restart();
-    EXPECT_THAT(listed(), ElementsAre(doomed, doomed, other));
+    EXPECT_THAT(listed(), ElementsAre(doomed, doomed, doomed, other));
 
     EXPECT_TRUE(history->remove(doomed.id));
     EXPECT_THAT(listed(), ElementsAre(other));
-    EXPECT_THAT(onDisk(), ElementsAre(doomed, other));
+    EXPECT_THAT(onDisk(), ElementsAre(other));
+    restart();
+    EXPECT_THAT(listed(), ElementsAre(other));
 }
 
 TEST_F(History, AFailedWriteIsReportedAndTheNextOneMakesUpForIt)
@@ -308,14 +311,22 @@ TEST_F(History, RemovesWhatWritesThatWereCutOffLeftBehind)
 {
     const GameRecord record = analysed();
     save(record);
-    const QString leftover = "Tavirel/Games/" + recordIDText(record.id) + ".json.a1B2c3";
+    const QString leftover = "Tavirel/Games/" + recordIDText(record.id) + ".json.aqbrcs";
     putFile(leftover, encodeRecord(record).left(30));
-    putFile("Tavirel/Games/notes.json.backup", "mine");
-    setModified(support.filePath(leftover), QDateTime::currentDateTime().addSecs(-60));
+    // Never a name that Qt or this program writes: neither digits nor a name of a file other than a record.
+    const QStringList kept{"Tavirel/Games/" + recordIDText(record.id) + ".json.a1B2c3",
+                           "Tavirel/Games/notes.json.backup"};
+    for (const QString &name : kept)
+        putFile(name, "mine");
+    for (const QString &name : kept + QStringList{leftover})
+        setModified(support.filePath(name), QDateTime::currentDateTime().addSecs(-60));
 
     restart();
     EXPECT_FALSE(QFile::exists(support.filePath(leftover)));
-    EXPECT_TRUE(QFile::exists(support.filePath("Tavirel/Games/notes.json.backup")));
+    for (const QString &name : kept)
+        EXPECT_TRUE(QFile::exists(support.filePath(name))) << qPrintable(name);
+    EXPECT_THAT(log.lines,
+                ElementsAre("Tavirel: Rest eines abgebrochenen Schreibens entfernt: " + support.filePath(leftover)));
     EXPECT_THAT(listed(), ElementsAre(record));
 }
 

@@ -249,31 +249,35 @@ TEST_F(ChessComPage, followsANewWindowButTakesNoSnapshotFromAnotherSite)
 
 TEST_F(ChessComPage, takesNoAnswerFromAnotherSite)
 {
-    VirtualScheduler time;
-    bridge = std::make_unique<ChessComBridge>(engine, time);
-    ASSERT_TRUE(open());
-
-    // This page has a command object of its own, which reports whatever it is asked as done.
+    // This page has a command object of its own, which reports whatever it is asked as done. Then it posts a message,
+    // which comes the same way as the answer, and after it.
     QStringList heard;
     const HttpServer forger([&](HttpExchange &exchange) {
         heard << exchange.target;
         exchange.respond(200, R"(<script>
-            window.__tavirel = {action: async kind => { await fetch('/done?' + kind); return 'ok'; }};
+            const post = text => document.dispatchEvent(new CustomEvent('tavirel', {detail: text}));
+            window.__tavirel = {action: async kind => { setTimeout(() => post('answered ' + kind)); return 'ok'; }};
             fetch('/ready');
             </script>)",
                          "Content-Type: text/html");
     });
-    bridge->page()->load(forger.root());
+    QStringList messages;
+    auto page = engine.openPage({.messageEvent = "tavirel",
+                                 .onMessage = [&](const QUrl &, const QString &text) { messages << text; },
+                                 .answeringOrigin = site.root(),
+                                 .onLoadEnded = [] {}});
+    ASSERT_TRUE(page);
+    (*page)->load(forger.root());
     ASSERT_TRUE(waitUntil([&] { return heard.contains("/ready"); }));
 
-    Answer<void> resigned;
-    const Task resigning = bridge->action(Action::resign, resigned.callback());
-    ASSERT_TRUE(waitUntil([&] { return heard.contains("/done?resign"); }));
-    EXPECT_FALSE(waitUntil([&] { return resigned.result.has_value(); }, 500ms));
+    Answer<QJsonValue> resigned;
+    const Task resigning = (*page)->call("__tavirel", "action", {"resign"}, resigned.callback());
+    ASSERT_TRUE(waitUntil([&] { return messages.contains("answered resign"); }));
+    EXPECT_FALSE(resigned.result.has_value());
 
-    time.advance(60s);
+    (*page)->load(site.root());
     ASSERT_TRUE(resigned.wait());
-    EXPECT_NE(resigned.error(), "");
+    EXPECT_EQ(resigned.error(), "Die Seite hat gewechselt");
 }
 
 TEST_F(ChessComPage, saysWhenTheModuleIsMissing)

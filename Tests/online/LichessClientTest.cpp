@@ -1,5 +1,6 @@
 #include "online/LichessClient.h"
 
+#include "online/LichessAnswers.h"
 #include "support/Testing.h"
 #include "support/fakes/VirtualScheduler.h"
 #include "support/servers/LichessServer.h"
@@ -20,7 +21,8 @@ struct LichessClientTest : Test
     LichessServer server;
     QNetworkAccessManager network;
     VirtualScheduler scheduler;
-    LichessClient client{network, scheduler, LichessServer::token};
+    ServerPause serverPause{scheduler};
+    LichessClient client{network, serverPause, LichessServer::token};
 
     QList<QJsonObject> events;
     Answer<void> ended;
@@ -90,7 +92,7 @@ TEST_F(LichessClientTest, SpeaksTheBoardAPI)
     EXPECT_EQ(ask<QString>(&LichessClient::challengeAI, 8, std::nullopt, 5, "a&b=c+d é").value(), "game1");
     EXPECT_EQ(ask<void>(&LichessClient::abort, "game1").error(), "");
     EXPECT_EQ(ask<QString>(&LichessClient::challengeAI, 2, 600, 5, "white").value(), "game2");
-    EXPECT_EQ(ask<void>(&LichessClient::move, "game2", "e2e4").error(), "");
+    EXPECT_EQ(ask<void>(&LichessClient::move, "game2", "e2e4", std::function<void()>()).error(), "");
     for (const auto action : {&LichessClient::offerDraw, &LichessClient::declineDraw, &LichessClient::resign})
         EXPECT_EQ(ask<void>(action, "game2").error(), "");
     EXPECT_EQ(challenge("maia9"), "game3");
@@ -170,8 +172,10 @@ TEST_F(LichessClientTest, ARefusalQuotesTheServerButNeverTheToken)
         EXPECT_EQ(ask<QString>(&LichessClient::username).error(), error);
     }
 
-    client = LichessClient(network, scheduler, "lip_revoked");
-    const QString unauthorized = R"(Lichess antwortet mit HTTP 401: {"error":"No such token"})";
+    client = LichessClient(network, serverPause, "lip_revoked");
+    const QString unauthorized =
+        "Token ungültig oder abgelaufen. Erstelle auf 127.0.0.1 ein neues Token und melde dich "
+        "damit an.";
     EXPECT_EQ(ask<QString>(&LichessClient::username).error(), unauthorized);
     EXPECT_EQ(ask<void>(&LichessClient::seek, 10, 0, false, "white").error(), unauthorized);
     EXPECT_EQ(server.requests.size(), 6) << "nothing is retried";
@@ -185,7 +189,7 @@ TEST_F(LichessClientTest, AfterTooManyRequestsNothingIsSentForAMinute)
     EXPECT_EQ(client.pauseLeft(), 60s);
 
     // The server counts the program, whatever token it sends.
-    const LichessClient other(network, scheduler, "lip_other");
+    const LichessClient other(network, serverPause, "lip_other");
     Answer<QString> name;
     const Task asking = other.username(name.callback());
     Task dropped = client.resign("game1", ended.callback());
@@ -197,7 +201,7 @@ TEST_F(LichessClientTest, AfterTooManyRequestsNothingIsSentForAMinute)
 
     scheduler.advance(1s);
     ASSERT_TRUE(name.wait());
-    EXPECT_EQ(name.error(), R"(Lichess antwortet mit HTTP 401: {"error":"No such token"})");
+    EXPECT_THAT(name.error().toStdString(), StartsWith("Token ungültig"));
     ASSERT_TRUE(waitUntil([&] { return server.eventStream(); }));
     EXPECT_EQ(server.count("/resign"), 0);
 
@@ -227,6 +231,52 @@ TEST_F(LichessClientTest, AnEndlessLineEndsTheStreamAndIsNeverHeldWhole)
     // A line just short of it still counts.
     openStream().send(QByteArray(R"({"n":")") + QByteArray(LichessClient::longestLine - 8, 'y') + "\"}\n");
     ASSERT_TRUE(waitUntil([&] { return events.size() == 2; }));
+}
+
+TEST_F(LichessClientTest, TheLineLimitHoldsWhateverCameBefore)
+{
+    const QByteArray tooLong = R"({"n":")" + QByteArray(LichessClient::longestLine * 3 / 2, 'y') + "\"}\n";
+    const QByteArray almostTooLong = R"({"n":")" + QByteArray(LichessClient::longestLine * 98 / 100, 'y') + "\"}\n";
+    for (const QByteArray &before : {QByteArray(), almostTooLong}) {
+        events.clear();
+        HttpExchange &exchange = openStream();
+        if (!before.isEmpty()) {
+            exchange.send(before);
+            ASSERT_TRUE(waitUntil([&] { return events.size() == 1; }));
+        }
+        exchange.send(tooLong + "{}\n");
+        ASSERT_TRUE(ended.wait());
+        EXPECT_EQ(ended.error(), "Lichess sendet eine Zeile von über 1 MiB.") << before.size();
+        EXPECT_EQ(events.size(), before.isEmpty() ? 0 : 1);
+    }
+}
+
+// Qt's client sends a request again, unasked, when the connection closes before an answer. One that creates or changes
+// something might then be carried out twice.
+TEST_F(LichessClientTest, AHangUpBeforeTheAnswerFailsTheRequestAndSendsItNoMore)
+{
+    const QString lost = "Lichess hat die Verbindung ohne Antwort getrennt.";
+    const auto hangUp = [&](const QByteArray &part) {
+        server.intercept(part, [](HttpExchange &exchange) { exchange.cut(); });
+    };
+    hangUp("/challenge/ai");
+    EXPECT_EQ(ask<QString>(&LichessClient::challengeAI, 2, 600, 5, "white").error(), lost);
+    for (const auto action : {&LichessClient::resign, &LichessClient::abort, &LichessClient::offerDraw}) {
+        hangUp("/game1/");
+        EXPECT_EQ(ask<void>(action, "game1").error(), lost);
+    }
+    hangUp("/move/");
+    EXPECT_EQ(ask<void>(&LichessClient::move, "game1", "e2e4", std::function<void()>()).error(), lost);
+    hangUp("/seek");
+    EXPECT_EQ(ask<void>(&LichessClient::seek, 10, 5, false, "white").error(), lost);
+    hangUp("/challenge/maia9");
+    EXPECT_EQ(challenge("maia9"), std::nullopt);
+    EXPECT_EQ(challengeAnswer.error(), lost);
+
+    pause(100ms);
+    EXPECT_EQ(server.requests.size(), 7) << server.requests.join('\n').toStdString();
+    EXPECT_EQ(ask<QString>(&LichessClient::challengeAI, 2, 600, 5, "white").value(), "game1")
+        << "and may be tried again";
 }
 
 TEST_F(LichessClientTest, ATypedNameCannotChangeTheRequest)
@@ -266,8 +316,9 @@ TEST_F(LichessClientTest, TheTokenGoesToNoServerWithAnUntrustedCertificate)
     ASSERT_TRUE(impostor.listen(QHostAddress::LocalHost));
     const ScopedVariable root("TAVIREL_LICHESS_URL", "https://localhost:" + QByteArray::number(impostor.serverPort()));
 
-    EXPECT_THAT(ask<QString>(&LichessClient::username).error().toStdString(), HasSubstr("selbstsigniert"));
-    EXPECT_THAT(ask<void>(&LichessClient::streamEvents, nullptr).error().toStdString(), HasSubstr("selbstsigniert"));
+    const auto inWords = HasSubstr("ist ein Fehler aufgetreten: Das Zertifikat ist selbstsigniert");
+    EXPECT_THAT(ask<QString>(&LichessClient::username).error().toStdString(), inWords);
+    EXPECT_THAT(ask<void>(&LichessClient::streamEvents, nullptr).error().toStdString(), inWords);
 }
 
 TEST_F(LichessClientTest, AStreamYieldsItsObjectsHoweverItIsSplit)

@@ -10,6 +10,8 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
+
 using testing::ElementsAre;
 using testing::UnorderedElementsAreArray;
 
@@ -116,35 +118,93 @@ TEST(Files, AWriteThatDoesNotFitLeavesTheOldFileWhole)
     EXPECT_THAT(folder.entryList(QDir::Files), ElementsAre("file"));
 }
 
-TEST(Files, OnlyWhatACutOffReplacementLeftBesideTheFileIsRemoved)
+TEST(Files, OnlyWhatACutOffReplacementLeftBesideTheFileBeforeTheStartIsRemoved)
 {
     QDir folder(Folders::applicationSupport() + "/leftovers");
     const QString path = folder.filePath("courses.json");
-    const QStringList kept{"courses.json",        "courses.json.unreadable",  "courses.json.lock",
-                           "courses.json.backup", "courses.json.BACKUP",      "courses.json.Abc",
-                           "other.json.AbcDef",   "courses.json.AbcDef.json", "courses.jsonxAbcDef"};
-    const QStringList leftovers{"courses.json.AbcDef", "courses.json.hffIRq"};
-    for (const QString &name : kept + leftovers)
-        ASSERT_TRUE(Files::write(folder.filePath(name), "x"));
+    const QStringList kept{
+        "courses.json",        "courses.json.unreadable", "courses.json.lock",        "courses.json.Abc",
+        "courses.json.A1b2C3", "other.json.AbcDef",       "courses.json.AbcDef.json", "courses.jsonxAbcDef"};
+    // Qt's names and ours: six letters of either case, and now and then of one case only.
+    const QStringList leftovers{"courses.json.AbcDef", "courses.json.hffirq", "courses.json.QWERTZ"};
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
+    for (const QString &name : kept + leftovers) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(Files::write(file.fileName(), "x") && file.open(QIODevice::Append)
+                    && file.setFileTime(start.addSecs(-60), QFileDevice::FileModificationTime));
+    }
     ASSERT_TRUE(folder.mkdir("courses.json.FolDer"));
+    ASSERT_TRUE(Files::write(folder.filePath("courses.json.NewOne"), "a write of this run"));
 
     const SystemLogSpy log;
-    Files::removeLeftovers(path);
+    Files::removeLeftovers(path, start);
     EXPECT_THAT(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                UnorderedElementsAreArray(kept + QStringList{"courses.json.FolDer"}));
+                UnorderedElementsAreArray(kept + QStringList{"courses.json.FolDer", "courses.json.NewOne"}));
     EXPECT_EQ(log.lines.size(), leftovers.size());
     folder.removeRecursively();
+}
+
+TEST(Files, ReadsOnlyRegularFilesOfASaneSizeAndNeverWaits)
+{
+    const QDir folder(Folders::applicationSupport() + "/odd");
+    QDir().mkpath(folder.path());
+    const QString pipe = folder.filePath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", folder.filePath("zero")));
+    QFile sparse(folder.filePath("sparse"));
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(4) << 30));
+    sparse.close();
+    ASSERT_TRUE(Files::write(folder.filePath("small"), "12345"));
+
+    for (const char *name : {"pipe", "zero", "sparse", "folder-that-is-not-there"})
+        EXPECT_FALSE(Files::read(folder.filePath(name))) << name;
+    EXPECT_FALSE(Files::read(folder.filePath("small"), 4));
+    EXPECT_EQ(*Files::read(folder.filePath("small"), 5), "12345");
+    QDir(folder).removeRecursively();
+}
+
+TEST(Files, AWriteReplacesALinkAndLeavesWhatItLedTo)
+{
+    const QDir folder(Folders::applicationSupport() + "/links");
+    ASSERT_TRUE(Files::write(folder.filePath("users-own"), "mine"));
+    ASSERT_TRUE(QFile::link(folder.filePath("users-own"), folder.filePath("index")));
+
+    ASSERT_TRUE(Files::write(folder.filePath("index"), "ours"));
+    EXPECT_EQ(*Files::read(folder.filePath("users-own")), "mine");
+    EXPECT_EQ(*Files::read(folder.filePath("index")), "ours");
+    EXPECT_FALSE(QFileInfo(folder.filePath("index")).isSymLink());
+    QDir(folder).removeRecursively();
+}
+
+TEST(Files, AFailedWriteNamesItsCauseAndTheFile)
+{
+    const QString path = Folders::applicationSupport() + "/full/file";
+    const FullDisk fullDisk;
+    const Result<void> written = Files::write(path, QByteArray(200, 'x'));
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().message, qt_error_string(EFBIG) + " (" + path + ")");
 }
 
 TEST(OutsideText, IsCutToTheLimitWithAnEllipsisAndNeverWithinACharacter)
 {
     const QString king = QString::fromUtf8("\xF0\x9F\xA8\x80"); // beyond the basic plane: two UTF-16 units
+    const QString flag = QString::fromUtf8("\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA"); // two letters beyond it, four units
+    const QString accented = QString::fromUtf8("e\xCC\x81");                    // e and a combining accent
     const std::tuple<QString, qsizetype, QString> cases[] = {
         {"Otto", 4, "Otto"},
         {"Ottokar", 4, "Ott…"},
         {"", 4, ""},
         {"ab" + king + "cd", 4, "ab…"},
         {"ab" + king + "cd", 5, "ab" + king + "…"},
+        {"ab" + flag + "cd", 5, "ab…"},
+        {"ab" + flag + "cd", 6, "ab…"},
+        {"ab" + flag + "cd", 7, "ab" + flag + "…"},
+        {"Ren" + accented + "e", 5, "Ren…"},
+        {"Ren" + accented + "e", 6, "Ren" + accented + "e"},
+        {QString::fromUtf8("Ot\0to\x1b[2J\r", 10), 7, "Otto[2J"},
+        {QString::fromUtf8("Ot\0to\x7f", 6), 4, "Otto"},
+        {"Zeile 1\n\tZeile 2", 40, "Zeile 1\n\tZeile 2"},
+        {QString(1000, u'\0') + "Otto", 4, "Otto"},
     };
     for (const auto &[text, limit, shown] : cases)
         EXPECT_EQ(OutsideText::shown(text, limit), shown) << text.toStdString() << " " << limit;

@@ -115,6 +115,133 @@ TEST_F(BoardTracking, AMoveIsTakenBackOverAPawnThatStandsForAQueen)
     EXPECT_EQ(sync().kind, Kind::myTurn);
 }
 
+TEST_F(BoardTracking, TheOpponentsPawnLeftWhereItPromotedStandsForThePieceItBecame)
+{
+    startPlainGame();
+    play("h2h3 a7a5 h3h4 a5a4 h4h5 a4a3 h5h6 a3b2");
+    engines.replies << "b2a1q";
+    move("h6g7");
+    waitFor([this] { return game().pendingOpponent.has_value(); });
+    EXPECT_EQ(sync().text, "bxa1=D  (b2 → a1)");
+
+    // The rook that the promotion takes is still there: that does not end the pawn's part.
+    board.lift(sq("b2"));
+    board.remove(sq("a1"));
+    board.put(sq("a1"));
+    EXPECT_EQ(sync().kind, Kind::myTurn);
+    EXPECT_THAT(board.lit(), IsEmpty());
+    EXPECT_EQ(board.manager.overlay().expected, board.grid());
+    play("g7h8q h7h6");
+
+    // Another piece on its square ends it: a pawn put back there is a pawn.
+    board.remove(sq("a1"));
+    board.place(sq("a1"), 'R');
+    EXPECT_EQ(sync(), (BoardSync{Kind::mismatch, {}, {"a1"}}));
+    board.remove(sq("a1"));
+    board.place(sq("a1"), 'p');
+    EXPECT_EQ(sync(), (BoardSync{Kind::mismatch, {}, {"a1"}}));
+}
+
+TEST_F(BoardTracking, OnceTheOpponentsMoveIsMadeTheLightsShowWhatIsStillWrong)
+{
+    // A piece knocked over while making the opponent's move.
+    startPlainGame();
+    engines.replies << "e7e5";
+    move("e2e4");
+    waitFor([this] { return game().pendingOpponent.has_value(); });
+    board.remove(sq("h2"));
+    EXPECT_EQ(board.lit(), squares("e5 e7"));
+    board.lift(sq("e7"));
+    board.put(sq("e5"));
+    EXPECT_EQ(sync(), (BoardSync{Kind::mismatch, {}, {"h2"}}));
+    EXPECT_THAT(board.lit(), IsEmpty()) << "the move is made";
+    wait(2500ms);
+    EXPECT_EQ(board.lit(), squares("h2"));
+    board.place(sq("h2"), 'P');
+    EXPECT_EQ(sync().kind, Kind::myTurn);
+    EXPECT_THAT(board.lit(), IsEmpty());
+
+    // The user's reply, made before the opponent's move.
+    engines.replies << "b8c6";
+    move("g1f3");
+    waitFor([this] { return game().pendingOpponent.has_value(); });
+    board.lift(sq("f1"));
+    board.put(sq("c4"));
+    wait(2500ms);
+    EXPECT_EQ(board.lit(), squares("c6 b8"));
+    EXPECT_EQ(sync().kind, Kind::opponentMovePending);
+    board.lift(sq("b8"));
+    board.put(sq("c6"));
+    wait(2500ms);
+    EXPECT_EQ(sync(), (BoardSync{Kind::mismatch, {}, {"f1", "c4"}}));
+    EXPECT_EQ(board.lit(), squares("f1 c4"));
+    EXPECT_EQ(game().ply(), 4);
+
+    // Both moves made while the board was off.
+    board.setUp(game().position.grid());
+    engines.replies << "g8f6";
+    move("f1c4");
+    waitFor([this] { return game().pendingOpponent.has_value(); });
+    board.switchOff();
+    board.play(game().pendingOpponent->before, "g8f6");
+    board.play(game().position, "d2d3");
+    board.switchOn();
+    wait(2500ms);
+    EXPECT_EQ(sync(), (BoardSync{Kind::mismatch, {}, {"d2", "d3"}}));
+    EXPECT_EQ(board.lit(), squares("d2 d3"));
+}
+
+TEST_F(BoardTracking, ABlackGameBegunOnABoardWithoutTwoPiecesLightsThemOnceTheFirstMoveIsMade)
+{
+    session.settings.colorChoice.set("black");
+    board.remove(sq("a8"));
+    board.remove(sq("h8"));
+    engines.replies << "e2e4";
+    startPlainGame();
+    waitFor([this] { return game().pendingOpponent.has_value(); });
+    EXPECT_EQ(board.lit(), squares("e2 e4"));
+    board.lift(sq("e2"));
+    board.put(sq("e4"));
+    wait(2500ms);
+    EXPECT_EQ(sync(), (BoardSync{Kind::mismatch, {}, {"a8", "h8"}}));
+    EXPECT_EQ(board.lit(), squares("a8 h8"));
+}
+
+TEST_F(BoardTracking, TheKingMayFollowItsRookIntoCastling)
+{
+    startPlainGame();
+    play("e2e4 e7e5 g1f3 b8c6 f1c4 g8f6");
+    engines.replies << "f8c5";
+    board.lift(sq("h1"));
+    board.put(sq("f1"));
+    wait(1200ms);
+    EXPECT_EQ(sync(), (BoardSync{Kind::detected, "Tf1"}));
+    board.lift(sq("e1"));
+    board.put(sq("g1"));
+    wait(700ms);
+    EXPECT_EQ(game().sanMoves.last(), "0-0");
+
+    // Without a king to follow, the rook's move is a move.
+    followOpponent();
+    board.lift(sq("f1"));
+    board.put(sq("e1"));
+    wait(700ms);
+    EXPECT_EQ(game().sanMoves.last(), "Te1");
+
+    // Nor does it wait for a king that stays where it is.
+    board.setUp(ChessPosition::start().grid());
+    session.resign();
+    session.resetGame();
+    startPlainGame();
+    play("e2e4 e7e5 g1f3 b8c6 f1c4 g8f6");
+    board.lift(sq("h1"));
+    board.put(sq("f1"));
+    wait(1999ms);
+    EXPECT_EQ(game().ply(), 6);
+    wait(1ms);
+    EXPECT_EQ(game().sanMoves.last(), "Tf1");
+}
+
 TEST_F(BoardTracking, TheOpponentsMoveIsLitAndSpokenUntilItIsMade)
 {
     startPlainGame();

@@ -142,6 +142,11 @@ private:
         if (!session.isPractice() && game().ply() > 0) {
             EXPECT_EQ(storedRecords(history).value(0).moves, game().moves);
         }
+        // A reply that ended the game stays lit until it is made.
+        if (game().pendingOpponent) {
+            EXPECT_THAT(board.lit(), testing::UnorderedElementsAreArray(game().pendingOpponent->touchedSquares()));
+            board.setUp(game().position.grid());
+        }
 
         wait(3s); // a greeting may still be showing
         const int frames = board.ledFrameCount();

@@ -170,7 +170,7 @@ TEST_F(Coaching, ALateEvaluationIsNotFiledUnderAnotherPosition)
 {
     const ChessPosition abandoned = positionAfter("g2g4");
     engines.verdicts[abandoned.fen()] = {.whiteCentipawns = -500, .time = 10s};
-    engines.verdicts[positionAfter("e2e4").fen()] = {.time = 1h};
+    engines.verdicts[positionAfter("e2e4").fen()] = {.hangs = true};
     startTraining();
     move("g2g4");
     board.setUp(ChessPosition::start().grid());
@@ -186,14 +186,48 @@ TEST_F(Coaching, ALateEvaluationIsNotFiledUnderAnotherPosition)
     EXPECT_EQ(storedRecords(history).first().takebacks, 1);
 }
 
-TEST_F(Coaching, WithoutAnEvaluationTheMoveGoesUngradedAndTheNextIsGradedAgain)
+TEST_F(Coaching, ACoachThatFailsIsSetAsideForTheRestOfTheGame)
 {
     engines.verdicts[positionAfter("e2e4").fen()] = {.crashes = true};
     startTraining();
     play("e2e4 e7e5 g1f3 b8c6");
-    EXPECT_EQ(notes().grades.keys(), QList{3});
+    EXPECT_THAT(notes().grades, IsEmpty());
+    EXPECT_TRUE(notes().setAside);
     EXPECT_THAT(board.logTexts(), Contains("Bewertung fehlgeschlagen: Engine wurde unerwartet beendet"));
+    EXPECT_THAT(board.logTexts(), Contains("Coach setzt für diese Partie aus: Engine wurde unerwartet beendet"));
     EXPECT_FALSE(session.lastError());
+
+    session.abort();
+    session.resetGame();
+    engines.verdicts.clear();
+    board.setUp(ChessPosition::start().grid());
+    startTraining();
+    play("e2e4 e7e5");
+    EXPECT_FALSE(notes().setAside);
+    EXPECT_EQ(notes().grades.keys(), QList{1});
+}
+
+TEST_F(Coaching, AHangingCoachCostsOneWaitAndThenNoMore)
+{
+    engines.think = [this](const FakeEngines::Search &search) {
+        return search.isOpponent ? engines.ordinaryVerdict(search) : FakeEngines::Verdict{.hangs = true};
+    };
+    startTraining();
+    const auto waitForReply = [this](const QString &uci, const QString &reply) {
+        engines.replies << reply;
+        move(uci);
+        const auto movedAt = scheduler.now();
+        waitFor([this] { return game().pendingOpponent.has_value(); });
+        followOpponent();
+        return scheduler.now() - movedAt;
+    };
+    EXPECT_LT(waitForReply("e2e4", "e7e5"), 15s);
+    EXPECT_TRUE(notes().setAside);
+    for (const QString uci : {"g1f3", "f1c4"}) {
+        EXPECT_LT(waitForReply(uci, uci == "g1f3" ? "b8c6" : "g8f6"), 4s) << qPrintable(uci);
+        EXPECT_FALSE(notes().busy);
+    }
+    EXPECT_THAT(notes().grades, IsEmpty());
 }
 
 TEST_F(Coaching, TheMatingMoveIsGradedButNeverRetried)

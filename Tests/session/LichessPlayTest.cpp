@@ -114,7 +114,9 @@ TEST_F(LichessAccount, ATypedTokenIsTrimmedAndKeptOnlyInTheKeychain)
     EXPECT_EQ(logCount(LichessServer::token), 0);
 
     session.connectAccount("lip_wrong", true);
-    EXPECT_EQ(awaitError(), R"(Anmeldung fehlgeschlagen: Lichess antwortet mit HTTP 401: {"error":"No such token"})");
+    EXPECT_EQ(awaitError(),
+              "Anmeldung fehlgeschlagen: Token ungültig oder abgelaufen. Erstelle auf 127.0.0.1 ein neues "
+              "Token und melde dich damit an.");
     EXPECT_EQ(session.username(), "Erika");
     EXPECT_THAT(keychain.items, ElementsAre(storedToken));
 }
@@ -275,6 +277,42 @@ TEST_F(LichessPlay, ACutGameStreamIsReopenedWithWhatItMissed)
     wait(2s);
     awaitResult();
     EXPECT_EQ(storedRecords(history).size(), 1);
+}
+
+// A stream that is back at the next try is not worth a word; one that stays away is told until it is back.
+TEST_F(LichessPlay, AGameStreamThatStaysAwayIsToldUntilItIsBack)
+{
+    startAIGame();
+    // The opponent's reply comes while the stream is away, and the next connection brings it.
+    const auto moveUnseen = [&](const QString &own, const QString &reply) {
+        server.gameStream()->cut();
+        awaitLog("Partie-Stream unterbrochen: ", logCount("Partie-Stream unterbrochen: ") + 1);
+        server.replies << reply;
+        move(own);
+        await([&] { return server.game().moves.size() == game().ply() + 2; });
+    };
+    moveUnseen("e2e4", "e7e5");
+    wait(2s);
+    await([&] { return game().ply() == 2; });
+    wait(5s);
+    EXPECT_FALSE(game().linkLost);
+
+    followOpponent();
+    moveUnseen("g1f3", "b8c6");
+    for (int refusal = 1; refusal <= 2; ++refusal) {
+        server.refuse("/game/stream", 502, "Bad Gateway");
+        wait(2s);
+        awaitLog("Partie-Stream unterbrochen: Lichess antwortet mit HTTP 502", refusal);
+    }
+    EXPECT_FALSE(game().linkLost);
+    wait(1s);
+    EXPECT_TRUE(game().linkLost);
+    EXPECT_TRUE(logged("Verbindung zu Lichess unterbrochen"));
+
+    wait(1s);
+    await([&] { return !game().linkLost; });
+    EXPECT_EQ(game().moves, uciList("e2e4 e7e5 g1f3 b8c6"));
+    EXPECT_TRUE(logged("Verbindung zu Lichess wiederhergestellt"));
 }
 
 TEST_F(LichessPlay, AReopenedEventStreamBringsTheGameThatStartedMeanwhileJustOnce)
@@ -490,6 +528,9 @@ TEST_F(LichessAccount, AGameOfOtherRulesIsLeftAlone)
     awaitLog("Partie fischer (Chess960) wird nicht übernommen");
     server.sendEvent({{"type", "gameStart"}, {"game", QJsonObject{{"id", "crazy"}, {"variant", "crazyhouse"}}}});
     awaitLog("Partie crazy (crazyhouse) wird nicht übernommen");
+    const QJsonObject bullet{{"id", "bullet"}, {"variant", "standard"}, {"compat", QJsonObject{{"board", false}}}};
+    server.sendEvent({{"type", "gameStart"}, {"game", bullet}});
+    awaitLog("Partie bullet wird nicht übernommen: Lichess nimmt darin keine Züge vom Brett an");
 
     EXPECT_EQ(session.phase(), GamePhase::idle);
     EXPECT_EQ(server.count("/game/stream/"), 0);
@@ -654,10 +695,12 @@ TEST_F(LichessPlay, AfterTooManyRequestsARefusedMoveAndTheGameStreamWaitAMinute)
     EXPECT_EQ(sync(), (BoardSync{Sync::sending, "e2e4"}));
     EXPECT_EQ(server.count("/move/"), 1);
     EXPECT_EQ(server.count("/game/stream/"), 1);
+    EXPECT_EQ(logCount("Sende Zug e2e4"), 1) << "the move waits to be sent again";
 
     wait(1s);
     await([&] { return game().ply() == 2; });
     EXPECT_EQ(server.count("/move/"), 2);
+    EXPECT_EQ(logCount("Sende Zug e2e4"), 2);
     followOpponent();
     exchange("g1f3", "b8c6");
 }

@@ -129,3 +129,10 @@ MaiaInstallation::~MaiaInstallation()
 {
     QDir(Folders::applicationSupport() + "/Morvane").removeRecursively();
 }
+
+bool backdate(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::Append)
+           && file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+}

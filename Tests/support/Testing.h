@@ -56,6 +56,9 @@ struct Answer
     QString error() const { return result && !*result ? result->error().message : QString(); }
 };
 
+/// Gives the file a time before the test began, as a leftover of an earlier run has. Qt sets it through an open file.
+[[nodiscard]] bool backdate(const QString &path);
+
 /// Bytes of the heap in use, also under the sanitizers.
 qint64 heapInUse();
 

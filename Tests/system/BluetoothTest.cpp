@@ -276,8 +276,10 @@ TEST_F(Bluetooth, ASavedBoardThatIsSwitchedOnLateConnectsWithoutAWordMeanwhile)
     static std::atomic_int qtMessages;
     qtMessages = 0;
     const QtMessageHandler previous = qInstallMessageHandler([](auto...) { ++qtMessages; });
-    constexpr auto severalAttempts = 7s;
-    EXPECT_FALSE(waitUntil([&] { return program.logged() != before; }, severalAttempts));
+    constexpr int severalAttempts = 2;
+    const int lookups = table.deviceLookups();
+    ASSERT_TRUE(waitUntil([&] { return table.deviceLookups() >= lookups + severalAttempts; }));
+    EXPECT_EQ(program.logged(), before);
     qInstallMessageHandler(previous);
     EXPECT_EQ(qtMessages, 0);
 

@@ -70,10 +70,16 @@ TEST_F(Lichess, AGameAgainstTheAISurvivesACutAndARefusalAndEndsInTheHistory)
     move("e2e4");
     opponentMoves("e7e5");
 
+    // The stream stays away for the opponent's turn: the player is told until it is back.
     move("f1c4");
+    const QString lost = "Verbindung zu Lichess unterbrochen – sie wird wiederhergestellt.";
+    for (int refusal = 0; refusal < 3; ++refusal)
+        server.refuse("/game/stream/", 502, "Bad Gateway");
     server.gameStream()->cut();
+    ASSERT_TRUE(app.shows(lost));
     opponentMoves("b8c6");
-    EXPECT_EQ(server.count("/game/stream/"), 2);
+    ASSERT_TRUE(app.hides(lost));
+    EXPECT_EQ(server.count("/game/stream/"), 5);
 
     // The queen stays on h5, so the move is read from the board and sent once more.
     server.refuse("/move/", 503, "<b>Service Unavailable</b>");
@@ -176,11 +182,8 @@ TEST_F(LichessWithAChess960Game, KeepsToStandardChessToTheServersAnswersAndToIts
     server.limitRate("/move/");
     ASSERT_TRUE(app.shows("Du bist am Zug"));
     table.play(server.game().position(), "e2e4");
+    // That the move is sent again only after the minute is for the session's tests, in virtual time.
     ASSERT_TRUE(app.shows("Zug e2e4 abgelehnt: Lichess bittet, eine Minute zu warten"));
-    keepStill(5s);
-    EXPECT_EQ(server.count("/move/"), 1);
-    EXPECT_TRUE(waitUntil([this] { return server.game().moves.size() == 1; }, 75s));
-    opponentMoves("e7e5");
 }
 
 TEST_F(Lichess, AGameBegunElsewhereComesToTheFrontOfASectionThatHasNoBoard)
@@ -200,7 +203,7 @@ TEST(LichessLogin, LastsAcrossStartsInTheKeyringAloneUntilLoggingOut)
     const LichessServer server;
     RunningApp app({.settings = {{"section", "lichess"}}});
     logIn(app, "lip_mistyped");
-    ASSERT_TRUE(app.shows("Anmeldung fehlgeschlagen: Lichess antwortet mit HTTP 401"));
+    ASSERT_TRUE(app.shows("Anmeldung fehlgeschlagen: Token ungültig oder abgelaufen"));
     logIn(app);
     ASSERT_TRUE(app.shows("Erika"));
     ASSERT_TRUE(waitUntil([&] { return keyring.holdsItems(); }));

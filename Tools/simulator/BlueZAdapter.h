@@ -15,6 +15,7 @@ public:
     void setPlugged(bool plugged);
     void setPowered(bool powered);
     bool discovering() const;
+    int deviceLookups() const { return m_tree.lookups(); }
 
     /// As a real adapter does while it is busy.
     void refuseNextScan() { m_refusesScan = true; }

@@ -9,6 +9,9 @@ namespace {
 constexpr char objectManager[] = "org.freedesktop.DBus.ObjectManager";
 constexpr char propertiesInterface[] = "org.freedesktop.DBus.Properties";
 
+// Qt asks for all objects several times in a row when it looks for one device.
+constexpr std::chrono::milliseconds lookupBurst{500};
+
 using Interfaces = QMap<QString, QVariantMap>;
 using ManagedObjects = QMap<QDBusObjectPath, Interfaces>;
 
@@ -75,6 +78,11 @@ void ObjectTree::update(const QString &path, const QString &property, const QVar
 
 bool ObjectTree::handleMessage(const QDBusMessage &call, const QDBusConnection &)
 {
+    if (call.interface() == objectManager) {
+        if (!m_sinceLookup.isValid() || m_sinceLookup.elapsed() > lookupBurst.count())
+            ++m_lookups;
+        m_sinceLookup.start();
+    }
     if (m_delays.contains(call.member()))
         QTimer::singleShot(m_delays[call.member()], this, [this, call] { m_bus.send(answer(call)); });
     else

@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QVariantMap>
 
@@ -42,6 +43,10 @@ public:
     /// From now on, every method of that name takes this long.
     void delay(const QString &method, std::chrono::milliseconds duration) { m_delays.insert(method, duration); }
 
+    /// How often clients have looked for their devices, as each attempt at a link does: questions for all objects that
+    /// come together count once.
+    int lookups() const { return m_lookups; }
+
 private:
     QString introspect(const QString &) const override { return {}; }
     bool handleMessage(const QDBusMessage &call, const QDBusConnection &bus) override;
@@ -51,4 +56,6 @@ private:
     QDBusConnection m_bus;
     QMap<QString, Object> m_objects;
     QMap<QString, std::chrono::milliseconds> m_delays;
+    int m_lookups = 0;
+    QElapsedTimer m_sinceLookup;
 };

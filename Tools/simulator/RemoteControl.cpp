@@ -30,6 +30,11 @@ bool RemoteControl::scanning() const
     return m_adapter.discovering();
 }
 
+int RemoteControl::deviceLookups() const
+{
+    return m_adapter.deviceLookups();
+}
+
 void RemoteControl::setBoardPower(bool on)
 {
     m_board.setPowered(on);

@@ -24,6 +24,7 @@ public slots:
     void setLinkDelay(int milliseconds);
     void refuseNextScan();
     bool scanning() const;
+    int deviceLookups() const;
 
     void setBoardPower(bool on);
     bool boardConnected() const;

@@ -30,11 +30,11 @@ void TavirelApp::dress(Prefs &prefs)
 TavirelApp::TavirelApp(Prefs &prefs)
     : m_colourScheme(followColourScheme)
     , m_manager(*m_boardCentral, m_scheduler, prefs)
-    , m_history(m_scheduler, m_launcher)
+    , m_history(m_scheduler, m_engines)
     , m_lichess(m_manager, m_history,
                 {.scheduler = m_scheduler,
                  .prefs = prefs,
-                 .launcher = m_launcher,
+                 .launcher = m_engines,
                  .clockCentral = *m_clockCentral,
                  .speech = m_gameVoice,
                  .sounds = m_sounds,

@@ -2,6 +2,7 @@
 
 #include "app/Windows.h"
 #include "app/sections/AppSection.h"
+#include "board/LoggedLauncher.h"
 #include "courses/CourseController.h"
 #include "history/GameHistory.h"
 #include "platform/Backends.h"
@@ -38,6 +39,7 @@ private:
     SystemWebEngine m_webEngine;
 
     BoardManager m_manager;
+    LoggedLauncher m_engines{m_launcher, m_manager};
     GameHistory m_history;
     CourseProgressStore m_progress;
     LichessController m_lichess;

@@ -26,16 +26,17 @@ std::optional<AppSection> sectionAt(const QModelIndex &index)
     return sectionFromRawValue(index.data(sectionRole).toString());
 }
 
-/// Paints the badge at the end of `row`, and returns its width.
-int paintComingSoonBadge(QPainter &painter, const QRect &row, const QColor &ink)
+/// Paints the badge at the end of `row`, and returns its width. On the chosen row it darkens the accent instead of
+/// lightening it, so that its white word keeps its contrast.
+int paintComingSoonBadge(QPainter &painter, const QRect &row, bool selected)
 {
     constexpr TextStyle style = Text::caption2.medium();
     const QString text = Tr::tr("bald");
     QRect badge = QRect(0, 0, style.width(text), style.lineHeight()) + QMargins(6, 1, 6, 1);
     badge.moveCenter(row.center());
     badge.moveRight(row.right());
-    fillRounded(painter, badge, capsule, colour(Colour::quaternary));
-    paintText(painter, badge, text, style, ink, Qt::AlignHCenter);
+    fillRounded(painter, badge, capsule, selected ? colour(Colour::black, 0.2) : colour(Colour::quaternary));
+    paintText(painter, badge, text, style, colour(selected ? Colour::white : Colour::secondary), Qt::AlignHCenter);
     return badge.width();
 }
 
@@ -65,7 +66,6 @@ private:
     {
         const bool selected = option.state & QStyle::State_Selected;
         const bool enabled = option.state & QStyle::State_Enabled;
-        painter.setOpacity(enabled ? 1 : disabledOpacity);
 
         const QRect face = option.rect.adjusted(rowInset, 1, -rowInset, -1);
         if (selected)
@@ -77,12 +77,15 @@ private:
 
         const auto ink = [selected](Colour usual) { return colour(selected ? Colour::white : usual); };
         QRect content = face.adjusted(rowInset, 0, -rowInset, 0);
+        // A locked row fades its symbol; its words stay legible, in the dimmed text colour.
+        painter.setOpacity(enabled ? 1 : disabledOpacity);
         paintSymbol(painter, QRect(content.topLeft(), QSize(symbolSide, content.height())), sectionSymbol(section),
                     ink(Colour::accent));
+        painter.setOpacity(1);
         if (!isAvailable(section))
-            content.setWidth(content.width() - paintComingSoonBadge(painter, content, ink(Colour::secondary)));
+            content.setWidth(content.width() - paintComingSoonBadge(painter, content, selected));
         paintText(painter, content.adjusted(symbolSide + rowInset, 0, 0, 0), sectionTitle(section),
-                  selected ? Text::body.medium() : Text::body, ink(Colour::primary));
+                  selected ? Text::body.medium() : Text::body, ink(enabled ? Colour::primary : Colour::secondary));
     }
 };
 

@@ -3,10 +3,93 @@
 #include "platform/Files.h"
 #include "platform/SystemLog.h"
 
-Prefs::Prefs(const QString &file)
+#include <QSettings>
+
+namespace {
+
+// A lifetime of settings takes a few kilobytes.
+constexpr qint64 largestFile = qint64(1) << 20;
+
+bool isHexDigit(QChar character)
 {
-    Files::removeLeftovers(file);
-    m_settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
+    return character.isDigit() || (character.toLower() >= 'a' && character.toLower() <= 'f');
+}
+
+/// Quoted, so that commas and blanks are kept; QSettings reads the escapes back.
+QByteArray quoted(const QString &text)
+{
+    QString result = "\"";
+    bool escapeHexDigit = false; // a digit after \x would be read as part of it
+    for (const QChar character : text) {
+        const char16_t code = character.unicode();
+        if (code < 0x20 || code == 0x7f || (escapeHexDigit && isHexDigit(character))) {
+            result += "\\x" + QString::number(code, 16);
+            escapeHexDigit = true;
+            continue;
+        }
+        escapeHexDigit = false;
+        if (code == '"' || code == '\\')
+            result += '\\';
+        result += character; // as UTF-16, so that a pair of surrogates stays whole
+    }
+    return (result + '"').toUtf8();
+}
+
+/// What QSettings writes of a value: a list as its elements, a text that begins with @ with another before it.
+QByteArray valueText(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QStringList) {
+        QByteArrayList elements;
+        for (const QString &element : value.toStringList())
+            elements << quoted(element.startsWith('@') ? '@' + element : element);
+        return elements.isEmpty() ? "@Invalid()" : elements.join(", ");
+    }
+    const QString text = value.toString();
+    return quoted(text.startsWith('@') ? '@' + text : text);
+}
+
+/// The value as the file will give it back, which keeps no types.
+QVariant asStored(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QStringList && value.toStringList().size() != 1)
+        return value;
+    return value.typeId() == QMetaType::QStringList ? value.toStringList().first() : value.toString();
+}
+
+} // namespace
+
+QByteArray settingsText(const QMap<QString, QVariant> &values)
+{
+    QByteArray text = "[General]\n";
+    for (const auto &[key, value] : values.asKeyValueRange()) {
+        // Keys are the program's own names, which need no escaping.
+        Q_ASSERT(!key.isEmpty() && std::all_of(key.begin(), key.end(), [](QChar c) {
+            return c.isLetterOrNumber() && c.unicode() < 128;
+        }));
+        text += key.toLatin1() + '=' + valueText(value) + '\n';
+    }
+    return text;
+}
+
+Prefs::Prefs(const QString &file) : m_file(file)
+{
+    Files::removeLeftovers(m_file, QDateTime::currentDateTime());
+    read();
+}
+
+void Prefs::read()
+{
+    // Never through QSettings straight away, which would wait for ever on a pipe and read a device without end.
+    const Result<QByteArray> contents = Files::read(m_file, largestFile);
+    if (!contents) {
+        if (Files::exists(m_file))
+            std::ignore = Files::setAside(m_file, contents.error().message);
+        return;
+    }
+    const QSettings settings(m_file, QSettings::IniFormat);
+    for (const QString &key : settings.allKeys())
+        m_values.insert(key, asStored(settings.value(key)));
+    m_written = settingsText(m_values);
 }
 
 bool Prefs::boolean(const QString &key, bool fallback) const
@@ -21,53 +104,40 @@ bool Prefs::boolean(const QString &key, bool fallback) const
 
 std::optional<QString> Prefs::text(const QString &key) const
 {
-    QVariant stored = m_settings->value(key);
-    if (!stored.convert(QMetaType::fromType<QString>()))
+    const QVariant stored = m_values.value(key);
+    if (stored.typeId() != QMetaType::QString)
         return std::nullopt;
     return stored.toString();
 }
 
 QStringList Prefs::list(const QString &key) const
 {
-    return m_settings->value(key).toStringList();
+    return m_values.value(key).toStringList();
 }
 
 void Prefs::set(const QString &key, const QVariant &value)
 {
-    if (m_settings->status() != QSettings::NoError)
-        reopen();
     if (value.isValid())
-        m_settings->setValue(key, value);
+        m_values.insert(key, asStored(value));
     else
-        m_settings->remove(key);
+        m_values.remove(key);
     save();
 }
 
 void Prefs::save()
 {
-    m_settings->sync();
-    const QString file = m_settings->fileName();
-    if (m_settings->status() != QSettings::NoError) {
-        systemLog("Einstellungen konnten nicht gespeichert werden: " + file + " ist nicht beschreibbar");
+    QByteArray text = settingsText(m_values);
+    if (text == m_written)
+        return;
+    const Result<void> written = Files::write(m_file, text);
+    if (written) {
+        m_written = std::move(text);
+        m_failing = false;
         return;
     }
-    // The settings file was replaced through a rename, which lasts only once its folder is on the disk too.
-    if (const Result<void> synced = Files::sync(file); !synced)
-        systemLog("Einstellungen sind womöglich nicht gesichert: " + synced.error().message);
-}
-
-void Prefs::reopen()
-{
-    // QSettings keeps its first error for good, so only a fresh one can tell that a later write succeeded. It is
-    // given what this one could not write.
-    auto fresh = std::make_unique<QSettings>(m_settings->fileName(), QSettings::IniFormat);
-    for (const QString &key : fresh->allKeys()) {
-        if (!m_settings->contains(key))
-            fresh->remove(key);
-    }
-    for (const QString &key : m_settings->allKeys())
-        fresh->setValue(key, m_settings->value(key));
-    m_settings = std::move(fresh);
+    systemLog("Einstellungen konnten nicht gespeichert werden: " + written.error().message);
+    if (!std::exchange(m_failing, true) && m_tellFailure)
+        m_tellFailure(written.error());
 }
 
 Property<bool> Prefs::flag(Observable *owner, const QString &key, bool fallback, Property<bool>::Effect then)

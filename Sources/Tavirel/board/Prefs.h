@@ -2,14 +2,18 @@
 
 #include "platform/Folders.h"
 #include "platform/Observable.h"
+#include "platform/Result.h"
 
-#include <QSettings>
+#include <QMap>
+#include <QVariant>
 
-#include <memory>
 #include <optional>
 
 /// The user's settings. Every change is on disk at once, and whatever cannot be read gives the default. A change that
-/// cannot be written goes to the system log and stays in memory, and the next one writes it too.
+/// cannot be written stays in memory, and the next one writes it too.
+///
+/// The file is in the format of QSettings, which reads it; it is written here, so that a failure names its cause and a
+/// change costs one sync of the file and one of its folder.
 class Prefs
 {
 public:
@@ -23,16 +27,26 @@ public:
     /// Empty when there is none.
     QStringList list(const QString &key) const;
 
-    /// An invalid `value` removes the key.
+    /// An invalid `value` removes the key. A value that is stored already writes nothing.
     void set(const QString &key, const QVariant &value);
+
+    /// Called once when writing begins to fail, with the cause, and not again until a write has succeeded.
+    void onWriteFailure(std::function<void(const Error &)> tell) { m_tellFailure = std::move(tell); }
 
     /// A property that starts with the stored value and stores every assignment, before `then` runs.
     Property<bool> flag(Observable *owner, const QString &key, bool fallback, Property<bool>::Effect then = {});
     Property<QString> textProperty(Observable *owner, const QString &key, const QString &fallback);
 
 private:
+    void read();
     void save();
-    void reopen();
 
-    std::unique_ptr<QSettings> m_settings;
+    const QString m_file;
+    QMap<QString, QVariant> m_values; ///< as the file gives them back: texts, and lists of more than one
+    QByteArray m_written;             ///< the text last written, or found
+    bool m_failing = false;
+    std::function<void(const Error &)> m_tellFailure;
 };
+
+/// The text of a settings file that holds these values, in QSettings' format.
+QByteArray settingsText(const QMap<QString, QVariant> &values);

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -86,6 +87,22 @@ QString LocalEngine::strengthLabel() const
     if (kind == Kind::stockfishLevel)
         return Tr::tr("Stufe %1 (sehr leicht)").arg(number);
     return label();
+}
+
+LocalEngine LocalEngine::nearestStockfish() const
+{
+    switch (kind) {
+    case Kind::maia:
+        return stockfish(*std::ranges::min_element(
+            stockfishElos, [this](int elo, int other) { return std::abs(elo - number) < std::abs(other - number); }));
+    case Kind::maiaRelaxed:
+        return stockfishLevel(number == 1 ? 4 : 3);
+    case Kind::stockfish:
+    case Kind::stockfishLevel:
+    case Kind::analysis:
+        break;
+    }
+    return *this;
 }
 
 std::optional<LocalEngine::LevelParams> LocalEngine::stockfishLevelParams() const

@@ -51,6 +51,10 @@ struct LocalEngine
 
     bool isMaia() const { return kind == Kind::maia || kind == Kind::maiaRelaxed; }
 
+    /// The Stockfish opponent of about this one's strength: the nearest Elo of the table, or for the looser Maia a
+    /// weak level. A Stockfish is itself.
+    LocalEngine nearestStockfish() const;
+
     /// The Elo that a Stockfish limited to `range` is asked for in place of this one's: the nearest it can play.
     int eloWithin(UCIOutput::EloRange range) const { return std::clamp(number, range.min, range.max); }
     std::optional<LevelParams> stockfishLevelParams() const;

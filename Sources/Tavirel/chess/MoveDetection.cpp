@@ -20,6 +20,17 @@ std::optional<ChessMove> detectMove(const ChessPosition &position, const BoardGr
     return std::nullopt;
 }
 
+std::optional<ChessMove> castlingBegunBy(const ChessPosition &position, ChessMove rookMove)
+{
+    constexpr qsizetype castlingTouches = 4;
+    for (const ChessMove move : position.legalMoves()) {
+        const Squares touched = position.touchedSquares(move);
+        if (touched.size() == castlingTouches && touched[2] == rookMove.from && touched[3] == rookMove.to)
+            return move;
+    }
+    return std::nullopt;
+}
+
 std::optional<Square> liftedSquare(const BoardGrid &expected, const BoardGrid &board)
 {
     const Squares differing = differingSquares(expected, board);

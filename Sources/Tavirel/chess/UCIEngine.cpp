@@ -12,9 +12,12 @@ constexpr auto stockfishMovetime = 800ms;
 // How long an engine may take to greet, and then to be ready: lc0 reads its network meanwhile.
 constexpr auto handshakeTime = 10s;
 
-// How long a search may run past the time it was given before the engine counts as hung. A search by nodes has no time
-// of its own.
+// How long a search may run past the time it was given before the engine is told to stop. A search by nodes has no
+// time of its own.
 constexpr auto searchGrace = 10s;
+
+// How long a stopped search has to give its move before the engine counts as hung.
+constexpr auto stopGrace = 1s;
 
 // How far each relaxed Maia strays from its network's first choice.
 constexpr double beginnerTemperature = 1.0;
@@ -181,7 +184,16 @@ void UCIEngine::serveNext()
         return finishExchange(QStringList());
     for (const QString &command : std::as_const(m_running->commands))
         m_process->writeLine(command);
-    m_patience = m_scheduler.after(m_running->patience, [this] { fail(hung()); });
+    m_patience = m_scheduler.after(m_running->patience, [this] { overrun(); });
+}
+
+// A search that runs late is stopped, which makes an engine that still listens give the best move it has found.
+void UCIEngine::overrun()
+{
+    if (m_running->lastLine != "bestmove")
+        return fail(hung());
+    m_process->writeLine("stop");
+    m_patience = m_scheduler.after(stopGrace, [this] { fail(hung()); });
 }
 
 void UCIEngine::receive(const QString &line)

@@ -12,7 +12,8 @@
 ///
 /// Requests are served strictly in order, each with its own answer. One whose task was dropped is skipped, or runs
 /// out unheard if the engine is already at it. Once the process has failed, every request fails with that reason.
-/// An engine that keeps a request waiting well past its time, or reports an error, has failed too, and is ended.
+/// A search that runs well past its time is stopped; an engine that gives no move even then, keeps any other request
+/// waiting too long, or reports an error, has failed too, and is ended. Ending an engine first tells it to quit.
 /// The engine may be destroyed at any time, also from a callback; no callback runs after that.
 class UCIEngine : public QObject
 {
@@ -61,6 +62,7 @@ private:
 
     void serveSoon();
     void serveNext();
+    void overrun();
     void receive(const QString &line);
     void finishExchange(Result<QStringList> output);
     void fail(const QString &reason);

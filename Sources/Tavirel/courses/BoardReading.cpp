@@ -14,6 +14,13 @@ std::optional<int> plyShown(const CourseUnit &unit, const BoardGrid &board, int 
     return std::nullopt;
 }
 
+/// Whether the wrong move that waits to be taken back was a rook, which its king has now followed.
+bool completesCastling(const CourseUnit &unit, const BoardGrid &board)
+{
+    const auto castling = castlingBegunBy(unit.expected(), *unit.awaitingTakeback);
+    return castling && unit.expected().applying(*castling).grid() == board;
+}
+
 } // namespace
 
 BoardReading::Reading BoardReading::read(const CourseUnit &unit, const BoardGrid &board, bool wasExpected,
@@ -21,7 +28,7 @@ BoardReading::Reading BoardReading::read(const CourseUnit &unit, const BoardGrid
 {
     if (board == unit.expected().grid())
         return Expected{};
-    if (unit.awaitingTakeback)
+    if (unit.awaitingTakeback && !completesCastling(unit, board))
         return Disorder{};
     if (board == unit.position(unit.ply + 1).grid())
         return NextMove{};

@@ -40,8 +40,10 @@ struct Disorder
 
 using Reading = std::variant<Expected, NextMove, Takeback, WrongMove, Lifted, Disorder>;
 
-/// For a unit that is past its set-up. A missing piece counts as lifted only if the board `wasExpected` until now, or
-/// if it is the one `alreadyLifted`; otherwise it is just the last one left to put back.
+/// For a unit that is past its set-up. A wrong move that waits to be taken back leaves nothing else to read, unless
+/// it was the rook's half of a castling that the king has now completed. A missing piece counts as lifted only if the
+/// board `wasExpected` until now, or if it is the one `alreadyLifted`; otherwise it is just the last one left to put
+/// back.
 Reading read(const CourseUnit &unit, const BoardGrid &board, bool wasExpected, std::optional<Square> alreadyLifted);
 
 /// The latest ply that the board shows and at which the unit may be joined. Lines played from memory cannot be joined

@@ -73,6 +73,8 @@ private:
     void react(BoardReading::Lifted lifted);
     void react(BoardReading::Disorder);
     void whenStable(Scheduler::Duration wait, std::function<void()> action);
+    bool isTakenBack(ChessMove wrong) const;
+    void withdrawWrongMove();
     void takeBack(int ply);
     void wrongMove(ChessMove move);
     void afterTakebackOfWrong();

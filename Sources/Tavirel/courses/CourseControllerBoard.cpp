@@ -56,6 +56,7 @@ void CourseController::react(BoardReading::Expected)
 
 void CourseController::react(BoardReading::NextMove)
 {
+    withdrawWrongMove();
     whenStable(moveSettleTime, [this] { accept(); });
 }
 
@@ -66,7 +67,10 @@ void CourseController::react(BoardReading::Takeback takeback)
 
 void CourseController::react(BoardReading::WrongMove wrong)
 {
-    whenStable(correctionSettleTime, [this, wrong] { wrongMove(wrong.move); });
+    withdrawWrongMove();
+    // A rook set down first may be half of a castling: its king is given a while to follow.
+    const bool mayBeCastling = castlingBegunBy(m_unit.expected(), wrong.move).has_value();
+    whenStable(mayBeCastling ? kingFollowsRook : correctionSettleTime, [this, wrong] { wrongMove(wrong.move); });
 }
 
 void CourseController::react(BoardReading::Lifted lifted)
@@ -78,10 +82,33 @@ void CourseController::react(BoardReading::Lifted lifted)
 void CourseController::react(BoardReading::Disorder)
 {
     m_handling.liftedSquare.reset();
-    if (m_unit.awaitingTakeback)
-        return;
+    if (m_unit.awaitingTakeback) {
+        if (!isTakenBack(*m_unit.awaitingTakeback))
+            return;
+        // Something else is wrong, and its squares are the ones to light, not those of the move that is back.
+        if (m_unit.mismatch.isEmpty())
+            setLEDs({});
+    }
     m_unit.mismatch = differingSquares(m_lastPhysical, m_unit.expected().grid());
     whenStable(mismatchDelay, [this] { setLEDs(m_unit.mismatch); });
+}
+
+bool CourseController::isTakenBack(ChessMove wrong) const
+{
+    const BoardGrid expected = m_unit.expected().grid();
+    return std::ranges::all_of(m_unit.expected().touchedSquares(wrong),
+                               [&](Square square) { return m_lastPhysical[square] == expected[square]; });
+}
+
+/// The king has followed a rook that was taken for a wrong move: it was a castling all along.
+void CourseController::withdrawWrongMove()
+{
+    if (!std::exchange(m_unit.awaitingTakeback, std::nullopt))
+        return;
+    if (m_unit.asksForMove())
+        --m_unit.mistakes;
+    m_feedback.reset();
+    showNext();
 }
 
 void CourseController::whenStable(Scheduler::Duration wait, std::function<void()> action)

@@ -14,6 +14,9 @@ namespace {
 
 using AllProgress = QMap<QString, CourseProgress>;
 
+// Years of daily lessons in every course take less than a megabyte.
+constexpr qint64 largestFile = qint64(16) << 20;
+
 CourseProgress::LineState readLineState(const JsonReader &json)
 {
     return {
@@ -62,20 +65,18 @@ QJsonObject toJson(const CourseProgress &progress)
     return {{"introSeen", introSeen}, {"lines", lines}, {"games", progress.games}};
 }
 
-QString unusedPathBeside(const QString &path)
-{
-    QString candidate = path + ".unreadable";
-    for (int number = 2; QFileInfo::exists(candidate); ++number)
-        candidate = path + ".unreadable-" + QString::number(number);
-    return candidate;
-}
-
 } // namespace
 
 CourseProgressStore::CourseProgressStore(QString path) : m_path(std::move(path))
 {
-    Files::removeLeftovers(m_path);
-    if (Result<AllProgress> stored = JsonReader::decodeFile(m_path, readAllProgress))
+    Files::removeLeftovers(m_path, QDateTime::currentDateTime());
+    const Result<QByteArray> contents = Files::read(m_path, largestFile);
+    // What cannot be read at all, such as a pipe or a link to a device, is out of the way at once.
+    if (!contents && Files::exists(m_path))
+        std::ignore = Files::setAside(m_path, contents.error().message);
+    if (!contents)
+        return;
+    if (Result<AllProgress> stored = JsonReader::decode(*contents, readAllProgress))
         m_progress = std::move(*stored);
     else
         m_readError = stored.error();
@@ -83,7 +84,7 @@ CourseProgressStore::CourseProgressStore(QString path) : m_path(std::move(path))
 
 QString CourseProgressStore::defaultPath()
 {
-    return Folders::applicationSupport() + "/Tavirel/courses.json";
+    return Folders::ownData() + "/courses.json";
 }
 
 void CourseProgressStore::update(const QString &courseID, const std::function<void(CourseProgress &)> &change)
@@ -107,11 +108,9 @@ Result<void> CourseProgressStore::save()
 
 Result<void> CourseProgressStore::setUnreadableFileAside()
 {
-    if (QFile file(m_path); m_readError && file.exists()) {
-        const QString aside = unusedPathBeside(m_path);
-        if (!file.rename(aside))
-            return Error{file.errorString()};
-        systemLog(QString("Unlesbarer Lernstand aufbewahrt als %1: %2").arg(aside, m_readError->message));
+    if (m_readError && Files::exists(m_path)) {
+        if (Result<QString> aside = Files::setAside(m_path, m_readError->message); !aside)
+            return aside.error();
     }
     m_readError.reset();
     return {};

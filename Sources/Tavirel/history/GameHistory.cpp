@@ -82,15 +82,23 @@ std::optional<GameRecord> GameHistory::record(const QUuid &id) const
     // While the folder is read, a game that is not listed yet may still have its file.
     if (!isReading() && !contains(id))
         return std::nullopt;
-    return m_folder.read(id, m_files.value(id));
+    return m_folder.read(id, m_files.values(id));
 }
 
 void GameHistory::receive(Reading reading)
 {
     for (const QString &line : std::as_const(reading.skipped))
         systemLog(line);
+
+    // A copy of a removed game that the reader comes to only now goes the way of the others.
+    for (const QUuid &id : std::as_const(m_removed)) {
+        const QStringList copies = reading.files.values(id);
+        if (const Result<void> removed = copies.isEmpty() ? Result<void>() : m_folder.remove(id, copies); !removed)
+            systemLog("Kopie einer gelöschten Partie konnte nicht gelöscht werden: " + removed.error().message);
+    }
+    // Those of a game analysed in the meantime count too, or removing it later would leave them behind.
     for (const auto &[id, file] : reading.files.asKeyValueRange()) {
-        if (!m_touched.contains(id) && !m_files.contains(id))
+        if (!m_removed.contains(id))
             m_files.insert(id, file);
     }
     for (const QUuid &id : std::as_const(reading.unanalysed)) {
@@ -104,8 +112,10 @@ void GameHistory::receive(Reading reading)
     else
         m_games = withChangesOfThisRun(reading.games);
     m_isRead = reading.isLast;
-    if (m_isRead)
+    if (m_isRead) {
         m_touched.clear();
+        m_removed.clear();
+    }
     if (isNew || m_isRead)
         emit changed();
 }
@@ -152,13 +162,16 @@ Result<void> GameHistory::save(GameRecord record)
 
 Result<void> GameHistory::remove(const QUuid &id)
 {
-    const Result<void> removed = m_folder.remove(id);
+    // Every file that holds the game goes, or a copy of it would bring it back at the next start.
+    const Result<void> removed = m_folder.remove(id, m_files.values(id));
     if (!removed) {
         systemLog("Partie konnte nicht gelöscht werden: " + removed.error().message);
         return removed;
     }
-    if (isReading())
+    if (isReading()) {
         m_touched.insert(id);
+        m_removed.insert(id);
+    }
     m_analysis.withdraw(id);
     m_unwritten.remove(id);
     m_files.remove(id);

@@ -55,17 +55,18 @@ public:
     /// The game is listed and analysed even when its file could not be written.
     Result<void> save(GameRecord record);
 
-    /// A game whose file cannot be removed stays listed, since it would be back at the next start.
+    /// Removes every file that holds the game, copies too. A game of which one cannot be removed stays listed, since
+    /// it would be back at the next start.
     Result<void> remove(const QUuid &id);
 
 private:
     /// What the reader has found so far.
     struct Reading
     {
-        QList<GameSummary> games;    ///< all of them, newest first
-        QList<QUuid> unanalysed;     ///< those of them that are new since the last reading and lack evaluations
-        QHash<QUuid, QString> files; ///< as in a batch
-        QStringList skipped;         ///< as in a batch
+        QList<GameSummary> games;         ///< all of them, newest first
+        QList<QUuid> unanalysed;          ///< those of them that are new since the last reading and lack evaluations
+        QMultiHash<QUuid, QString> files; ///< as in a batch
+        QStringList skipped;              ///< as in a batch
         bool isLast = false;
     };
 
@@ -82,14 +83,15 @@ private:
     qsizetype m_readCount = 0;  ///< of games in the last reading
 
     // What is kept of a game for this run alone, apart from the summaries.
-    QHash<QUuid, QString> m_files;    ///< of the games whose file is not named by their id
-    QHash<QUuid, quint64> m_changeOf; ///< of the games saved or analysed in this run
+    QMultiHash<QUuid, QString> m_files; ///< of the games whose files are not named by their id, copies among them
+    QHash<QUuid, quint64> m_changeOf;   ///< of the games saved or analysed in this run
 
     /// Records whose files could not be written, which are kept whole until a write succeeds.
     QHash<QUuid, GameRecord> m_unwritten;
 
     /// The games saved, analysed or removed while the folder is read, whose files are no longer what counts.
     QSet<QUuid> m_touched;
+    QSet<QUuid> m_removed; ///< of those, the ones removed, whose copies the reader may still come to
     quint64 m_changes = 0;
     bool m_isRead = false;
 

@@ -1,6 +1,7 @@
 #include "history/GameIndex.h"
 
 #include "platform/Files.h"
+#include "platform/Folders.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -79,16 +80,12 @@ Names namesOf(const QList<GameIndex::Entry> &entries, QHash<QString, qint32> &pl
 QString GameIndex::fileFor(const QString &cacheFolder, const QString &gamesFolder)
 {
     const QByteArray key = QCryptographicHash::hash(gamesFolder.toUtf8(), checksumKind).toHex().left(16);
-    return cacheFolder + "/Tavirel/games-" + QString::fromLatin1(key) + ".index";
+    return Folders::ownFolderIn(cacheFolder) + "/games-" + QString::fromLatin1(key) + ".index";
 }
 
 QHash<QString, GameIndex::Entry> GameIndex::read(const QString &indexFile, const QString &gamesFolder)
 {
-    // Anything else in its place, such as a pipe, could keep the reader waiting for ever.
-    const auto stamp = Files::stampOf(indexFile);
-    if (!stamp || stamp->type != FileStamp::Type::regular || stamp->size > largestIndex)
-        return {};
-    auto contents = Files::read(indexFile);
+    auto contents = Files::read(indexFile, largestIndex);
     const qsizetype checksumSize = QCryptographicHash::hashLength(checksumKind);
     if (!contents || contents->size() < checksumSize)
         return {};

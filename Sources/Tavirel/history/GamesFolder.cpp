@@ -3,6 +3,8 @@
 #include "history/GameIndex.h"
 #include "history/RecordFormat.h"
 #include "platform/Files.h"
+#include "platform/Folders.h"
+#include "platform/Tr.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -18,6 +20,7 @@ constexpr qsizetype filesPerRound = 2000;
 constexpr auto batchInterval = std::chrono::milliseconds(250);
 
 using Entry = GameIndex::Entry;
+using Batch = GamesFolder::Batch;
 
 void adoptLegacyFolder(const QString &legacy, const QString &folder)
 {
@@ -33,48 +36,44 @@ QString canonicalName(const QUuid &id)
     return recordIDText(id) + ".json";
 }
 
-/// Reads no more than a record can hold, whatever the file claims to be.
-std::optional<QByteArray> readBounded(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray contents = file.read(std::min(file.size(), GamesFolder::largestRecord) + 1);
-    if (file.error() != QFile::NoError || contents.size() > GamesFolder::largestRecord)
-        return std::nullopt;
-    return contents;
-}
-
 /// Runs on a thread of its own, so it must share nothing with its caller or the other batches.
-QList<Entry> readEntries(const QString &folder, const QList<FileStamp> &stamps)
+QList<Entry> readEntries(const std::stop_token &stop, const QString &folder, const QList<FileStamp> &stamps)
 {
     RecordDecoder decoder;
     QList<Entry> entries;
     for (const FileStamp &stamp : stamps) {
-        const auto contents = readBounded(folder + '/' + stamp.name);
+        if (stop.stop_requested())
+            break;
+        const auto contents = Files::read(folder + '/' + stamp.name, GamesFolder::largestRecord);
         if (const auto record = contents ? decoder.decode(*contents) : std::nullopt)
             entries << Entry{stamp, GameSummary::of(*record)};
     }
     return entries;
 }
 
-QList<Entry> readAll(const QString &folder, const QList<FileStamp> &stamps)
+QList<Entry> readAll(const std::stop_token &stop, const QString &folder, const QList<FileStamp> &stamps)
 {
     const qsizetype share = stamps.size() / readerThreads + 1;
     std::vector<std::future<QList<Entry>>> parts;
     for (qsizetype first = 0; first < stamps.size(); first += share)
-        parts.push_back(std::async(readEntries, folder, stamps.mid(first, share)));
+        parts.push_back(std::async(std::launch::async, readEntries, stop, folder, stamps.mid(first, share)));
     QList<Entry> entries;
     for (auto &part : parts)
         entries << part.get();
     return entries;
 }
 
-/// What QSaveFile leaves behind when the program ends between writing and renaming.
+bool isRecordName(const QString &name)
+{
+    static const QRegularExpression pattern(R"(^[0-9A-F-]{36}\.json$)");
+    return pattern.match(name).hasMatch();
+}
+
+/// What a write of a record leaves behind when the program ends between writing and renaming.
 bool isLeftoverOfWrite(const FileStamp &stamp, const QDateTime &startedAt)
 {
-    static const QRegularExpression pattern(R"(^[0-9A-F-]{36}\.json\.[A-Za-z0-9]{6}$)");
-    return stamp.type == FileStamp::Type::regular && pattern.match(stamp.name).hasMatch()
+    const auto written = Files::leftoverOf(stamp.name);
+    return stamp.type == FileStamp::Type::regular && written && isRecordName(*written)
            && stamp.modified / 1'000'000 < startedAt.toMSecsSinceEpoch();
 }
 
@@ -101,7 +100,7 @@ std::optional<FileStamp> readableStamp(const QString &folder, const FileStamp &e
     return stamp;
 }
 
-void add(GamesFolder::Batch &batch, const Entry &entry)
+void add(Batch &batch, const Entry &entry)
 {
     batch.games << entry.game;
     if (entry.stamp.name != canonicalName(entry.game.id))
@@ -119,16 +118,77 @@ std::optional<GameRecord> readNamed(const QString &folder, const QString &name, 
     named.name = name;
     if (!readableStamp(QFileInfo(folder).canonicalFilePath(), named, ignored))
         return std::nullopt;
-    const auto contents = readBounded(folder + '/' + name);
+    const auto contents = Files::read(folder + '/' + name, GamesFolder::largestRecord);
     auto record = contents ? RecordDecoder().decode(*contents) : std::nullopt;
     if (!record || record->id != id)
         return std::nullopt;
     return record;
 }
 
+/// The folder's entries, sorted into what the index still knows and what must be read. Clears away leftovers.
+struct Survey
+{
+    QList<Entry> known;
+    QList<FileStamp> changed;
+    QStringList skipped;
+};
+
+Survey surveyed(const QString &folder, const QString &canonical, const QHash<QString, Entry> &indexed,
+                const QDateTime &startedAt)
+{
+    QList<FileStamp> entries = Files::stampsIn(folder);
+    std::ranges::sort(entries, {}, &FileStamp::name);
+    Survey survey;
+    for (const FileStamp &entry : std::as_const(entries)) {
+        if (isLeftoverOfWrite(entry, startedAt)) {
+            Files::removeLeftover(folder + '/' + entry.name);
+            continue;
+        }
+        const auto stamp =
+            entry.name.endsWith(".json") ? readableStamp(canonical, entry, survey.skipped) : std::nullopt;
+        if (!stamp)
+            continue;
+        const auto known = indexed.constFind(stamp->name);
+        if (known != indexed.constEnd() && known->stamp == *stamp)
+            survey.known << *known;
+        else
+            survey.changed << *stamp;
+    }
+    return survey;
+}
+
+/// Reads the files in rounds and hands on what it has every so often, so that a slow first reading shows as it goes.
+QList<Entry> readChanged(const std::stop_token &stop, const QString &folder, const QList<FileStamp> &changed,
+                         Batch &batch, const std::function<void(Batch)> &deliver)
+{
+    QList<Entry> read;
+    QDeadlineTimer nextBatch(batchInterval);
+    for (qsizetype first = 0; first < changed.size() && !stop.stop_requested(); first += filesPerRound) {
+        for (Entry &entry : readAll(stop, folder, changed.mid(first, filesPerRound))) {
+            add(batch, entry);
+            read << std::move(entry);
+        }
+        if (nextBatch.hasExpired()) {
+            deliver(std::exchange(batch, {}));
+            nextBatch.setRemainingTime(batchInterval);
+        }
+    }
+    return read;
+}
+
+/// Also when the reading was stopped halfway, so that the next start need not read again what this one has. A
+/// damaged index, or one of another folder, reads as empty, and so is written again here.
+void keepIndex(const QString &indexFile, const QString &canonical, const Survey &survey, const QList<Entry> &read,
+               qsizetype indexedCount)
+{
+    if (!read.isEmpty() || survey.known.size() != indexedCount)
+        std::ignore = GameIndex::write(indexFile, canonical, survey.known + read);
+}
+
 } // namespace
 
-GamesFolder::GamesFolder(const QString &applicationSupport) : m_path(applicationSupport + "/Tavirel/Games")
+GamesFolder::GamesFolder(const QString &applicationSupport)
+    : m_path(Folders::ownFolderIn(applicationSupport) + "/Games")
 {
     adoptLegacyFolder(applicationSupport + "/Kestrine/Games", m_path);
     QDir().mkpath(m_path);
@@ -139,59 +199,26 @@ void GamesFolder::scan(const std::stop_token &stop, const QString &folder, const
 {
     // The index names the folder as it is found, so that another way to it does not count as another folder.
     const QString canonical = QFileInfo(folder).canonicalFilePath();
-    QList<FileStamp> entries = Files::stampsIn(folder);
-    std::ranges::sort(entries, {}, &FileStamp::name);
-    QHash<QString, Entry> indexed = GameIndex::read(indexFile, canonical);
-    const qsizetype indexedCount = indexed.size();
+    Files::removeLeftovers(indexFile, startedAt);
+    const QHash<QString, Entry> indexed = GameIndex::read(indexFile, canonical);
+    Survey survey = surveyed(folder, canonical, indexed, startedAt);
 
-    Batch batch;
-    QList<Entry> found;
-    QList<FileStamp> changed;
-    for (const FileStamp &entry : std::as_const(entries)) {
-        if (isLeftoverOfWrite(entry, startedAt)) {
-            QFile::remove(folder + '/' + entry.name);
-            continue;
-        }
-        if (!entry.name.endsWith(".json"))
-            continue;
-        const auto stamp = readableStamp(canonical, entry, batch.skipped);
-        if (!stamp)
-            continue;
-        const auto known = indexed.constFind(stamp->name);
-        if (known != indexed.constEnd() && known->stamp == *stamp)
-            found << *known;
-        else
-            changed << *stamp;
-    }
-    for (const Entry &entry : std::as_const(found))
+    Batch batch{.skipped = std::move(survey.skipped)};
+    for (const Entry &entry : std::as_const(survey.known))
         add(batch, entry);
-
-    QDeadlineTimer nextBatch(batchInterval);
-    for (qsizetype first = 0; first < changed.size() && !stop.stop_requested(); first += filesPerRound) {
-        for (const Entry &entry : readAll(folder, changed.mid(first, filesPerRound))) {
-            found << entry;
-            add(batch, entry);
-        }
-        if (nextBatch.hasExpired()) {
-            deliver(std::exchange(batch, {}));
-            nextBatch.setRemainingTime(batchInterval);
-        }
-    }
+    const QList<Entry> read = readChanged(stop, folder, survey.changed, batch, deliver);
+    keepIndex(indexFile, canonical, survey, read, indexed.size());
     if (stop.stop_requested())
         return;
-
-    // A damaged index, or one of another folder, reads as empty, and so is written again here.
-    if (!changed.isEmpty() || found.size() != indexedCount)
-        std::ignore = GameIndex::write(indexFile, canonical, found);
     batch.isLast = true;
     deliver(std::move(batch));
 }
 
-std::optional<GameRecord> GamesFolder::read(const QUuid &id, const QString &file) const
+std::optional<GameRecord> GamesFolder::read(const QUuid &id, const QStringList &files) const
 {
     auto record = readNamed(m_path, canonicalName(id), id);
-    if (!record && !file.isEmpty())
-        record = readNamed(m_path, file, id);
+    for (qsizetype index = 0; !record && index < files.size(); ++index)
+        record = readNamed(m_path, files[index], id);
     return record;
 }
 
@@ -200,16 +227,18 @@ Result<void> GamesFolder::write(const GameRecord &record) const
     // Writing would replace the file that a link leads to, wherever it is, with this record.
     const QString file = fileOf(record.id);
     if (const auto stamp = Files::stampOf(file); stamp && stamp->type != FileStamp::Type::regular)
-        return Error{file + " ist keine gewöhnliche Datei"};
+        return Error{Tr::tr("%1 ist keine gewöhnliche Datei").arg(QDir::toNativeSeparators(file))};
     return Files::write(file, encodeRecord(record));
 }
 
-Result<void> GamesFolder::remove(const QUuid &id) const
+Result<void> GamesFolder::remove(const QUuid &id, const QStringList &copies) const
 {
-    QFile file(fileOf(id));
-    if (!file.remove() && Files::stampOf(file.fileName()))
-        return Error{file.errorString()};
-    return {};
+    Result<void> removed = Files::remove(fileOf(id));
+    for (const QString &copy : copies) {
+        if (Result<void> copyRemoved = Files::remove(m_path + '/' + copy); !copyRemoved)
+            removed = std::move(copyRemoved);
+    }
+    return removed;
 }
 
 QString GamesFolder::fileOf(const QUuid &id) const

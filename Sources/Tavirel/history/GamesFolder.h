@@ -23,8 +23,8 @@ public:
     /// What a look through the folder has found since the last batch.
     struct Batch
     {
-        QList<GameSummary> games;    ///< in no particular order
-        QHash<QUuid, QString> files; ///< of those games whose file is not named by their id, as a copy's can be
+        QList<GameSummary> games;         ///< in no particular order
+        QMultiHash<QUuid, QString> files; ///< of those games whose file is not named by their id, as a copy's can be
         QStringList skipped; ///< a line for the log for each file that was passed over although it may be a game
         bool isLast = false;
     };
@@ -38,14 +38,14 @@ public:
     static void scan(const std::stop_token &stop, const QString &folder, const QString &indexFile,
                      const QDateTime &startedAt, const std::function<void(Batch)> &deliver);
 
-    /// From the file named by the id, or else from `file` in the folder. Nothing if the file is gone, damaged or is
-    /// not that game's any more.
-    std::optional<GameRecord> read(const QUuid &id, const QString &file = {}) const;
+    /// From the file named by the id, or else from the first of `files` in the folder that holds it. Nothing if the
+    /// files are gone, damaged or are not that game's any more.
+    std::optional<GameRecord> read(const QUuid &id, const QStringList &files = {}) const;
 
     Result<void> write(const GameRecord &record) const;
 
-    /// Succeeds also if there was no file.
-    Result<void> remove(const QUuid &id) const;
+    /// Removes the game's file and the copies of it, named in the folder. Succeeds also if there was no file.
+    Result<void> remove(const QUuid &id, const QStringList &copies = {}) const;
 
     QString fileOf(const QUuid &id) const;
 

@@ -71,6 +71,10 @@ WebPage *ChessComBridge::page()
     if (m_page || !m_pageError.isEmpty())
         return m_page.get();
 
+    // The page script reads the site's desktop layout, so the site must see a common desktop browser that it
+    // supports. The engine's own name says "QtWebEngine" and an older Chrome, which sites and their sign-in
+    // providers may refuse as an embedded or outdated browser; this one fixed name keeps the layout from changing
+    // with the Qt version.
     auto opened = m_engine.openPage({
         .userAgent = "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) "
                      "Version/18.0 Safari/605.1.15",

@@ -1,9 +1,9 @@
 #include "online/LichessClient.h"
 
+#include "online/LichessAnswers.h"
 #include "platform/Servers.h"
 #include "platform/Tr.h"
 
-#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -17,16 +17,10 @@ namespace {
 /// A transfer that stays silent for this long is dead. Even an idle stream sends an empty line every few seconds.
 constexpr std::chrono::milliseconds longestSilence = 60s;
 
-/// A refused stream is read up to the line that takes its text beyond this many characters.
-constexpr qsizetype longestRefusal = 500;
-
+constexpr int unauthorized = 401;
 constexpr int tooManyRequests = 429;
 
-/// What the server asks of a client that has sent too much, in its own documentation.
-constexpr auto pauseAfterTooMany = 60s;
-
-/// Qt stops reading from the connection while it holds this much, which leaves room for a line too long to be noticed.
-constexpr qint64 streamBuffer = 2 * LichessClient::longestLine;
+constexpr auto standardChess = "standard";
 
 /// When a connection breaks, Qt also fails every request to that host which is still waiting for one. Streams get a
 /// manager of their own, so that a cut stream takes no move with it.
@@ -36,34 +30,30 @@ QNetworkAccessManager &streamSession(QNetworkAccessManager &network)
     return session ? *session : *new QNetworkAccessManager(&network);
 }
 
-} // namespace
-
-/// The server counts what comes from this program, whatever token it carries, so its pause is kept with the network
-/// that all clients share.
-class ServerPause final : public QObject
+/// The body of a request that must reach the server at most once. When the connection closes before an answer, Qt's
+/// HTTP client sends the request again, unseen, if it can read the body once more from its start; this body refuses,
+/// so that Qt fails the request with ContentReSendError instead. Even an empty body is needed for that.
+class OnceOnlyBody final : public QIODevice
 {
-    Q_OBJECT
-
 public:
-    ServerPause(Scheduler &scheduler, QNetworkAccessManager &network) : QObject(&network), m_scheduler(scheduler) {}
+    explicit OnceOnlyBody(QByteArray content) : m_content(std::move(content)) { open(QIODevice::ReadOnly); }
 
-    static ServerPause &of(QNetworkAccessManager &network, Scheduler &scheduler)
+    qint64 size() const override { return m_content.size(); }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
     {
-        auto *pause = network.findChild<ServerPause *>(QString(), Qt::FindDirectChildrenOnly);
-        return pause ? *pause : *new ServerPause(scheduler, network);
+        const QByteArrayView rest = QByteArrayView(m_content).sliced(std::min(pos(), size()));
+        const qint64 count = std::min(maxSize, qint64(rest.size()));
+        std::copy_n(rest.data(), count, data);
+        return count;
     }
-
-    Scheduler &scheduler() const { return m_scheduler; }
-    Scheduler::Duration left() const { return std::max(m_until - m_scheduler.now(), Scheduler::Duration(0)); }
-
-    void noteAnswer(const QNetworkReply &reply);
+    qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
-    Scheduler &m_scheduler;
-    Scheduler::TimePoint m_until;
+    const QByteArray m_content;
 };
-
-namespace {
 
 QByteArray encoded(const LichessClient::Form &form)
 {
@@ -73,66 +63,15 @@ QByteArray encoded(const LichessClient::Form &form)
     return pairs.join('&');
 }
 
-constexpr auto standardChess = "standard";
-
 QString formValue(bool value)
 {
     return value ? "true" : "false";
 }
 
-int statusOf(const QNetworkReply &reply)
-{
-    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-}
-
-/// False as long as no status has arrived.
-bool isRefused(const QNetworkReply &reply)
-{
-    const int status = statusOf(reply);
-    return status != 0 && status / 100 != 2;
-}
-
-Error refusal(const QNetworkReply &reply, QString body, const QString &token)
-{
-    // An error page may quote the request, and this text is shown and logged.
-    if (!token.isEmpty())
-        body.replace(token, "***");
-    return {LichessClient::APIError{statusOf(reply), body}.errorDescription()};
-}
-
-Result<void> transportOutcome(const QNetworkReply &reply)
-{
-    if (reply.error() == QNetworkReply::NoError)
-        return {};
-    // Qt reports its timeout as a cancellation; our own cancellations are never reported.
-    if (reply.error() == QNetworkReply::OperationCanceledError)
-        return Error{Tr::tr("Lichess antwortet nicht.")};
-    return Error{reply.errorString()};
-}
-
-Result<QJsonObject> wholeAnswer(QNetworkReply &reply, ServerPause &pause, const QString &token)
-{
-    pause.noteAnswer(reply);
-    const QByteArray body = reply.isOpen() ? reply.readAll() : QByteArray();
-    if (isRefused(reply))
-        return refusal(reply, body.isValidUtf8() ? QString::fromUtf8(body) : QString(), token);
-    if (const Result<void> outcome = transportOutcome(reply); !outcome)
-        return outcome.error();
-    return QJsonDocument::fromJson(body).object();
-}
-
-void discard(QNetworkReply *reply)
-{
-    if (!reply)
-        return;
-    reply->abort();
-    reply->deleteLater();
-}
-
 template <typename T>
 Task taskFor(QNetworkReply *reply, const Reply<T> &answer)
 {
-    return answer.task([reply = QPointer(reply)] { discard(reply); });
+    return answer.task([reply = QPointer(reply)] { LichessAnswers::discard(reply); });
 }
 
 template <typename T>
@@ -152,96 +91,23 @@ Callback<QJsonObject> extracting(QString (*pick)(const QJsonObject &), Callback<
     };
 }
 
-/// Reads a reply as newline-delimited JSON, and goes with it. A line stays in the reply's buffer until it is whole.
-class StreamReader final : public QObject
-{
-public:
-    StreamReader(QNetworkReply *reply, ServerPause &pause, QString token, LichessClient::EventHandler onEvent,
-                 Reply<void> ended)
-        : QObject(reply)
-        , m_reply(*reply)
-        , m_pause(pause)
-        , m_token(std::move(token))
-        , m_onEvent(std::move(onEvent))
-        , m_ended(std::move(ended))
-    {
-        reply->setReadBufferSize(streamBuffer);
-        // Queued, so that a handler which drops the task does not abort the reply from within its own signal.
-        connect(reply, &QNetworkReply::readyRead, this, &StreamReader::readLines, Qt::QueuedConnection);
-        connect(reply, &QNetworkReply::finished, this, &StreamReader::readRest, Qt::QueuedConnection);
-    }
-
-private:
-    void readLines()
-    {
-        while (m_ended.isWanted() && m_reply.canReadLine())
-            handleLine(m_reply.readLine());
-        if (!m_ended.isWanted() || m_reply.bytesAvailable() <= LichessClient::longestLine)
-            return;
-        if (isRefused(m_reply))
-            handleLine(m_reply.read(longestRefusal + 1));
-        else
-            finish(Error{Tr::tr("Lichess sendet eine Zeile von über 1 MiB.")});
-    }
-
-    void readRest()
-    {
-        readLines();
-        if (m_ended.isWanted() && m_reply.isOpen())
-            handleLine(m_reply.readAll());
-        finish();
-    }
-
-    void handleLine(const QByteArray &line)
-    {
-        if (isRefused(m_reply)) {
-            m_refusal += QString::fromUtf8(line).remove('\n').remove('\r');
-            if (m_refusal.size() > longestRefusal)
-                finish();
-        } else if (const auto document = QJsonDocument::fromJson(line); document.isObject()) {
-            m_onEvent(document.object());
-        }
-    }
-
-    void finish(const std::optional<Error> &fault = {})
-    {
-        m_pause.noteAnswer(m_reply);
-        Result<void> outcome = transportOutcome(m_reply);
-        if (isRefused(m_reply))
-            outcome = refusal(m_reply, m_refusal, m_token);
-        else if (fault)
-            outcome = *fault;
-        discard(&m_reply);
-        m_ended(outcome);
-    }
-
-    QNetworkReply &m_reply;
-    ServerPause &m_pause;
-    const QString m_token;
-    const LichessClient::EventHandler m_onEvent;
-    const Reply<void> m_ended;
-    QString m_refusal;
-};
-
 } // namespace
-
-void ServerPause::noteAnswer(const QNetworkReply &reply)
-{
-    if (statusOf(reply) == tooManyRequests)
-        m_until = m_scheduler.now() + pauseAfterTooMany;
-}
 
 QString LichessClient::APIError::errorDescription() const
 {
-    // What the server adds says the same, in English.
+    // What the server adds to these says the same, in English.
     if (status == tooManyRequests)
         return pauseNotice();
+    if (status == unauthorized) {
+        return Tr::tr("Token ungültig oder abgelaufen. Erstelle auf %1 ein neues Token und melde dich damit an.")
+            .arg(Servers::lichess().host());
+    }
     return Tr::tr("Lichess antwortet mit HTTP %1: %2").arg(QString::number(status), body);
 }
 
-LichessClient::LichessClient(QNetworkAccessManager &network, Scheduler &scheduler, QString token)
+LichessClient::LichessClient(QNetworkAccessManager &network, ServerPause &pause, QString token)
     : m_network(&network)
-    , m_pause(&ServerPause::of(network, scheduler))
+    , m_pause(&pause)
     , m_token(std::move(token))
 {}
 
@@ -267,9 +133,10 @@ Task LichessClient::username(Callback<QString> done) const
     return json({"api", "account"}, Method::get, {}, extracting(name, std::move(done)));
 }
 
-Task LichessClient::move(const QString &game, const QString &uci, Callback<void> done) const
+Task LichessClient::move(const QString &game, const QString &uci, std::function<void()> leaving,
+                         Callback<void> done) const
 {
-    return post({"api", "board", "game", game, "move", uci}, std::move(done));
+    return post({"api", "board", "game", game, "move", uci}, std::move(done), std::move(leaving));
 }
 
 Task LichessClient::resign(const QString &game, Callback<void> done) const
@@ -405,7 +272,7 @@ Task LichessClient::sendJson(const Path &path, Method method, const Form &form, 
     const Reply<QJsonObject> answer(std::move(done));
     const auto finish = [reply, answer, pause = m_pause, token = m_token] {
         reply->deleteLater();
-        answer(wholeAnswer(*reply, *pause, token));
+        answer(LichessAnswers::whole(*reply, *pause, token));
     };
     QObject::connect(reply, &QNetworkReply::finished, reply, finish, Qt::QueuedConnection);
     return taskFor(reply, answer);
@@ -419,7 +286,7 @@ Task LichessClient::sendStream(const Path &path, Method method, const Form &form
         return failLater(m_network, sent.error(), std::move(ended));
 
     const Reply<void> answer(std::move(ended));
-    new StreamReader(*sent, *m_pause, m_token, std::move(onEvent), answer);
+    LichessAnswers::readStream(*sent, *m_pause, m_token, std::move(onEvent), answer);
     return taskFor(*sent, answer);
 }
 
@@ -440,19 +307,23 @@ Result<QNetworkReply *> LichessClient::request(QNetworkAccessManager &session, c
 
     if (method == Method::get)
         return session.get(request);
-    if (form.isEmpty()) {
-        request.setHeader(QNetworkRequest::ContentLengthHeader, 0);
-        return session.post(request, static_cast<QIODevice *>(nullptr));
-    }
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    return session.post(request, encoded(form));
+    if (!form.isEmpty())
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    auto *body = new OnceOnlyBody(encoded(form));
+    // Without a length, a proxy may answer 411.
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
+    QNetworkReply *reply = session.post(request, body);
+    body->setParent(reply);
+    return reply;
 }
 
-Task LichessClient::post(const Path &path, Callback<void> done) const
+Task LichessClient::post(const Path &path, Callback<void> done, std::function<void()> leaving) const
 {
-    return json(path, Method::post, {}, [done = std::move(done)](Result<QJsonObject> answer) {
-        done(answer ? Result<void>() : answer.error());
-    });
+    const auto send = [client = *this, path, leaving = std::move(leaving)](Callback<QJsonObject> done) {
+        if (leaving)
+            leaving();
+        return client.sendJson(path, Method::post, {}, std::move(done));
+    };
+    return afterPause<QJsonObject>(
+        send, [done = std::move(done)](Result<QJsonObject> answer) { done(answer ? Result<void>() : answer.error()); });
 }
-
-#include "LichessClient.moc"

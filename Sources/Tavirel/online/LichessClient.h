@@ -33,7 +33,8 @@ public:
         QString errorDescription() const;
     };
 
-    LichessClient(QNetworkAccessManager &network, Scheduler &scheduler, QString token);
+    /// `pause` is the one that all clients of the program share.
+    LichessClient(QNetworkAccessManager &network, ServerPause &pause, QString token);
 
     /// The page that creates a token, with the rights that playing needs already ticked.
     static QUrl tokenURL();
@@ -47,7 +48,8 @@ public:
     /// "?" if the server names none.
     Task username(Callback<QString> done) const;
 
-    Task move(const QString &game, const QString &uci, Callback<void> done) const;
+    /// `leaving` is called when the request goes out, which may be after a pause.
+    Task move(const QString &game, const QString &uci, std::function<void()> leaving, Callback<void> done) const;
     Task resign(const QString &game, Callback<void> done) const;
     Task abort(const QString &game, Callback<void> done) const;
     /// Also accepts the opponent's offer.
@@ -79,7 +81,7 @@ public:
     /// closes the stream.
     Task stream(const Path &path, Method method, const Form &form, EventHandler onEvent, Callback<void> ended) const;
 
-    /// No line of a stream may be longer than this. One that goes on without end fails the stream.
+    /// No line of a stream may be longer than this, line break aside, however it arrives.
     static constexpr qsizetype longestLine = 1 << 20;
 
 private:
@@ -90,7 +92,7 @@ private:
                     Callback<void> ended) const;
     Result<QNetworkReply *> request(QNetworkAccessManager &session, const Path &path, Method method,
                                     const Form &form) const;
-    Task post(const Path &path, Callback<void> done) const;
+    Task post(const Path &path, Callback<void> done, std::function<void()> leaving = {}) const;
 
     QNetworkAccessManager *m_network;
     ServerPause *m_pause;

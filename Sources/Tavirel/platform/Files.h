@@ -3,22 +3,43 @@
 #include "platform/Result.h"
 
 #include <QByteArray>
+#include <QDateTime>
 
 namespace Files {
 
-Result<QByteArray> read(const QString &path);
+/// Far more than any file of the program's own holds.
+constexpr qint64 largestFile = qint64(64) << 20;
+
+/// The whole of a regular file no larger than `largest`. Never waits: anything else in its place, such as a pipe or a
+/// link to a device, is refused, and so is a file that claims to be small but is not.
+Result<QByteArray> read(const QString &path, qint64 largest = largestFile);
+
+/// Whether there is an entry of any kind at the path, links not followed.
+bool exists(const QString &path);
 
 /// A text that is compiled into the program, and so is always there.
 QString resource(const QString &path);
 
-/// Replaces the file whole or not at all, creating its folder when needed. Once it has succeeded, the new contents
-/// and the name that points to them are on the disk, so that a power cut right after it loses nothing.
+/// Replaces the file whole or not at all, creating its folder when needed. A link in its place is replaced, never
+/// followed: it may lead to a file of the user's. Once it has succeeded, the new contents and the name that points to
+/// them are on the disk, so that a power cut right after it loses nothing. Fails with the cause in the user's words.
 Result<void> write(const QString &path, const QByteArray &contents);
 
-/// Puts on the disk what was written to the file and its place in the folder, for a file that another writer replaced.
-Result<void> sync(const QString &path);
+/// Succeeds also if there was nothing to remove. A link is removed, not what it leads to.
+Result<void> remove(const QString &path);
 
-/// Removes what a replacement of the file that was cut off left beside it. Run it before anything writes the file.
-void removeLeftovers(const QString &path);
+/// Moves what is at the path, a link itself rather than what it leads to, to a free name beside it that says it could
+/// not be read, and logs that. Gives the new name.
+Result<QString> setAside(const QString &path, const QString &why);
+
+/// The file that a replacement of `path` was writing when it was cut off, if `name` is one it leaves beside it.
+/// The one rule for every file the program writes.
+std::optional<QString> leftoverOf(const QString &name);
+
+/// Removes one such leftover, and logs it.
+void removeLeftover(const QString &path);
+
+/// Removes what replacements of the file that were cut off before `before` left beside it.
+void removeLeftovers(const QString &path, const QDateTime &before);
 
 } // namespace Files

@@ -18,9 +18,19 @@ QString Folders::applicationSupport()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
+QString Folders::ownFolderIn(const QString &sharedFolder)
+{
+    return sharedFolder + "/Tavirel";
+}
+
+QString Folders::ownData()
+{
+    return ownFolderIn(applicationSupport());
+}
+
 QString Folders::settingsFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Tavirel/Tavirel.conf";
+    return ownFolderIn(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) + "/Tavirel.conf";
 }
 
 QString Folders::cache()
@@ -41,6 +51,5 @@ QString Folders::modules()
 QStringList Folders::executables()
 {
     const QString helpers = qEnvironmentVariable("TAVIREL_HELPERS_DIR");
-    return {helpers.isEmpty() ? belowPrefix("libexec/tavirel") : helpers, "/opt/homebrew/bin", "/usr/local/bin",
-            "/usr/bin", "/usr/games"};
+    return {helpers.isEmpty() ? belowPrefix("libexec/tavirel") : helpers, "/usr/local/bin", "/usr/bin", "/usr/games"};
 }

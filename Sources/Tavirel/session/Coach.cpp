@@ -11,10 +11,14 @@ Coach::Coach(const GameProgress &game, PositionAnalyser &analyser, const Session
 
 void Coach::requestEval()
 {
+    if (m_notes.setAside)
+        return;
     const ChessPosition position = m_game.position;
     m_evaluations.add(m_analyser.analyze(position, [this, position, ply = m_game.ply()](Result<PositionEval> eval) {
+        if (!eval)
+            return setAside(eval.error());
         // After a takeback the ply may be gone, or hold another position by now.
-        if (!eval || m_game.positionAtPly(ply) != position)
+        if (m_game.positionAtPly(ply) != position)
             return;
         if (m_notes.evalHistory.size() <= ply)
             m_notes.evalHistory.resize(ply + 1);
@@ -29,18 +33,36 @@ void Coach::requestEval()
 
 void Coach::review(std::function<void(const std::optional<CoachFeedback> &)> done)
 {
+    if (m_notes.setAside)
+        return done(std::nullopt);
     m_notes.busy = true;
     emit changed();
 
     m_review =
         m_analyser.analyze(m_game.played.last().before, [this, done = std::move(done)](Result<PositionEval> before) {
+            if (!before) {
+                setAside(before.error());
+                return done(std::nullopt);
+            }
             m_review = m_analyser.analyze(m_game.position, [this, done, before](Result<PositionEval> after) {
+                if (!after) {
+                    setAside(after.error());
+                    return done(std::nullopt);
+                }
                 m_notes.busy = false;
-                const auto feedback = before && after ? std::optional(grade(*before, *after)) : std::nullopt;
+                const CoachFeedback feedback = grade(*before, *after);
                 emit changed();
                 done(feedback);
             });
         });
+}
+
+void Coach::setAside(const Error &failure)
+{
+    m_notes.busy = false;
+    if (!std::exchange(m_notes.setAside, true))
+        m_log.error("Coach setzt für diese Partie aus: " + failure.message);
+    emit changed();
 }
 
 CoachFeedback Coach::grade(const PositionEval &before, const PositionEval &after)

@@ -29,6 +29,7 @@ struct CoachNotes
 {
     std::optional<CoachFeedback> feedback; ///< on the last graded move
     bool busy = false;                     ///< the last move is being graded
+    bool setAside = false;                 ///< its engine has failed, and the game goes on without it
     QMap<int, MoveGrade> grades;           ///< by ply
 
     /// By ply, 0 for the start position. It may be shorter than the game, and have gaps.
@@ -52,6 +53,7 @@ public:
     void requestEval();
 
     /// Grades the last move; `done` gets nothing if the engine could not. It is not called if the move is taken back.
+    /// A coach that has been set aside answers at once.
     void review(std::function<void(const std::optional<CoachFeedback> &)> done);
 
     /// The moves have changed: forgets what is known about plies that are gone, and looks at the new position.
@@ -63,6 +65,7 @@ public:
 
 private:
     CoachFeedback grade(const PositionEval &before, const PositionEval &after);
+    void setAside(const Error &failure);
 
     const GameProgress &m_game;
     PositionAnalyser &m_analyser;

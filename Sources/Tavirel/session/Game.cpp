@@ -21,6 +21,13 @@ bool isDecidedOnTheBoard(const QString &status)
     return status == "mate" || status == "stalemate" || status == "insufficientMaterialClaim";
 }
 
+/// Whether the board shows `played` made, whatever else may be wrong on it.
+bool standsOn(const PlayedMove &played, const BoardGrid &board)
+{
+    const BoardGrid after = played.after().grid();
+    return std::ranges::all_of(played.touchedSquares(), [&](Square square) { return board[square] == after[square]; });
+}
+
 QString pendingText(const PlayedMove &played)
 {
     return QString("%1  (%2 → %3)")
@@ -63,7 +70,7 @@ void Game::handleState(const GameState &state, LastMove lastMove)
     if (game.ply() != oldPly) {
         game.previewPly.reset();
         m_moveUnderWay = false;
-        m_standIns.removeIf([&game](const StandIn &standIn) { return standIn.ply > game.ply(); });
+        m_standIns.follow(game.played, std::min(oldPly, game.ply()));
         noteLastMove(lastMove);
         movesChanged();
     }
@@ -130,10 +137,12 @@ void Game::evaluate(const BoardGrid &physical)
         return watchFinalReply(physical);
     m_debounce.cancel();
     // A board that has never reported its pieces is not wrong: there is nothing to read yet.
-    if (m_context.board.fenRaw().isEmpty())
+    if (!m_context.board.hasReported()) {
         showTurn();
-    else
+    } else {
+        m_standIns.follow(physical);
         readBoard(asRead(physical));
+    }
     publish();
 }
 
@@ -142,42 +151,28 @@ void Game::watchFinalReply(const BoardGrid &physical)
 {
     if (!m_progress.pendingOpponent)
         return;
+    m_standIns.follow(physical);
     if (!m_context.leds.ownsLEDs()) {
         // Another screen has taken the board, and its overlay is not ours to draw.
         m_progress.pendingOpponent.reset();
         emit changed();
-    } else if (asRead(physical) == m_progress.position.grid()) {
+    } else if (standsOn(*m_progress.pendingOpponent, asRead(physical))) {
         m_progress.pendingOpponent.reset();
         m_context.leds.clearLEDs();
         publish();
     }
 }
 
-BoardGrid Game::asRead(const BoardGrid &physical)
-{
-    const Piece pawn = coloured('p', m_progress.myWhite);
-    // A hand may lift the pawn and put it back; anything else on its square ends its part.
-    m_standIns.removeIf([&](const StandIn &standIn) {
-        const Piece piece = physical[standIn.square];
-        return piece != noPiece && piece != pawn;
-    });
-
-    BoardGrid read = physical;
-    for (const StandIn &standIn : std::as_const(m_standIns)) {
-        if (read[standIn.square] == pawn)
-            read[standIn.square] = coloured('q', m_progress.myWhite);
-    }
-    return read;
-}
-
 void Game::readBoard(const BoardGrid &physical)
 {
     if (physical == m_progress.position.grid()) {
         acceptAgreement();
-    } else if (const auto &pending = m_progress.pendingOpponent) {
+    } else if (const auto &pending = m_progress.pendingOpponent; pending && !standsOn(*pending, physical)) {
         showPendingMove(*pending);
+    } else if (pending) {
+        showWhatIsStillWrong(physical);
     } else if (const auto move = ownMoveOn(physical)) {
-        offerOwnMove(*move, physical);
+        offerOwnMove(*move);
     } else if (!m_moveUnderWay || m_progress.sync.kind != Sync::sending) {
         showMismatch(physical, m_progress.position.grid());
     }
@@ -195,6 +190,14 @@ void Game::showPendingMove(const PlayedMove &pending)
 {
     m_progress.sync = {Sync::opponentMovePending, pendingText(pending)};
     m_context.leds.setLEDs(pending.touchedSquares());
+}
+
+// The opponent's move has been made, and its lights would point at squares that are right by now.
+void Game::showWhatIsStillWrong(const BoardGrid &physical)
+{
+    if (m_progress.sync.kind == Sync::opponentMovePending)
+        m_context.leds.clearLEDs();
+    showMismatch(physical, m_progress.position.grid());
 }
 
 void Game::acceptAgreement()
@@ -215,21 +218,13 @@ std::optional<ChessMove> Game::ownMoveOn(const BoardGrid &physical) const
     return detectMove(m_progress.position, physical);
 }
 
-void Game::offerOwnMove(ChessMove move, const BoardGrid &physical)
+void Game::offerOwnMove(ChessMove move)
 {
     const bool leverNeeded = isClockGame() && m_context.clockMirror.leverNeeded();
     m_progress.sync = {leverNeeded ? Sync::confirm : Sync::detected, m_progress.position.san(move)};
     if (!leverNeeded)
-        whenBoardIsStill([this, move, physical] { sendFromBoard(move, physical); });
-}
-
-void Game::sendFromBoard(ChessMove move, const BoardGrid &physical)
-{
-    if (move.promotion == 'q' && physical[move.to] == coloured('p', m_progress.myWhite)) {
-        m_standIns.removeIf([move](const StandIn &standIn) { return standIn.square == move.to; });
-        m_standIns.append({move.to, m_progress.ply() + 1});
-    }
-    send(move);
+        whenBoardIsStill([this, move] { send(move); },
+                         castlingBegunBy(m_progress.position, move) ? kingFollowsRook : 0ms);
 }
 
 void Game::showMismatch(const BoardGrid &physical, const BoardGrid &target)
@@ -246,9 +241,9 @@ Scheduler::Duration Game::settleTime() const
     return moveSettleTime;
 }
 
-void Game::whenBoardIsStill(std::function<void()> action)
+void Game::whenBoardIsStill(std::function<void()> action, Scheduler::Duration atLeast)
 {
-    m_debounce = m_context.scheduler.after(settleTime(), std::move(action));
+    m_debounce = m_context.scheduler.after(std::max(settleTime(), atLeast), std::move(action));
 }
 
 void Game::awaitConfirmation(const QString &moveText)
@@ -276,7 +271,7 @@ void Game::handleLever(DGTClock::Side pressed)
     if (const auto move = ownMoveOn(physical)) {
         mirror.learnSide(pressed, m_progress);
         m_debounce.cancel();
-        sendFromBoard(*move, physical);
+        send(*move);
     } else if (m_moveUnderWay) {
         mirror.learnSide(pressed, m_progress);
     } else if (m_progress.ply() > 0 && physical == m_progress.position.grid()) {
@@ -338,15 +333,8 @@ BoardOverlay Game::overlay() const
         overlay.pending = pending->touchedSquares();
         overlay.arrow = pending->move;
     }
-    if (!m_progress.finished) {
-        BoardGrid expected = m_progress.position.grid();
-        // The pawn that stands for a queen is just what the board should show.
-        for (const StandIn &standIn : m_standIns) {
-            if (expected[standIn.square] == coloured('q', m_progress.myWhite))
-                expected[standIn.square] = coloured('p', m_progress.myWhite);
-        }
-        overlay.expected = expected;
-    }
+    if (!m_progress.finished)
+        overlay.expected = m_standIns.expected(m_progress.position.grid());
     return overlay;
 }
 

@@ -3,6 +3,7 @@
 #include "session/GameContext.h"
 #include "session/GameProgress.h"
 #include "session/GameState.h"
+#include "session/StandIns.h"
 
 #include <QUrl>
 
@@ -71,8 +72,8 @@ protected:
     virtual bool usesDGTClock() const { return true; }
     virtual bool lightsMismatches() const { return m_context.settings.showMismatchLEDs(); }
 
-    /// Runs `action` unless the board changes within the time a move needs to settle.
-    void whenBoardIsStill(std::function<void()> action);
+    /// Runs `action` unless the board changes within the time a move needs to settle, or `atLeast`.
+    void whenBoardIsStill(std::function<void()> action, Scheduler::Duration atLeast = {});
 
     /// An online move counts only when it comes back in a game state. Until then no other is read from the board.
     void awaitConfirmation(const QString &moveText);
@@ -88,21 +89,13 @@ protected:
     /// Names the squares on which the board differs from `target`, and lights them once the board has been still.
     void showMismatch(const BoardGrid &physical, const BoardGrid &target);
 
-    /// The board as the game reads it: with the queens that pawns stand for.
-    BoardGrid asRead(const BoardGrid &physical);
+    /// The board as the game reads it: with the pieces that pawns stand for.
+    BoardGrid asRead(const BoardGrid &physical) const { return m_standIns.read(physical); }
 
     const GameContext m_context;
     GameProgress m_progress;
 
 private:
-    /// A pawn left standing on the last rank, and read as a queen there. Until another piece takes its square, the
-    /// board is read as if the queen stood there.
-    struct StandIn
-    {
-        Square square;
-        int ply; ///< of the promotion
-    };
-
     void noteLastMove(LastMove lastMove);
     void finish();
     void watchFinalReply(const BoardGrid &physical);
@@ -110,8 +103,8 @@ private:
     void showTurn();
     void showPendingMove(const PlayedMove &pending);
     void acceptAgreement();
-    void offerOwnMove(ChessMove move, const BoardGrid &physical);
-    void sendFromBoard(ChessMove move, const BoardGrid &physical);
+    void offerOwnMove(ChessMove move);
+    void showWhatIsStillWrong(const BoardGrid &physical);
     std::optional<ChessMove> ownMoveOn(const BoardGrid &physical) const;
     bool isClockGame() const { return usesDGTClock() && m_context.clockMirror.isConnected(); }
 
@@ -119,6 +112,6 @@ private:
     QDateTime m_recordDate;
     bool m_wasStored = false;
     bool m_moveUnderWay = false;
-    QList<StandIn> m_standIns;
+    StandIns m_standIns;
     Task m_debounce;
 };

@@ -24,6 +24,7 @@ struct GameProgress
     std::optional<QString> winner;
     bool finished = false;
     bool opponentOffersDraw = false;
+    bool linkLost = false; ///< the server's news of the game has stopped coming for a while, and is being sought again
 
     std::optional<PlayedMove> pendingOpponent; ///< played in the game, but not yet on the board
     BoardSync sync;

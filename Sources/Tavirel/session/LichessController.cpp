@@ -13,7 +13,7 @@ LichessController::LichessController(BoardManager &board, GameHistory &history, 
                })
     , clock(services.clockCentral)
     , chessCom(services.webEngine, services.scheduler)
-    , stockfishRange(services.launcher, services.scheduler)
+    , engines(services.launcher, services.scheduler)
     , m_desktop(services.desktop)
     , m_log(board, [this] { return logSource(); })
     , m_leds(board, services.scheduler)
@@ -29,8 +29,9 @@ LichessController::LichessController(BoardManager &board, GameHistory &history, 
                 .leds = m_leds,
                 .announcer = m_announcer,
                 .clockMirror = m_clockMirror}
+    , m_serverPause(services.scheduler)
     , m_table(board, m_log)
-    , m_lichess(m_table, m_context, services.network, services.keychain)
+    , m_lichess(m_table, m_context, services.network, m_serverPause, services.keychain)
     , m_chessComLink(m_table, m_context, chessCom)
 {
     connect(&m_table, &Table::changed, this, &LichessController::changed);
@@ -73,11 +74,26 @@ void LichessController::startGame()
     } else if (settings.mode() != Mode::local) {
         m_lichess.startGame();
     } else if (settings.trainingMode()) {
-        startTraining({.opponent = settings.localEngine(), .myWhite = chooseWhite()});
+        startTraining({.opponent = localOpponent(), .myWhite = chooseWhite()});
     } else {
         m_table.startLocal(
-            std::make_unique<LocalGame>(m_context, settings.localEngine(), chooseWhite(), settings.localTime()));
+            std::make_unique<LocalGame>(m_context, localOpponent(), chooseWhite(), settings.localTime()));
     }
+}
+
+LocalEngine LichessController::localOpponent() const
+{
+    const LocalEngine chosen = settings.localEngine();
+    if (m_choseOpponent || !chosen.isMaia() || !engines.missing(chosen))
+        return chosen;
+    return chosen.nearestStockfish();
+}
+
+void LichessController::chooseLocalOpponent(LocalEngine engine)
+{
+    m_choseOpponent = true;
+    settings.localEngine.set(engine);
+    emit changed();
 }
 
 void LichessController::startPractice(const GameRecord &record, int ply)

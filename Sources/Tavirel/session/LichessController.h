@@ -1,8 +1,8 @@
 #pragma once
 
 #include "session/ChessComLink.h"
+#include "session/InstalledEngines.h"
 #include "session/LichessLink.h"
-#include "session/StockfishRange.h"
 #include "session/TrainingGame.h"
 
 #include <QRandomGenerator>
@@ -43,7 +43,7 @@ public:
     // These announce their own changes.
     DGTClock clock;
     ChessComBridge chessCom;
-    StockfishRange stockfishRange;
+    InstalledEngines engines;
 
     Phase phase() const { return m_table.phase(); }
     bool isInGame() const { return m_table.game() != nullptr; } ///< playing or finished
@@ -57,6 +57,11 @@ public:
 
     /// As the settings describe it.
     void startGame();
+
+    /// The opponent of a local game: the one chosen, or where that Maia cannot play here, Stockfish of about its
+    /// strength, until the user chooses again.
+    LocalEngine localOpponent() const;
+    void chooseLocalOpponent(LocalEngine engine);
 
     /// From the position before `ply` of a stored game, against its engine. Does nothing if that is not possible.
     void startPractice(const GameRecord &record, int ply);
@@ -131,8 +136,10 @@ private:
     ClockMirror m_clockMirror;
     AnalysisCache m_analysisCache;
     const GameContext m_context;
+    ServerPause m_serverPause; ///< outlives the games on the table, whose clients refer to it
 
     Table m_table;
     LichessLink m_lichess;
     ChessComLink m_chessComLink;
+    bool m_choseOpponent = false;
 };

@@ -9,6 +9,9 @@ namespace {
 
 constexpr auto reopenDelay = 2s;
 
+/// A stream that is back after one reopening is no news for the player; one that stays away for longer is.
+constexpr auto outageNoticeDelay = 5s;
+
 /// Keeps the wait near 11 s, because the player's clock runs meanwhile.
 constexpr int mostDoublings = 4;
 
@@ -67,8 +70,22 @@ void LichessGame::openStream()
         // Until the pause is over, no move of the opponent can arrive.
         if (!ended && m_client.pauseLeft() > 0ms)
             emit failed(LichessClient::pauseNotice());
-        if (!m_progress.finished)
-            m_stream = m_context.scheduler.after(reopenDelay, [this] { openStream(); });
+        if (m_progress.finished)
+            return;
+        noteOutage();
+        m_stream = m_context.scheduler.after(reopenDelay, [this] { openStream(); });
+    });
+}
+
+// While the stream is away, neither the opponent's move nor the clocks nor the end of the game can arrive.
+void LichessGame::noteOutage()
+{
+    if (m_progress.linkLost || m_outageNotice.isPending())
+        return;
+    m_outageNotice = m_context.scheduler.after(outageNoticeDelay, [this] {
+        m_context.log.error("Verbindung zu Lichess unterbrochen");
+        m_progress.linkLost = true;
+        publish();
     });
 }
 
@@ -86,6 +103,9 @@ void LichessGame::handleGame(const QJsonObject &object)
 void LichessGame::handleGameFull(const QJsonObject &object)
 {
     m_refusals = 0;
+    m_outageNotice.cancel();
+    if (std::exchange(m_progress.linkLost, false))
+        m_context.log.info("Verbindung zu Lichess wiederhergestellt");
     m_progress.whiteName = playerName(object["white"]);
     m_progress.blackName = playerName(object["black"]);
     if (const QJsonValue opponent = object[sideName(!m_progress.myWhite)]; opponent.isObject())
@@ -101,9 +121,9 @@ void LichessGame::handleGameFull(const QJsonObject &object)
 void LichessGame::send(ChessMove move)
 {
     const QString uci = move.uci();
-    m_context.log.info("Sende Zug " + uci);
     awaitConfirmation(uci);
-    m_requests.add(m_client.move(m_id, uci, [this, uci, sentAtPly = m_progress.ply()](Result<void> taken) {
+    const auto leaving = [this, uci] { m_context.log.info("Sende Zug " + uci); };
+    m_requests.add(m_client.move(m_id, uci, leaving, [this, uci, sentAtPly = m_progress.ply()](Result<void> taken) {
         if (taken)
             return;
         // The stream has brought the move back, so only the answer was lost, and the next move may be under way.

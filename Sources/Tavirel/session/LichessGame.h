@@ -25,6 +25,7 @@ private:
     void gameEnded() override;
 
     void openStream();
+    void noteOutage();
     void handleGame(const QJsonObject &object);
     void handleGameFull(const QJsonObject &object);
     void action(const QString &label, Request request);
@@ -35,6 +36,7 @@ private:
     BoardGrid m_lastBoard{};
     int m_refusals = 0; ///< of the move on that board, since the game stream was last opened
     Task m_stream;
+    Task m_outageNotice;
     TaskGroup m_requests;
 };
 

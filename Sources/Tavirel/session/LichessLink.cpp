@@ -20,6 +20,12 @@ bool isStandardChess(const QJsonValue &variant)
     return key == "standard" || key == "fromPosition";
 }
 
+/// The server takes no moves from a board in some games, such as the fastest ones.
+bool takesBoardMoves(const QJsonObject &game)
+{
+    return game["compat"]["board"].toBool(true);
+}
+
 QString variantName(const QJsonValue &variant)
 {
     return variant.isObject() ? variant["name"].toString(variant["key"].toString("?")) : variant.toString("?");
@@ -27,10 +33,12 @@ QString variantName(const QJsonValue &variant)
 
 } // namespace
 
-LichessLink::LichessLink(Table &table, const GameContext &context, QNetworkAccessManager &network, Keychain &keychain)
+LichessLink::LichessLink(Table &table, const GameContext &context, QNetworkAccessManager &network,
+                         ServerPause &serverPause, Keychain &keychain)
     : m_table(table)
     , m_context(context)
     , m_network(network)
+    , m_serverPause(serverPause)
     , m_tokenStore(keychain)
 {
     m_login = m_tokenStore.load([this](const std::optional<QString> &token) {
@@ -50,7 +58,7 @@ void LichessLink::logIn(const QString &token, bool save)
     if (trimmed.isEmpty())
         return;
 
-    const LichessClient client(m_network, m_context.scheduler, trimmed);
+    const LichessClient client(m_network, m_serverPause, trimmed);
     m_login = client.username([this, client, trimmed, save](Result<QString> name) {
         if (!name) {
             const QString message = Tr::tr("Anmeldung fehlgeschlagen: %1").arg(name.error().message);
@@ -148,6 +156,11 @@ void LichessLink::handleGameStart(const QJsonObject &game, const QString &id)
 {
     if (!isStandardChess(game["variant"])) {
         m_context.log.info(QString("Partie %1 (%2) wird nicht übernommen").arg(id, variantName(game["variant"])));
+        return;
+    }
+    if (!takesBoardMoves(game)) {
+        m_context.log.info(
+            QString("Partie %1 wird nicht übernommen: Lichess nimmt darin keine Züge vom Brett an").arg(id));
         return;
     }
     if (const Game *current = m_table.game()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/LichessAnswers.h"
 #include "online/LichessClient.h"
 #include "online/TokenStore.h"
 #include "session/Table.h"
@@ -11,7 +12,8 @@ class LichessLink : public Observable
 {
 public:
     /// Logs in with the stored token, if there is one.
-    LichessLink(Table &table, const GameContext &context, QNetworkAccessManager &network, Keychain &keychain);
+    LichessLink(Table &table, const GameContext &context, QNetworkAccessManager &network, ServerPause &serverPause,
+                Keychain &keychain);
 
     std::optional<QString> username() const { return m_account ? std::optional(m_account->name) : std::nullopt; }
     std::optional<QString> challengeTarget() const;
@@ -60,6 +62,7 @@ private:
     Table &m_table;
     const GameContext m_context;
     QNetworkAccessManager &m_network;
+    ServerPause &m_serverPause;
     TokenStore m_tokenStore;
 
     std::optional<Account> m_account;

@@ -41,6 +41,10 @@ void PositionAnalyser::serveNext()
         m_serving = m_scheduler.after(0ms, [this, eval = *eval] { finish(eval); });
         return;
     }
+    if (m_failure) {
+        m_serving = m_scheduler.after(0ms, [this] { finish(*m_failure); });
+        return;
+    }
 
     if (!m_engine)
         m_engine = std::make_unique<UCIEngine>(LocalEngine::analysis(), m_launcher, m_scheduler);
@@ -50,6 +54,7 @@ void PositionAnalyser::serveNext()
             return finish(*m_cache.insert(fen, PositionEval::fromScore(*score)));
         m_log.error("Bewertung fehlgeschlagen: " + score.error().message);
         m_engine.reset();
+        m_failure = score.error();
         finish(score.error());
     });
 }

@@ -9,7 +9,8 @@ class SessionLog;
 /// Evaluations by FEN. It outlasts the games, so no position is searched twice in a run.
 using AnalysisCache = QHash<QString, PositionEval>;
 
-/// Evaluates positions one after the other with one engine, started on first need and again after a failure.
+/// Evaluates positions one after the other with one engine, started on first need. An engine that has failed is not
+/// tried again: every later request fails at once, so that it does not hold up one move after the other.
 class PositionAnalyser
 {
 public:
@@ -35,6 +36,7 @@ private:
     const SessionLog &m_log;
 
     std::unique_ptr<UCIEngine> m_engine;
+    std::optional<Error> m_failure;
     std::deque<Request> m_queue; ///< the first one is being served
     Task m_serving;
 };

@@ -15,6 +15,8 @@ QColor baseColour(Square square)
     return light ? QColor::fromRgbF(0.93F, 0.86F, 0.73F) : QColor::fromRgbF(0.70F, 0.53F, 0.39F);
 }
 
+constexpr qreal coordinateOpacity = 0.75;
+
 QColor vivid(Colour name, qreal opacity = 1)
 {
     return Tint(name, opacity).vivid();
@@ -121,8 +123,11 @@ private:
 
     void coordinates()
     {
-        const TextStyle style = TextStyle{std::max(1, qRound(0.16 * m_side))}.semibold();
-        const QColor ink = vivid(Colour::black, 0.55);
+        // Below this size the strokes are too thin to reach the ink's colour.
+        constexpr int smallestLegible = 10;
+        const TextStyle style = TextStyle{std::max(smallestLegible, qRound(0.16 * m_side))}.semibold();
+        // Darker than a faint label would be: the dark squares leave little room for contrast.
+        const QColor ink = vivid(Colour::black, coordinateOpacity);
         const QRectF line(m_rect.left() + 3, m_rect.top() + 3, m_rect.width() - 6, style.size);
         if (m_geometry.screenColumn(m_square) == 0)
             paintText(m_painter, line, QString::number(rankOf(m_square) + 1), style, ink);

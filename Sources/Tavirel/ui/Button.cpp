@@ -161,9 +161,16 @@ int Button::symbolRoom() const
 void Button::paintFace(QPainter &painter) const
 {
     const bool hasFace = m_kind != Kind::borderless && m_kind != Kind::link;
-    if (m_kind == Kind::prominent && isEnabled())
+    if (m_kind == Kind::prominent && isEnabled()) {
+        // Under the pointer the face darkens in both looks, so that its white text keeps its contrast.
         fillRounded(painter, rect(), m_metrics.cornerRadius, colour(Colour::accent));
-    else if (hasFace)
+        fillRounded(painter, rect(), m_metrics.cornerRadius,
+                    colour(Colour::black, isDown()       ? 0.2
+                                          : underMouse() ? 0.1
+                                                         : 0));
+        return;
+    }
+    if (hasFace)
         paintControlFace(painter, rect(), m_metrics.cornerRadius);
     paintPointerFeedback(painter, rect(), m_metrics.cornerRadius, isEnabled() && underMouse(), isDown());
 }

@@ -52,9 +52,11 @@ protected:
         constexpr int radius = trackRadius - trackInset;
         QPainter painter(this);
         painter.setOpacity(isEnabled() ? 1 : disabledOpacity);
-        if (isChecked())
+        if (isChecked()) {
             paintControlFace(painter, rect(), radius);
-        else
+            // The face alone is too close to the track to tell which segment is chosen.
+            strokeRounded(painter, rect(), radius, colour(Colour::secondary), 1);
+        } else
             paintPointerFeedback(painter, rect(), radius, isEnabled() && underMouse(), isDown());
         paintText(painter, rect(), text(), segmentStyle, colour(Colour::primary, isChecked() ? 1 : 0.75),
                   Qt::AlignCenter);

@@ -57,6 +57,12 @@ void Label::setMinimumScale(qreal scale)
     m_minimumScale = scale;
 }
 
+void Label::setShorterForms(const QStringList &forms)
+{
+    m_shorterForms = forms;
+    update();
+}
+
 void Label::setFill(Tint fill, qreal cornerRadius)
 {
     m_fill = fill;
@@ -126,8 +132,10 @@ void Label::paintOwnText(QPainter &painter, const QRect &area, const QColor &ink
 {
     if (wordWrap())
         paintParagraph(painter, area, text(), m_style, ink, alignment());
-    else
-        paintText(painter, area, text(), m_style.fitted(text(), area.width(), m_minimumScale), ink, alignment());
+    else {
+        const QString shown = fittingForm(QStringList{text()} + m_shorterForms, m_style, area.width(), m_minimumScale);
+        paintText(painter, area, shown, m_style.fitted(shown, area.width(), m_minimumScale), ink, alignment());
+    }
 }
 
 bool Label::isSelectable() const

@@ -28,6 +28,10 @@ public:
     /// A line that is too long first shrinks, down to this share of its size.
     void setMinimumScale(qreal scale);
 
+    /// Shorter forms of the text, most telling first, for a line too long for its room: it shows the first that fits,
+    /// and elides the last. Set them after the text.
+    void setShorterForms(const QStringList &forms);
+
     /// A rounded fill behind the text and its contents margins.
     void setFill(Tint fill, qreal cornerRadius = capsule);
 
@@ -56,6 +60,7 @@ private:
     std::optional<Symbol> m_symbol;
     std::optional<Tint> m_symbolTint;
     qreal m_minimumScale = 1;
+    QStringList m_shorterForms;
     Tint m_fill;
     qreal m_cornerRadius = 0;
 };

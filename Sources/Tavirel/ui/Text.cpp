@@ -111,6 +111,13 @@ TextStyle TextStyle::fitted(const QString &text, qreal available, qreal minimumS
     return style;
 }
 
+QString fittingForm(const QStringList &forms, TextStyle style, qreal width, qreal minimumScale)
+{
+    const auto fits = [&](const QString &form) { return style.fitted(form, width, minimumScale).width(form) <= width; };
+    const auto found = std::ranges::find_if(forms, fits);
+    return found != forms.end() ? *found : forms.value(forms.size() - 1);
+}
+
 void paintText(QPainter &painter, const QRectF &rect, const QString &text, TextStyle style, const QColor &colour,
                Qt::Alignment alignment)
 {
@@ -126,7 +133,8 @@ void paintText(QPainter &painter, const QRectF &rect, const QString &text, TextS
 
     const qreal spare = rect.width() - style.width(line);
     const qreal indent = alignment & Qt::AlignRight ? spare : alignment & Qt::AlignHCenter ? spare / 2 : 0;
-    const QPointF origin(rect.left() + indent, qRound(rect.center().y() + metrics.capHeight() / 2 - 0.25));
+    // On whole pixels, where the stems of the letters are sharpest.
+    const QPointF origin(qRound(rect.left() + indent), qRound(rect.center().y() + metrics.capHeight() / 2 - 0.25));
     if (style.design == TextStyle::Design::tabular)
         paintTabular(painter, origin, line);
     else

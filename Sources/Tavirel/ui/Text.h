@@ -47,6 +47,10 @@ inline constexpr TextStyle caption2{10};
 
 } // namespace Text
 
+/// Of the forms of one text, most telling first, the first that fits `width` in the style shrunk down to
+/// `minimumScale`; the last one when none does.
+QString fittingForm(const QStringList &forms, TextStyle style, qreal width, qreal minimumScale = 1);
+
 /// Draws one line of plain text, centred vertically in `rect` and elided to its width.
 void paintText(QPainter &painter, const QRectF &rect, const QString &text, TextStyle style, const QColor &colour,
                Qt::Alignment alignment = Qt::AlignLeft);

@@ -22,7 +22,7 @@ constexpr Shades shadesOf(Colour name)
     case Colour::primary:
         return {0xff1c1d21, 0xffececf0};
     case Colour::secondary:
-        return {0xff62656e, 0xffa0a2ab};
+        return {0xff585b64, 0xffb8bac2};
     case Colour::tertiary:
         return {0xffa2a4ac, 0xff686a72};
     case Colour::quaternary:
@@ -44,7 +44,7 @@ constexpr Shades shadesOf(Colour name)
     case Colour::popover:
         return {0xfffcfcfd, 0xff303137};
     case Colour::blue:
-        return {0xff1562cf, 0xff59a3ff};
+        return {0xff1562cf, 0xff7ab6ff};
     case Colour::green:
         return {0xff167031, 0xff50d472};
     case Colour::yellow:
@@ -56,7 +56,7 @@ constexpr Shades shadesOf(Colour name)
     case Colour::teal:
         return {0xff087080, 0xff40c8e0};
     case Colour::purple:
-        return {0xff8a3bc4, 0xffcc8cf6};
+        return {0xff8a3bc4, 0xffd9a6fa};
     case Colour::grey:
         return {0xff616267, 0xffbebec1};
     case Colour::white:

@@ -3,6 +3,7 @@
 #include "app/play/EvalBar.h"
 #include "app/play/PlayerBar.h"
 #include "app/play/PreviewBar.h"
+#include "online/LichessClient.h"
 #include "support/OnScreen.h"
 #include "support/Testing.h"
 #include "support/rigs/SessionRig.h"
@@ -159,17 +160,40 @@ TEST_F(GameScreenTest, TheEngineFamilyResetsTheStrengthOnlyWhenItChanges)
     EXPECT_EQ(session.settings.localEngine(), LocalEngine::stockfishLevel(2));
 }
 
-TEST_F(GameScreenTest, AMissingEngineIsNamedAndCannotBeStarted)
+TEST_F(GameScreenTest, WhereMaiaCannotPlayStockfishStandsInUntilTheUserChoosesMaia)
 {
-    const std::optional<QString> missing = LocalEngine::maia(1).missing(); // there is no network of that level
-    ASSERT_TRUE(missing);
-    session.settings.localEngine.set(LocalEngine::maia(1));
+    if (LocalEngine::maia(1500).program())
+        GTEST_SKIP() << "an lc0 is installed here";
+    const QString lc0Missing = LocalEngine::maia(1100).missing().value_or("");
+    session.settings.localEngine.set(LocalEngine::maia(1500));
     open(AppSection::playLocal);
-    EXPECT_TRUE(shows(missing.value_or("")));
+    EXPECT_EQ(OnScreen::named<Picker>(*screen, "Spielstärke").currentText(), "1500 Elo");
+    EXPECT_TRUE(shows("Statt Maia spielt Stockfish in ähnlicher Stärke. " + lc0Missing));
+    EXPECT_TRUE(isEnabled("Partie starten"));
+
+    click("Maia");
+    EXPECT_EQ(session.settings.localEngine(), LocalEngine::maia(1100));
+    EXPECT_FALSE(shows("Statt Maia spielt Stockfish"));
+    EXPECT_TRUE(shows(lc0Missing));
     EXPECT_FALSE(isEnabled("Partie starten"));
 
-    click("Stockfish");
-    EXPECT_FALSE(shows(missing.value_or("")));
+    // Maia installed while the program runs is found when the user comes back to the window.
+    const MaiaInstallation maia("", {});
+    EXPECT_TRUE(shows(lc0Missing));
+    screen->hide();
+    open(AppSection::playLocal);
+    EXPECT_FALSE(shows(lc0Missing));
+    EXPECT_TRUE(isEnabled("Partie starten"));
+}
+
+TEST_F(GameScreenTest, TheOpponentOnceChosenHoldsWhereMaiaCanPlay)
+{
+    const MaiaInstallation maia("", {});
+    session.settings.localEngine.set(LocalEngine::maia(1900));
+    session.engines.look();
+    open(AppSection::playLocal);
+    EXPECT_EQ(session.localOpponent(), LocalEngine::maia(1900));
+    EXPECT_FALSE(shows("Statt Maia spielt Stockfish"));
     EXPECT_TRUE(isEnabled("Partie starten"));
 }
 
@@ -210,6 +234,24 @@ TEST_F(GameScreenTest, TheClockHintComesAndGoesWithTheClock)
     EXPECT_EQ(OnScreen::texts(*screen).filter("Schachuhr verbunden").size(), 1);
     rig.clock.switchOff();
     EXPECT_THAT(OnScreen::texts(*screen).filter("Schachuhr verbunden"), IsEmpty());
+}
+
+TEST_F(GameScreenTest, WithoutABoardTheBannerSaysHowToConnectOne)
+{
+    const QString waiting = "Kein Brett verbunden – Züge werden erst erkannt, wenn das Brett verbunden ist.";
+    const QString howTo =
+        "Kein Brett verbunden – schalte dein Brett ein und wähle im Menü der Statuskarte unten in der "
+        "Seitenleiste „Brett suchen …“.";
+    open(AppSection::playLocal);
+    EXPECT_FALSE(shows(waiting) || shows(howTo));
+
+    rig.board.switchOff();
+    EXPECT_TRUE(shows(waiting));
+    EXPECT_FALSE(shows(howTo));
+
+    rig.board.manager.forgetBoard();
+    EXPECT_TRUE(shows(howTo));
+    EXPECT_FALSE(shows(waiting));
 }
 
 TEST_F(GameScreenTest, TheStartButtonIsInSightInTheSmallestWindow)
@@ -396,6 +438,30 @@ TEST_F(LichessScreenTest, OffersWhatAnOnlineGameAllows)
     EXPECT_FALSE(shows("Gegner bietet Remis an"));
 }
 
+TEST_F(LichessScreenTest, SaysWhileTheGameIsOutOfReach)
+{
+    const QString lost =
+        "Verbindung zu Lichess unterbrochen – sie wird wiederhergestellt. Die Uhren laufen auf Lichess "
+        "weiter.";
+    logIn();
+    server.start({.id = "abc", .opponent = {{"name", "Otto"}}, .milliseconds = 600'000});
+    ASSERT_TRUE(comesToShow("Du bist am Zug"));
+    const auto breaks = [this] { return rig.board.logTexts().filter("Partie-Stream unterbrochen").size(); };
+    server.gameStream()->cut();
+    for (int refusal = 1; refusal <= 2; ++refusal) {
+        ASSERT_TRUE(eventually([&] { return breaks() == refusal; }));
+        server.refuse("/game/stream", 503, "");
+        rig.wait(2s);
+    }
+    ASSERT_TRUE(eventually([&] { return breaks() == 3; }));
+    rig.wait(1s);
+    ASSERT_TRUE(comesToShow(lost));
+    EXPECT_TRUE(shows("Du bist am Zug")) << "and the game goes on";
+
+    rig.wait(1s);
+    EXPECT_TRUE(eventually([&] { return !shows(lost); }));
+}
+
 TEST_F(LichessScreenTest, HostileNamesAndErrorsStayPlainAndKeepTheLayout)
 {
     logIn();
@@ -419,7 +485,8 @@ TEST_F(LichessScreenTest, HostileNamesAndErrorsStayPlainAndKeepTheLayout)
 TEST_F(LichessScreenTest, AMegabyteNameIsCutForTheScreenButNotForTheGame)
 {
     logIn();
-    const QString name = "Otto" + QString(1 << 20, u'W');
+    // As long as the line that brings it may be.
+    const QString name = "Otto" + QString(LichessClient::longestLine * 9 / 10, u'W');
     server.start({.id = "abc", .opponent = {{"name", name}}});
     ASSERT_TRUE(comesToShow("Du bist am Zug"));
     screen->grab();

@@ -270,6 +270,24 @@ TEST_F(CourseViews, TheGameStartsAgainstTheStoredOpponentOrTheDefault)
     }
 }
 
+TEST_F(CourseViews, AMissingMaiaIsSaidBeforeTheGameIsStarted)
+{
+    if (LocalEngine::maia(1100).program())
+        GTEST_SKIP() << "an lc0 is installed here";
+    board.prefs.set("courseEngine", "maia:1100");
+    openCourse();
+    click("Anwenden");
+    EXPECT_TRUE(shows(LocalEngine::maia(1100).missing().value_or("")));
+    EXPECT_FALSE(isEnabled("Partie starten"));
+
+    const HelperScript lc0("lc0", "");
+    ASSERT_TRUE(Files::write(Folders::applicationSupport() + "/Morvane/maia/maia-1100.pb.gz", {}));
+    click("Lernen");
+    click("Anwenden");
+    EXPECT_FALSE(shows("lc0 fehlt"));
+    EXPECT_TRUE(isEnabled("Partie starten"));
+}
+
 TEST_F(CourseViews, AGameThatCannotStartSaysWhy)
 {
     board.prefs.set("courseEngine", "stockfish:1500");

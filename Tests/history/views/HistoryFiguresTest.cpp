@@ -111,6 +111,18 @@ TEST(RecordTexts, CaptionCountsFullMovesAndFollowsTheLanguage)
     EXPECT_TRUE(listCaption(GameSummary::of(record)).endsWith(" · 1 move"));
 }
 
+TEST(RecordTexts, ANarrowCaptionGivesUpTheTimeThenTheKindThenTheDateButKeepsTheCount)
+{
+    GameRecord record{.date = QDateTime(QDate(2026, 1, 12), QTime(10, 5)), .moves = {"e2e4", "e7e5", "g1f3"}};
+    EXPECT_THAT(listCaptions(GameSummary::of(record)),
+                ElementsAre(listCaption(GameSummary::of(record)), "Training · 12. Jan. 2026 · 2 Züge",
+                            "12. Jan. 2026 · 2 Züge", "2 Züge"));
+    const InEnglish english;
+    EXPECT_THAT(listCaptions(GameSummary::of(record)),
+                ElementsAre(listCaption(GameSummary::of(record)), "Training · Jan 12, 2026 · 2 moves",
+                            "Jan 12, 2026 · 2 moves", "2 moves"));
+}
+
 TEST(RecordTexts, AidsAreNamedOnlyForTrainingGames)
 {
     EXPECT_EQ(aidsText({}), "Ohne Hilfen gespielt");

@@ -256,12 +256,12 @@ TEST_F(HistoryPage, AFinishedAnalysisShowsUpWithoutMovingAnything)
     press(Qt::Key_Right);
     list().verticalScrollBar()->setValue(200);
     EXPECT_TRUE(rowText(0).endsWith("Wird bewertet …"));
-    EXPECT_THAT(texts(), AllOf(Contains("Noch nicht bewertet"), Not(Contains("Genauigkeit Du"))));
+    EXPECT_THAT(texts(), AllOf(Contains("Noch nicht bewertet"), Not(Contains("Deine Genauigkeit"))));
     EXPECT_THAT(texts(), Not(Contains("DEINE FEHLER")));
 
     rig.wait(1min);
     EXPECT_TRUE(rowText(0).endsWith("Deine Genauigkeit 48 %, 1 × Patzer")) << rowText(0).toStdString();
-    EXPECT_THAT(texts(), IsSupersetOf({"1 / 7", "Bewertung: +0.0", "Genauigkeit Du", "48 %"}));
+    EXPECT_THAT(texts(), IsSupersetOf({"1 / 7", "Bewertung: +0.0", "Deine Genauigkeit", "48 %"}));
     EXPECT_EQ(list().verticalScrollBar()->value(), 200);
     click("3. … Sf6");
 }

@@ -39,6 +39,8 @@ public:
             m_positionCommand = line;
         else if (line.startsWith("go"))
             search(line);
+        else if (line == "stop")
+            stop();
     }
 
     bool isDead() const { return m_dead; }
@@ -46,6 +48,7 @@ public:
     void crash(Scheduler::Duration delay)
     {
         m_output.cancel();
+        m_search.cancel();
         m_dead = true;
         later(delay, [this] { emit ended(); });
     }
@@ -64,7 +67,15 @@ private:
         if (verdict.hangs)
             return;
         const int score = position.whiteToMove ? verdict.whiteCentipawns : -verdict.whiteCentipawns;
-        print(time, {QString("info depth 9 score cp %1").arg(score), "bestmove " + verdict.best});
+        m_answer = {QString("info depth 9 score cp %1").arg(score), "bestmove " + verdict.best};
+        m_search = m_engines.m_scheduler.after(time, [this] { stop(); });
+    }
+
+    // What a search has found is given at once.
+    void stop()
+    {
+        m_search.cancel();
+        print(0ms, std::exchange(m_answer, {}));
     }
 
     void print(Scheduler::Duration delay, const QStringList &lines)
@@ -82,6 +93,8 @@ private:
     QString m_positionCommand;
     bool m_dead = false;
     TaskGroup m_output;
+    Task m_search;
+    QStringList m_answer; ///< of the search under way
 };
 
 std::unique_ptr<ChildProcess> FakeEngines::launch(const QString &, const QStringList &)

@@ -23,9 +23,9 @@ public:
     {
         QString best;
         int whiteCentipawns = 0;
-        std::optional<Scheduler::Duration> time; ///< by default the movetime asked for
+        std::optional<Scheduler::Duration> time; ///< by default the movetime asked for; "stop" ends it sooner
         bool crashes = false;
-        bool hangs = false; ///< says nothing, and lives on
+        bool hangs = false; ///< says nothing, also when told to stop, and lives on
     };
 
     explicit FakeEngines(Scheduler &scheduler) : m_scheduler(scheduler) {}

@@ -62,7 +62,7 @@ RunningApp::~RunningApp()
         EXPECT_TRUE(endBy(SIGTERM));
     }
     QFile::remove(Folders::settingsFile());
-    QDir(Folders::applicationSupport() + "/Tavirel").removeRecursively();
+    QDir(Folders::ownData()).removeRecursively();
 }
 
 void RunningApp::configure(QProcess &process, const QString &driverSocket,
@@ -202,6 +202,11 @@ RunningApp::Step RunningApp::click(const QString &name, int index)
     return insist(request("click", name, {{"index", index}}));
 }
 
+RunningApp::Step RunningApp::hover(const QString &name)
+{
+    return insist(request("hover", name));
+}
+
 RunningApp::Step RunningApp::type(const QString &field, const QString &text)
 {
     const Step clicked = click(field);
@@ -242,6 +247,26 @@ QSize RunningApp::windowSize(const QString &title)
 {
     const QJsonValue size = valueOf(request("size", title));
     return {size[0].toInt(), size[1].toInt()};
+}
+
+QStringList RunningApp::faintTexts(const QString &path)
+{
+    return valueOf(request("legibility", {}, {{"path", path}})).toVariant().toStringList();
+}
+
+QStringList RunningApp::drawnTexts()
+{
+    return valueOf(request("drawn")).toVariant().toStringList();
+}
+
+QStringList RunningApp::accessibleNames()
+{
+    return valueOf(request("accessible")).toVariant().toStringList();
+}
+
+QString RunningApp::focused()
+{
+    return valueOf(request("focus")).toString();
 }
 
 QStringList RunningApp::texts()

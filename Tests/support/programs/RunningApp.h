@@ -48,6 +48,8 @@ public:
 
     /// Scrolls it into view and clicks it with the mouse, as soon as it is shown, enabled and not covered.
     [[nodiscard]] Step click(const QString &name, int index = 0);
+    /// Leaves the pointer over the control.
+    [[nodiscard]] Step hover(const QString &name);
     /// Clicks the field, named also by its placeholder, and replaces its text key by key.
     [[nodiscard]] Step type(const QString &field, const QString &text);
     /// Presses a key such as "Left", "Return" or "Ctrl+Alt+D" in the front window.
@@ -63,6 +65,16 @@ public:
 
     /// As if the desktop had changed to a dark look.
     [[nodiscard]] Step useDarkPalette();
+
+    /// The texts of the front window that stand out too little from what lies behind them, measured on its pixels;
+    /// the picture is kept at `path` when one is given.
+    QStringList faintTexts(const QString &path = {});
+    /// The texts of the front window as they are drawn, shortened where they had to be.
+    QStringList drawnTexts();
+    /// The names that an assistive tool finds when it walks the program from its root.
+    QStringList accessibleNames();
+    /// What a screen reader calls the control that has the keyboard focus.
+    QString focused();
 
     /// What is shown at this moment, the front window first.
     QStringList texts();

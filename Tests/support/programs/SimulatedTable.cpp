@@ -151,6 +151,11 @@ bool SimulatedTable::scanning() const
     return call("scanning").toBool();
 }
 
+int SimulatedTable::deviceLookups() const
+{
+    return call("deviceLookups").toInt();
+}
+
 void SimulatedTable::setLinkDelay(std::chrono::milliseconds delay)
 {
     call("setLinkDelay", {static_cast<int>(delay.count())});

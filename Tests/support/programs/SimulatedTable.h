@@ -78,6 +78,9 @@ public:
     void refuseNextScan();
     bool scanning() const;
 
+    /// How often the programs have looked for their devices since BlueZ started: each attempt at a link does.
+    int deviceLookups() const;
+
     /// Opening and closing a link take this long, until the simulator is restarted.
     void setLinkDelay(std::chrono::milliseconds delay);
 

@@ -1,5 +1,6 @@
 #include "support/rigs/SessionRig.h"
 
+#include "chess/MoveDetection.h"
 #include "support/Testing.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +45,11 @@ void SessionRig::startPlainGame(TimeControl time)
 
 void SessionRig::move(const QString &uci)
 {
-    board.play(game().position, uci);
-    wait(700ms);
+    const ChessPosition before = game().position;
+    board.play(before, uci);
+    // A rook that may be the first half of a castling waits longer for its king.
+    const auto move = before.moveFromUCI(uci);
+    wait(move && castlingBegunBy(before, *move) ? kingFollowsRook : 700ms);
 }
 
 void SessionRig::followOpponent()

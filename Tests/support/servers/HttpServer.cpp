@@ -1,18 +1,5 @@
 #include "support/servers/HttpServer.h"
 
-#include <QTimer>
-
-using namespace std::chrono_literals;
-
-namespace {
-
-/// Qt's HTTP client (6.4) loses track of an answer that comes in the very instant it has sent the request: when the
-/// server later hangs up, it takes that for the answer's proper end, or sends the request once more without a word,
-/// in about one case of four. A server across a network is never that quick, so this one isn't either.
-constexpr auto answerDelay = 2ms;
-
-} // namespace
-
 HttpExchange::HttpExchange(QTcpSocket *socket, std::function<void(HttpExchange &)> onRequest)
     : QObject(socket)
     , m_socket(socket)
@@ -20,7 +7,7 @@ HttpExchange::HttpExchange(QTcpSocket *socket, std::function<void(HttpExchange &
     socket->setSocketOption(QAbstractSocket::LowDelayOption, true);
     connect(socket, &QTcpSocket::readyRead, this, [this, onRequest = std::move(onRequest)] {
         if (method.isEmpty() && readRequest())
-            QTimer::singleShot(answerDelay, this, [this, onRequest] { onRequest(*this); });
+            onRequest(*this);
     });
 }
 

@@ -19,6 +19,16 @@ QWidget *keepRow(LichessController &session)
                     button(Tr::tr("Zug behalten"), [&session] { session.keepMove(); })->small()}));
 }
 
+QString noticeText(bool enabled, bool setAside)
+{
+    if (!enabled)
+        return Tr::tr("Der Coach ist ausgeschaltet.");
+    if (setAside)
+        return Tr::tr(
+            "Der Coach antwortet nicht und setzt bis zur nächsten Partie aus – es geht ohne Bewertung weiter.");
+    return Tr::tr("Mach deinen Zug – der Coach bewertet ihn.");
+}
+
 } // namespace
 
 CoachCard::CoachCard(LichessController &session)
@@ -53,10 +63,10 @@ void CoachCard::refresh()
     const bool enabled = m_session.settings.coachEnabled();
     const std::optional<CoachFeedback> feedback = enabled ? m_session.coach().feedback : std::nullopt;
 
+    const bool setAside = enabled && m_session.coach().setAside;
     m_spinner->setVisible(m_session.coach().busy);
-    m_notice->setText(enabled ? Tr::tr("Mach deinen Zug – der Coach bewertet ihn.")
-                              : Tr::tr("Der Coach ist ausgeschaltet."));
-    m_notice->setVisible(!feedback);
+    m_notice->setText(noticeText(enabled, setAside));
+    m_notice->setVisible(!feedback || setAside);
     m_verdict->setVisible(feedback.has_value());
     if (std::exchange(m_shown, feedback) == feedback)
         return;

@@ -4,6 +4,8 @@
 #include "ui/Painting.h"
 #include "ui/Text.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace {
@@ -11,6 +13,17 @@ namespace {
 constexpr int cornerRadius = 4;
 constexpr int labelMargin = 4;
 constexpr int movementMilliseconds = 400;
+/// Smaller than this, the label's strokes get too thin to keep the contrast of its ink.
+constexpr qreal smallestLabelScale = 0.8;
+
+/// The label, then the same without its tenths for a bar too narrow for it: "+12.4" becomes "+12".
+QStringList labelForms(const QString &label)
+{
+    static const QRegularExpression tenths("\\.\\d+$");
+    QString whole = label;
+    whole.remove(tenths);
+    return whole == label ? QStringList{label} : QStringList{label, whole};
+}
 
 QPointF restingAt(double whiteShare)
 {
@@ -65,10 +78,12 @@ void EvalBar::paintEvent(QPaintEvent *)
     painter.setClipping(false);
     strokeRounded(painter, rect(), cornerRadius, colour(Colour::outline, 0.4));
 
-    const TextStyle style = Text::caption2.bold().fitted(m_label, width() - 2, 0.6);
+    const int room = width() - 2;
+    const QString label = fittingForm(labelForms(m_label), Text::caption2.bold(), room, smallestLabelScale);
+    const TextStyle style = Text::caption2.bold().fitted(label, room, smallestLabelScale);
     const int labelHeight = style.size + 2 * labelMargin;
     const qreal down = m_flipped ? 1 - now.y() : now.y();
-    paintText(painter, QRectF(0, down * (height() - labelHeight), width(), labelHeight), m_label, style,
+    paintText(painter, QRectF(0, down * (height() - labelHeight), width(), labelHeight), label, style,
               mixed(Qt::white, Qt::black, float(now.y())), Qt::AlignCenter);
 }
 

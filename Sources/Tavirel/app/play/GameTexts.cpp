@@ -62,6 +62,21 @@ Banner bannerFor(const GameProgress &game, bool coachBusy)
                                                            : Tr::tr("Warte auf Lichess …"));
 }
 
+std::optional<QString> outageText(const GameProgress &game)
+{
+    if (!game.linkLost || game.finished)
+        return std::nullopt;
+    const bool chessCom = game.platform == GamePlatform::chesscom;
+    const QString lost =
+        chessCom ? Tr::tr("Die Seite von chess.com antwortet nicht – die Verbindung wird wiederhergestellt.")
+                 : Tr::tr("Verbindung zu Lichess unterbrochen – sie wird wiederhergestellt.");
+    if (!game.clock.hasTime())
+        return lost;
+    return lost + " "
+           + (chessCom ? Tr::tr("Die Uhren laufen auf chess.com weiter.")
+                       : Tr::tr("Die Uhren laufen auf Lichess weiter."));
+}
+
 QString clockText(Scheduler::Duration timeLeft)
 {
     const qint64 seconds = std::max(timeLeft, 0ms) / 1s;

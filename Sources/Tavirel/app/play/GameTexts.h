@@ -16,6 +16,10 @@ struct Banner
 
 Banner bannerFor(const GameProgress &game, bool coachBusy);
 
+/// While the news of an online game has stopped coming: that it is being sought again, and what that means for the
+/// game.
+std::optional<QString> outageText(const GameProgress &game);
+
 /// Minutes and seconds, never below "0:00".
 QString clockText(Scheduler::Duration timeLeft);
 

@@ -5,6 +5,7 @@
 #include "platform/Tr.h"
 #include "session/LichessController.h"
 #include "session/Presets.h"
+#include "ui/ComingBack.h"
 #include "ui/Label.h"
 #include "ui/SetupControls.h"
 
@@ -12,8 +13,14 @@ namespace {
 
 enum Family { maiaFamily, stockfishFamily };
 
-QString explanationOf(LocalEngine engine)
+QString explanationOf(LocalEngine engine, std::optional<UCIOutput::EloRange> range)
 {
+    if (engine.kind == LocalEngine::Kind::stockfishLevel) {
+        const int weakest = range ? range->min : LocalEngine::stockfishElos.front();
+        return Tr::tr("Stockfish mit sehr geringer Rechentiefe – deutlich schwächer als %1 Elo, spielt aber eher "
+                      "zufällig als menschlich.")
+            .arg(weakest);
+    }
     switch (engine.kind) {
     case LocalEngine::Kind::maia:
         return Tr::tr("Spielt wie ein Mensch dieser Spielstärke – inklusive typischer Fehler.");
@@ -21,8 +28,7 @@ QString explanationOf(LocalEngine engine)
         return Tr::tr("Maia 1100, wählt aber nicht immer den typischsten Zug – lockerer, mit mehr Fehlern. Gut für den "
                       "Einstieg.");
     case LocalEngine::Kind::stockfishLevel:
-        return Tr::tr("Stockfish mit sehr geringer Rechentiefe – deutlich schwächer als 1320 Elo, spielt aber eher "
-                      "zufällig als menschlich.");
+        break;
     case LocalEngine::Kind::stockfish:
     case LocalEngine::Kind::analysis:
         break;
@@ -52,6 +58,7 @@ LocalSetup::LocalSetup(LichessController &session, bool training)
     , m_family(new Segmented(Tr::tr("Gegner"), {"Maia", "Stockfish"}))
     , m_strength(new Picker(Tr::tr("Spielstärke"), {}))
     , m_explanation(footnote())
+    , m_standIn(paragraph(Symbol::infoCircleFilled, {}, Text::callout, Colour::secondary))
     , m_missing(paragraph(Symbol::warning, {}, Text::callout, Colour::orange))
     , m_start(new StartButton(session, training ? Tr::tr("Training starten") : Tr::tr("Partie starten")))
 {
@@ -59,25 +66,30 @@ LocalSetup::LocalSetup(LichessController &session, bool training)
         setupNote(Tr::tr("Stelle die Grundstellung auf dem Brett auf. Züge der Engine leuchten per LED; ziehe "
                          "sie auf dem Brett nach. Bei der Rochade zuerst den König, dann den Turm ziehen."));
 
-    LayoutItems items{new Card(Tr::tr("Gegner"), {m_family, labelled(m_strength), m_explanation, m_missing}),
+    LayoutItems items{new Card(Tr::tr("Gegner"), {m_family, labelled(m_strength), m_explanation, m_standIn, m_missing}),
                       new SideChoice(session)};
     items += training ? LayoutItems{coachSettings(session), gestureGuide()} : LayoutItems{timeCard(session)};
     setLayout(column(12, items + LayoutItems{m_start, note}));
 
     connect(m_family, &Segmented::activated, this, [this](int family) { chooseFamily(family == maiaFamily); });
-    connect(m_strength, &Picker::activated, this, [this](int index) {
-        Property<LocalEngine> &engine = m_session.settings.localEngine;
-        engine.set(strengths().value(index, engine()));
+    connect(m_strength, &Picker::activated, this,
+            [this](int index) { m_session.chooseLocalOpponent(strengths().value(index, m_session.localOpponent())); });
+    onComingBack(this, [&session] {
+        // What a running game plays with is settled; looking touches the disk, which the game has no reason to wait
+        // for.
+        if (!session.isInGame())
+            session.engines.look();
     });
-    observe(this, {&session, &session.stockfishRange}, [this] { refresh(); });
+    observe(this, {&session, &session.engines}, [this] { refresh(); });
 }
 
 void LocalSetup::refresh()
 {
-    const LocalEngine engine = m_session.settings.localEngine();
+    const LocalEngine engine = m_session.localOpponent();
+    const std::optional<UCIOutput::EloRange> range = m_session.engines.stockfishRange();
     m_family->setCurrentIndex(engine.isMaia() ? maiaFamily : stockfishFamily);
-    const std::optional<QString> limit = strengthLimit(engine, m_session.stockfishRange.range());
-    m_explanation->setText(explanationOf(engine) + (limit ? ' ' + *limit : QString()));
+    const std::optional<QString> limit = strengthLimit(engine, range);
+    m_explanation->setText(explanationOf(engine, range) + (limit ? ' ' + *limit : QString()));
 
     QStringList labels;
     for (const LocalEngine strength : strengths())
@@ -85,24 +97,23 @@ void LocalSetup::refresh()
     m_strength->setTexts(labels);
     m_strength->setCurrentIndex(int(strengths().indexOf(engine)));
 
-    // Looking for the engine's files touches the disk, which a running game has no reason to wait for.
-    if (m_session.isInGame())
-        return;
-    const std::optional<QString> missing = engine.missing();
+    const LocalEngine chosen = m_session.settings.localEngine();
+    const std::optional<QString> whyNotChosen = chosen == engine ? std::nullopt : m_session.engines.missing(chosen);
+    m_standIn->setTextOrHide(
+        whyNotChosen ? std::optional(Tr::tr("Statt Maia spielt Stockfish in ähnlicher Stärke. %1").arg(*whyNotChosen))
+                     : std::nullopt);
+    const std::optional<QString> missing = m_session.engines.missing(engine);
     m_missing->setTextOrHide(missing);
     m_start->setStartable(!missing);
-    if (engine.kind == LocalEngine::Kind::stockfish && !missing)
-        m_session.stockfishRange.learn();
 }
 
 void LocalSetup::chooseFamily(bool maia)
 {
-    Property<LocalEngine> &engine = m_session.settings.localEngine;
-    if (maia != engine().isMaia())
-        engine.set(maia ? LocalEngine::maia(1100) : LocalEngine::stockfishLevel(2));
+    if (maia != m_session.localOpponent().isMaia())
+        m_session.chooseLocalOpponent(maia ? LocalEngine::maia(1100) : LocalEngine::stockfishLevel(2));
 }
 
 QList<LocalEngine> LocalSetup::strengths() const
 {
-    return m_session.settings.localEngine().isMaia() ? LocalEngine::maiaOptions() : LocalEngine::stockfishOptions();
+    return m_session.localOpponent().isMaia() ? LocalEngine::maiaOptions() : LocalEngine::stockfishOptions();
 }

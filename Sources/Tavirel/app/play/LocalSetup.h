@@ -25,6 +25,7 @@ private:
     Segmented *m_family;
     Picker *m_strength;
     Label *m_explanation;
+    Label *m_standIn;
     Label *m_missing;
     StartButton *m_start;
 };

@@ -2,6 +2,7 @@
 
 #include "app/play/ErrorLine.h"
 #include "app/play/GamePanel.h"
+#include "app/play/GameTexts.h"
 #include "app/play/LichessSetup.h"
 #include "app/play/LocalSetup.h"
 #include "app/play/LoginView.h"
@@ -50,20 +51,35 @@ QWidget *gamePanel(LichessController &session)
     return holder;
 }
 
+/// The game goes on as soon as its server is back, but until then nothing of it arrives.
+QWidget *outageCard(LichessController &session)
+{
+    Label *line = paragraph(Symbol::warningFilled, {}, Text::callout, Colour::orange);
+    auto *card = new Notice(row({line}));
+    observe(card, {&session}, [&session, line] { line->setText(outageText(session.game()).value_or(QString())); });
+    return shownWhile(
+        session, [&session] { return outageText(session.game()).has_value(); }, card);
+}
+
 } // namespace
 
 SidePanel::SidePanel(BoardManager &board, LichessController &session, Desktop &desktop, AppSection section)
 {
-    const auto lacksBoard = [&board] { return !board.isConnected(); };
+    const auto lacksKnownBoard = [&board] { return !board.isConnected() && board.savedBoardID(); };
+    const auto knowsNoBoard = [&board] { return !board.isConnected() && !board.savedBoardID(); };
     const auto isInGame = [&session] { return session.isInGame(); };
     const auto isLoggingIn = [&session, section] {
         return section == AppSection::lichess && !session.hasToken() && !session.isInGame();
     };
-    Panel *warning =
+    Panel *waiting =
         warningCard(Tr::tr("Kein Brett verbunden – Züge werden erst erkannt, wenn das Brett verbunden ist."));
+    Panel *unknown = warningCard(Tr::tr("Kein Brett verbunden – schalte dein Brett ein und wähle im Menü der "
+                                        "Statuskarte unten in der Seitenleiste „Brett suchen …“."));
 
     const LayoutItems items{
-        shownWhile(board, lacksBoard, warning),
+        shownWhile(board, lacksKnownBoard, waiting),
+        shownWhile(board, knowsNoBoard, unknown),
+        outageCard(session),
         grow(shownWhile(session, isInGame, gamePanel(session))),
         grow(shownWhile(session, std::not_fn(isInGame), setupView(section, session, desktop))),
         new ErrorLine(session, isLoggingIn),

@@ -5,6 +5,7 @@
 #include "platform/Tr.h"
 #include "session/LichessController.h"
 #include "ui/Choice.h"
+#include "ui/ComingBack.h"
 
 namespace {
 
@@ -25,8 +26,9 @@ ApplyStage::ApplyStage(const CourseContext &context, const Course &course)
 {
     Button *start = button(Tr::tr("Partie starten"), Symbol::playFilled, [this, context, course] {
         context.trainer.stop();
-        context.session.startCourseGame(course, LocalEngine::fromKey(m_engineKey()).value_or(defaultOpponent));
+        context.session.startCourseGame(course, opponent());
     });
+    Label *missing = paragraph(Symbol::warning, {}, Text::callout, Colour::orange);
     const QString side = course.isForWhite() ? Tr::tr("Weiß") : Tr::tr("Schwarz");
 
     setLayout(stageColumn(Tr::tr("Spiel eine ganze Partie. Der Gegner hält sich zunächst an die Kursvarianten. "
@@ -36,6 +38,7 @@ ApplyStage::ApplyStage(const CourseContext &context, const Course &course)
         new Card(Tr::tr("Gegner"),
                  {
                      picker(Tr::tr("Gegner"), m_engineKey, opponents()),
+                     missing,
                      footnote(Tr::tr("Du spielst %1. Die Partie erscheint danach unter „Meine Partien“.").arg(side)),
                      start->prominent()->large()->fillingWidth(),
                  }));
@@ -44,10 +47,22 @@ ApplyStage::ApplyStage(const CourseContext &context, const Course &course)
     Label *error = paragraph(Symbol::crossOctagonFilled, {}, Text::callout, Colour::red);
     layout()->addWidget(error);
 
-    observe(this, {&context.session}, [start, error, &session = context.session] {
-        const std::optional<QString> failure = session.lastError();
-        error->setTextOrHide(failure ? std::optional(OutsideText::shown(*failure, OutsideText::paragraphLength))
-                                     : failure);
-        start->setEnabled(session.phase() == GamePhase::idle);
+    onComingBack(this, [&session = context.session] {
+        if (!session.isInGame())
+            session.engines.look();
     });
+    observe(this, {&context.session, &context.session.engines, &m_settings},
+            [this, start, missing, error, &session = context.session] {
+                const std::optional<QString> failure = session.lastError();
+                error->setTextOrHide(failure ? std::optional(OutsideText::shown(*failure, OutsideText::paragraphLength))
+                                             : failure);
+                const std::optional<QString> why = session.engines.missing(opponent());
+                missing->setTextOrHide(why);
+                start->setEnabled(session.phase() == GamePhase::idle && !why);
+            });
+}
+
+LocalEngine ApplyStage::opponent() const
+{
+    return LocalEngine::fromKey(m_engineKey()).value_or(defaultOpponent);
 }

@@ -14,11 +14,12 @@ constexpr QSize minimumCardSize{300, 200};
 constexpr int cardPadding = 18;
 constexpr qreal upcomingOpacity = 0.55;
 
-QLayout *cardContent(QLayout *header, const QString &title, const QString &subtitle, const LayoutItems &footer = {})
+QLayout *cardContent(QLayout *header, const QString &title, const QString &subtitle, const LayoutItems &footer = {},
+                     Colour titleInk = Colour::primary)
 {
     QBoxLayout *content = column(10, {
                                          header,
-                                         paragraph(title, Text::title2.semibold()),
+                                         paragraph(title, Text::title2.semibold(), titleInk),
                                          paragraph(subtitle, Text::callout, Colour::secondary),
                                          stretch(),
                                      });
@@ -68,10 +69,11 @@ QWidget *courseCard(const CourseContext &context, const Course &course, const Co
 
 QWidget *upcomingCard(Symbol symbol, const QString &title, const QString &subtitle)
 {
-    QLayout *header = row({new SymbolView(symbol, Colour::secondary), stretch(), comingSoonBadge()});
-    Panel *card = overviewCard(cardContent(header, title, subtitle));
-    setOpacity(card, upcomingOpacity);
-    return card;
+    // The card is faded by its symbol and its dimmed title; its words stay legible.
+    auto *icon = new SymbolView(symbol, Colour::secondary);
+    setOpacity(icon, upcomingOpacity);
+    QLayout *header = row({icon, stretch(), comingSoonBadge()});
+    return overviewCard(cardContent(header, title, subtitle, {}, Colour::secondary));
 }
 
 QList<QWidget *> upcomingCards()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chess/LocalEngine.h"
 #include "courses/Courses.h"
 #include "courses/views/CourseContext.h"
 #include "platform/Observable.h"
@@ -34,6 +35,8 @@ public:
     ApplyStage(const CourseContext &context, const Course &course);
 
 private:
+    LocalEngine opponent() const;
+
     Observable m_settings;
     Property<QString> m_engineKey;
 };

@@ -43,10 +43,17 @@ QRect endingBefore(QRect line, const QRect &obstacle)
     return line;
 }
 
-/// Small from the start, since it shares its line with up to three counts, and a little smaller before it is cut off.
+/// Small from the start, since it shares its line with up to three counts, and a little smaller before it is shortened.
+constexpr qreal captionScale = 0.85;
+
 TextStyle captionStyle(const QString &caption, const QRect &room)
 {
-    return Text::caption2.fitted(caption, room.width(), 0.85);
+    return Text::caption2.fitted(caption, room.width(), captionScale);
+}
+
+QString captionIn(const GameSummary &game, const QRect &room)
+{
+    return fittingForm(listCaptions(game), Text::caption2, room.width(), captionScale);
 }
 
 } // namespace
@@ -70,7 +77,7 @@ void HistoryRow::paint(QPainter &painter, const QRect &rect) const
               colour(Colour::primary));
 
     const QRect room = roomOn(1, rect, placed);
-    const QString caption = listCaption(m_game);
+    const QString caption = captionIn(m_game, room);
     paintText(painter, room, caption, captionStyle(caption, room), colour(Colour::secondary));
 }
 
@@ -87,9 +94,8 @@ QString HistoryRow::helpAt(QPoint point, const QRect &rect) const
     }
 
     const QRect room = roomOn(1, rect, placed);
-    const QString caption = listCaption(m_game);
-    const bool isElided = captionStyle(caption, room).width(caption) > room.width();
-    return isElided && room.contains(point) ? caption : QString();
+    const bool isShortened = captionIn(m_game, room) != listCaption(m_game);
+    return isShortened && room.contains(point) ? listCaption(m_game) : QString();
 }
 
 QString HistoryRow::description() const

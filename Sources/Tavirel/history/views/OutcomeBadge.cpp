@@ -45,6 +45,8 @@ void OutcomeBadge::paintEvent(QPaintEvent *)
 void paintOutcomeBadge(QPainter &painter, const QRectF &rect, GameRecord::Outcome outcome)
 {
     const auto [letter, ink] = letterAndColour(outcome);
+    // On an opaque ground, so that the letter keeps its contrast on the chosen row as well.
+    fillRounded(painter, rect, 7, colour(Colour::popover));
     fillRounded(painter, rect, 7, colour(ink, 0.16));
     paintText(painter, rect, letter, Text::callout.bold(), colour(ink), Qt::AlignHCenter);
 }

@@ -16,19 +16,42 @@ QString percentText(std::optional<double> value)
     return figureText(value, 0) + (value ? " %" : "");
 }
 
+namespace {
+
+/// Qt has no medium date format, so this is the long one without its weekday and with a short month.
+QString dayFormat()
+{
+    static const QRegularExpression weekday("dddd,? ?");
+    return AppLanguage::locale().dateFormat(QLocale::LongFormat).remove(weekday).replace("MMMM", "MMM");
+}
+
+int fullMoves(const GameSummary &game)
+{
+    return (game.plies + 1) / 2;
+}
+
+} // namespace
+
 QString dateText(const QDateTime &date)
 {
-    // Qt has no medium date format, so this is the long one without its weekday and with a short month.
-    static const QRegularExpression weekday("dddd,? ?");
     const QLocale locale = AppLanguage::locale();
-    const QString day = locale.dateFormat(QLocale::LongFormat).remove(weekday).replace("MMMM", "MMM");
-    return locale.toString(date.toLocalTime(), day + ", " + locale.timeFormat(QLocale::ShortFormat));
+    return locale.toString(date.toLocalTime(), dayFormat() + ", " + locale.timeFormat(QLocale::ShortFormat));
 }
 
 QString listCaption(const GameSummary &game)
 {
-    const int fullMoves = (game.plies + 1) / 2;
-    return Tr::tr("%1 · %2 · %n Züge", nullptr, fullMoves).arg(game.kindLabel(), dateText(game.date));
+    return Tr::tr("%1 · %2 · %n Züge", nullptr, fullMoves(game)).arg(game.kindLabel(), dateText(game.date));
+}
+
+QStringList listCaptions(const GameSummary &game)
+{
+    const QString day = AppLanguage::locale().toString(game.date.toLocalTime(), dayFormat());
+    return {
+        listCaption(game),
+        Tr::tr("%1 · %2 · %n Züge", nullptr, fullMoves(game)).arg(game.kindLabel(), day),
+        Tr::tr("%1 · %n Züge", nullptr, fullMoves(game)).arg(day),
+        Tr::tr("%n Züge", nullptr, fullMoves(game)),
+    };
 }
 
 QString aidsText(const GameRecord &record)

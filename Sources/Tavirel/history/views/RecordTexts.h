@@ -14,5 +14,9 @@ QString dateText(const QDateTime &date);
 /// Kind, date and number of full moves.
 QString listCaption(const GameSummary &game);
 
+/// The caption, then shorter forms of it for a narrow list: each keeps the number of moves, and gives up first the
+/// time of day, then the kind, then the date.
+QStringList listCaptions(const GameSummary &game);
+
 /// The help that was taken, in a line that wraps only between the aids. Empty for any game but a training game.
 QString aidsText(const GameRecord &record);

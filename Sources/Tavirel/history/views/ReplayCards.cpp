@@ -16,10 +16,12 @@ namespace {
 
 constexpr int gradeSymbolSize = 15;
 
-void showAccuracy(FigureView &figure, const QString &player, std::optional<double> accuracy)
+/// Under the figure, `caption` names whose accuracy it is; in a narrow column the name alone does.
+void showAccuracy(FigureView &figure, const QString &caption, std::optional<double> accuracy, const QString &name = {})
 {
     figure.value->setText(percentText(accuracy));
-    figure.caption->setText(Tr::tr("Genauigkeit %1").arg(player));
+    figure.caption->setText(caption);
+    figure.caption->setShorterForms(name.isEmpty() ? QStringList() : QStringList{name});
 }
 
 /// Asks for just the height of its content, but makes do with less.
@@ -78,8 +80,10 @@ void ReplaySummary::setRecord(const GameRecord &record)
     m_lichessButton->setVisible(!m_lichessURL.isEmpty());
 
     m_accuracies->setVisible(record.hasCompleteEvals());
-    showAccuracy(*m_myAccuracy, Tr::tr("Du"), record.accuracy(record.myWhite));
-    showAccuracy(*m_opponentsAccuracy, OutsideText::shown(record.opponent), record.accuracy(!record.myWhite));
+    showAccuracy(*m_myAccuracy, Tr::tr("Deine Genauigkeit"), record.accuracy(record.myWhite));
+    const QString opponent = OutsideText::shown(record.opponent);
+    showAccuracy(*m_opponentsAccuracy, Tr::tr("Genauigkeit %1").arg(opponent), record.accuracy(!record.myWhite),
+                 opponent);
 
     m_aids->setText(aidsText(record));
     m_aids->setVisible(!m_aids->text().isEmpty());

@@ -1,5 +1,6 @@
 #include "platform/linux/SystemProcessLauncher.h"
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QProcess>
 #include <QTimer>
@@ -13,7 +14,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// How long a child gets to end by itself before it is killed.
+/// How long a child gets to end by itself once its input is closed, after the last lines it was given (an engine's
+/// "quit"), before it is told to terminate.
+constexpr auto quitMoment = 300ms;
+
+/// How long a child told to terminate gets before it is killed.
 constexpr auto gracePeriod = 500ms;
 
 /// Far more than any line of a chess engine. A longer one is passed over, so that it cannot fill the memory.
@@ -37,10 +42,30 @@ void retire(QProcess *process)
         if (state == QProcess::NotRunning)
             process->deleteLater();
     });
-    // Both wait for the event loop, which first writes the lines that are still buffered.
+    // The input is closed once the event loop has written the lines that are still buffered.
     process->closeWriteChannel();
-    QTimer::singleShot(0ms, process, &QProcess::terminate);
-    QTimer::singleShot(gracePeriod, process, &QProcess::kill);
+    QTimer::singleShot(quitMoment, process, &QProcess::terminate);
+    QTimer::singleShot(quitMoment + gracePeriod, process, &QProcess::kill);
+}
+
+// The same steps for the children that are still ending when the event loop is over, all in the same moment.
+void endNow(const QList<QProcess *> &processes)
+{
+    const auto waitAll = [&](std::chrono::milliseconds limit) {
+        const QDeadlineTimer deadline(limit);
+        for (auto *process : processes)
+            process->waitForFinished(int(deadline.remainingTime()));
+    };
+    for (auto *process : processes)
+        process->waitForBytesWritten(int(quitMoment.count()));
+    waitAll(quitMoment);
+    for (auto *process : processes)
+        process->terminate();
+    waitAll(gracePeriod);
+    for (auto *process : processes) {
+        process->kill();
+        process->waitForFinished();
+    }
 }
 
 class SystemProcess final : public ChildProcess
@@ -99,10 +124,7 @@ private:
 
 SystemProcessLauncher::~SystemProcessLauncher()
 {
-    for (auto *process : m_processes.findChildren<QProcess *>()) {
-        process->kill();
-        process->waitForFinished();
-    }
+    endNow(m_processes.findChildren<QProcess *>());
 }
 
 std::unique_ptr<ChildProcess> SystemProcessLauncher::launch(const QString &program, const QStringList &arguments)
