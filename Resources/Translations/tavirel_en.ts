@@ -2055,8 +2055,60 @@
         <translation>The clocks keep running on Lichess.</translation>
     </message>
     <message>
+        <source>Kein Brett verbunden – schalte dein Brett ein und wähle im Menü der Statuskarte unten in der Seitenleiste „Brett suchen …“.</source>
+        <translation>No board connected – switch your board on and choose “Find board…” in the menu of the status card at the bottom of the sidebar.</translation>
+    </message>
+    <message>
         <source>Der Coach antwortet nicht und setzt bis zur nächsten Partie aus – es geht ohne Bewertung weiter.</source>
         <translation>The coach does not answer and sits out until the next game – play goes on without grades.</translation>
+    </message>
+    <message>
+        <source>Wenn du jetzt beendest, geht es verloren. Schaffe Platz auf dem Datenträger und versuche es erneut.</source>
+        <translation>If you quit now, it is lost. Free some space on the disk and try again.</translation>
+    </message>
+    <message>
+        <source>Nicht alles ist gespeichert</source>
+        <translation>Not everything is saved</translation>
+    </message>
+    <message>
+        <source>Erneut versuchen</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Trotzdem beenden</source>
+        <translation>Quit anyway</translation>
+    </message>
+    <message>
+        <source>Eine Partie ist noch nicht gespeichert: %1</source>
+        <translation>A game is not saved yet: %1</translation>
+    </message>
+    <message>
+        <source>%1 Partien sind noch nicht gespeichert: %2</source>
+        <translation>%1 games are not saved yet: %2</translation>
+    </message>
+    <message>
+        <source>Der Lernstand ist noch nicht gespeichert: %1</source>
+        <translation>Your course progress is not saved yet: %1</translation>
+    </message>
+    <message>
+        <source>Erneut speichern</source>
+        <translation>Save again</translation>
+    </message>
+    <message>
+        <source>Schaffe Platz auf dem Datenträger oder behebe die Ursache – Tavirel versucht es von selbst wieder.</source>
+        <translation>Free some space on the disk or remove the cause – Tavirel keeps trying by itself.</translation>
+    </message>
+    <message>
+        <source>Einstellungen konnten nicht gespeichert werden: %1</source>
+        <translation>Settings could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Nicht gelöscht: %1</source>
+        <translation>Not deleted: %1</translation>
+    </message>
+    <message>
+        <source>Noch nicht gespeichert: %1</source>
+        <translation>Not saved yet: %1</translation>
     </message>
 </context>
 </TS>

@@ -188,12 +188,23 @@ TEST(Files, AFailedWriteNamesItsCauseAndTheFile)
 TEST(OutsideText, IsCutToTheLimitWithAnEllipsisAndNeverWithinACharacter)
 {
     const QString king = QString::fromUtf8("\xF0\x9F\xA8\x80"); // beyond the basic plane: two UTF-16 units
+    const QString flag = QString::fromUtf8("\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA"); // two letters beyond it, four units
+    const QString accented = QString::fromUtf8("e\xCC\x81");                    // e and a combining accent
     const std::tuple<QString, qsizetype, QString> cases[] = {
         {"Otto", 4, "Otto"},
         {"Ottokar", 4, "Ott…"},
         {"", 4, ""},
         {"ab" + king + "cd", 4, "ab…"},
         {"ab" + king + "cd", 5, "ab" + king + "…"},
+        {"ab" + flag + "cd", 5, "ab…"},
+        {"ab" + flag + "cd", 6, "ab…"},
+        {"ab" + flag + "cd", 7, "ab" + flag + "…"},
+        {"Ren" + accented + "e", 5, "Ren…"},
+        {"Ren" + accented + "e", 6, "Ren" + accented + "e"},
+        {QString::fromUtf8("Ot\0to\x1b[2J\r", 10), 7, "Otto[2J"},
+        {QString::fromUtf8("Ot\0to\x7f", 6), 4, "Otto"},
+        {"Zeile 1\n\tZeile 2", 40, "Zeile 1\n\tZeile 2"},
+        {QString(1000, u'\0') + "Otto", 4, "Otto"},
     };
     for (const auto &[text, limit, shown] : cases)
         EXPECT_EQ(OutsideText::shown(text, limit), shown) << text.toStdString() << " " << limit;

@@ -15,6 +15,8 @@ TEST(Application, OutlivesItsWindowsAndASecondStartBringsTheMainOneBack)
     ASSERT_TRUE(app.shows("Kommt in einer der nächsten Versionen."));
     ASSERT_TRUE(app.startSecondProcess());
     EXPECT_THAT(app.windowTitles(), ElementsAre("Taktik – Tavirel"));
+    EXPECT_EQ(app.output().count("Das Programm lief bereits; sein Fenster ist jetzt vorn."), 1)
+        << app.output().toStdString();
 
     ASSERT_TRUE(app.press("Ctrl+W"));
     ASSERT_TRUE(app.hides("Taktik"));

@@ -3,9 +3,11 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "support/Testing.h"
+#include "support/programs/SimulatedTable.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QSettings>
 
 using namespace testing;
 
@@ -72,4 +74,27 @@ TEST(Launch, TheUsersOwnFilesAreNeverWrittenButARealLc0GetsTheirNetworks)
 
     EXPECT_FALSE(QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/setting"));
     EXPECT_FALSE(QFile::exists(Folders::applicationSupport() + "/game"));
+}
+
+TEST(Launch, TheSimulatedBoardIsTheSavedBoardOfTheSimulatorsProfile)
+{
+    const QString settingsFile = Folders::applicationSupport() + "/Tavirel-Simulator/config/Tavirel/Tavirel.conf";
+    const auto saved = [&](const QString &key) { return QSettings(settingsFile, QSettings::IniFormat).value(key); };
+    const QString board = SimulatedTable::boardID().toString(QUuid::WithoutBraces);
+    const QString readBack = R"(cat "$XDG_CONFIG_HOME/Tavirel/Tavirel.conf")";
+
+    // A new profile, one whose board was forgotten, and one that holds other settings.
+    for (const QByteArray &before : {QByteArray(), QByteArray("[General]\nboardID=\n"),
+                                     QByteArray("[General]\nlanguage=en\n[Lichess]\nname=x\n")}) {
+        if (!before.isEmpty()) {
+            ASSERT_TRUE(Files::write(settingsFile, before));
+        }
+        EXPECT_EQ(launch(readBack).exitCode, 0);
+        EXPECT_EQ(saved("boardID").toString(), board) << before.constData();
+        EXPECT_EQ(saved("boardName").toString(), SimulatedTable::boardName());
+        if (before.contains("language")) {
+            EXPECT_EQ(saved("language").toString(), "en");
+            EXPECT_EQ(saved("Lichess/name").toString(), "x");
+        }
+    }
 }

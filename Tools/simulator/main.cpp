@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -30,17 +31,33 @@ int serveTests(const QString &address, BlueZAdapter &adapter, SimulatedBoard &bo
     return QCoreApplication::exec();
 }
 
-/// The clock is off at first: with it on, moves wait for its lever.
+/// The smallest width of the program's main window, with its frame, and the room that window managers take.
+constexpr int programWidth = 1100;
+constexpr int gap = 8;
+constexpr int titleBar = 40;
+
+/// Board and clock are switched on, as a user's would be on the table; outside training, the clock's lever then
+/// confirms each move.
 int showTable(SimulatedBoard &board, SimulatedClock &clock)
 {
     board.setPowered(true);
+    clock.setPowered(true);
     Theme::apply();
     TableWindow window(board, clock);
-    // At the edge of the screen, where the application's window does not cover it.
-    window.resize(window.sizeHint());
+    // At the right edge of the screen, and narrow enough to leave the program's smallest window room beside it.
+    // Where the screen is too small for both, the program covers the board, but not the switches on the right.
     const QRect screen = window.screen()->availableGeometry();
-    window.move(screen.right() - window.width(), screen.center().y() - window.height() / 2);
+    const int width = std::max(window.minimumSizeHint().width(),
+                               std::min(window.sizeHint().width(), screen.width() - programWidth - gap));
+    const int height = std::min(window.sizeHint().height(), screen.height() - titleBar);
+    window.resize(width, height);
+    window.move(screen.right() + 1 - width, screen.center().y() - height / 2);
     window.show();
+
+    // The room to the left, for ./run to give the program's window, in the form of Qt's -qwindowgeometry.
+    const QRect room(screen.topLeft(), QPoint(screen.right() - width - gap, screen.bottom() - titleBar));
+    std::printf("%dx%d+%d+%d\n", room.width(), room.height(), room.x(), room.y());
+    std::fflush(stdout);
     return QApplication::exec();
 }
 

@@ -30,6 +30,9 @@ public:
     const QString &fen() const { return m_fen; }
     const QByteArray &fenRaw() const { return m_fenRaw; }
 
+    /// Whether the board has told its pieces at least once, in this run. Before that nothing on it can be wrong.
+    bool hasReported() const { return !m_fenRaw.isEmpty(); }
+
     /// Like board(), but the start position until the first report.
     const BoardGrid &shownBoard() const;
 

@@ -111,7 +111,7 @@ void CourseController::enter(CourseUnit unit, bool continueFromBoard)
     m_unit.setupNeeded = true;
     // Before the board has reported its pieces nothing on it can be wrong: the unit waits for the report, which the
     // set-up then reads like any other.
-    if (m_board.fenRaw().isEmpty())
+    if (!m_board.hasReported())
         return;
 
     const int ply = continueFromBoard ? BoardReading::nearestPly(m_unit, m_lastPhysical) : 0;

@@ -1,6 +1,7 @@
 #include "history/GameIndex.h"
 
 #include "platform/Files.h"
+#include "platform/Folders.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -79,7 +80,7 @@ Names namesOf(const QList<GameIndex::Entry> &entries, QHash<QString, qint32> &pl
 QString GameIndex::fileFor(const QString &cacheFolder, const QString &gamesFolder)
 {
     const QByteArray key = QCryptographicHash::hash(gamesFolder.toUtf8(), checksumKind).toHex().left(16);
-    return cacheFolder + "/Tavirel/games-" + QString::fromLatin1(key) + ".index";
+    return Folders::ownFolderIn(cacheFolder) + "/games-" + QString::fromLatin1(key) + ".index";
 }
 
 QHash<QString, GameIndex::Entry> GameIndex::read(const QString &indexFile, const QString &gamesFolder)

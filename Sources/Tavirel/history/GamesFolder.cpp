@@ -3,6 +3,7 @@
 #include "history/GameIndex.h"
 #include "history/RecordFormat.h"
 #include "platform/Files.h"
+#include "platform/Folders.h"
 #include "platform/Tr.h"
 
 #include <QDeadlineTimer>
@@ -71,9 +72,8 @@ bool isRecordName(const QString &name)
 /// What a write of a record leaves behind when the program ends between writing and renaming.
 bool isLeftoverOfWrite(const FileStamp &stamp, const QDateTime &startedAt)
 {
-    const auto written = Files::leftoverOf(stamp.name);
-    return stamp.type == FileStamp::Type::regular && written && isRecordName(*written)
-           && stamp.modified / 1'000'000 < startedAt.toMSecsSinceEpoch();
+    const auto written = Files::leftoverOf(stamp, startedAt);
+    return written && isRecordName(*written);
 }
 
 /// The stamp to go by, which for a link is that of the file it leads to; nothing if the entry is no record to read.
@@ -186,7 +186,8 @@ void keepIndex(const QString &indexFile, const QString &canonical, const Survey 
 
 } // namespace
 
-GamesFolder::GamesFolder(const QString &applicationSupport) : m_path(applicationSupport + "/Tavirel/Games")
+GamesFolder::GamesFolder(const QString &applicationSupport)
+    : m_path(Folders::ownFolderIn(applicationSupport) + "/Games")
 {
     adoptLegacyFolder(applicationSupport + "/Kestrine/Games", m_path);
     QDir().mkpath(m_path);

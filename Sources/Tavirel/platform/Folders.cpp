@@ -18,9 +18,19 @@ QString Folders::applicationSupport()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
+QString Folders::ownFolderIn(const QString &sharedFolder)
+{
+    return sharedFolder + "/Tavirel";
+}
+
+QString Folders::ownData()
+{
+    return ownFolderIn(applicationSupport());
+}
+
 QString Folders::settingsFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Tavirel/Tavirel.conf";
+    return ownFolderIn(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) + "/Tavirel.conf";
 }
 
 QString Folders::cache()

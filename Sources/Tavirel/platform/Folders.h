@@ -8,6 +8,12 @@ namespace Folders {
 /// The user's folder for application data, in which each program keeps a folder of its own.
 QString applicationSupport();
 
+/// The program's own folder inside one of the user's folders that all programs share.
+QString ownFolderIn(const QString &sharedFolder);
+
+/// The program's own folder of data: its games, its progress, its web profile.
+QString ownData();
+
 QString settingsFile();
 
 /// Where the program keeps what it can always work out again, to be quicker about it.

@@ -104,7 +104,7 @@ void ChessBoardView::refresh()
 {
     const BoardOverlay &overlay = m_board.overlay();
     // Until the board has reported its pieces nothing on it can be wrong: what it should show stands in for it.
-    const bool unread = m_board.fenRaw().isEmpty();
+    const bool unread = !m_board.hasReported();
     setPicture({
         .grid = unread ? overlay.expected.value_or(m_board.shownBoard()) : m_board.shownBoard(),
         .flipped = m_board.viewFlipped(),

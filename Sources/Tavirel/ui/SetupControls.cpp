@@ -1,5 +1,6 @@
 #include "ui/SetupControls.h"
 
+#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "session/LichessController.h"
 #include "ui/Button.h"
@@ -17,7 +18,7 @@ struct Wait
 QString shortened(const QString &name)
 {
     constexpr int widestName = 180;
-    return QFontMetrics(Text::body.font()).elidedText(name, Qt::ElideRight, widestName);
+    return QFontMetrics(Text::body.font()).elidedText(OutsideText::shown(name), Qt::ElideRight, widestName);
 }
 
 std::optional<Wait> waitOf(const LichessController &session)

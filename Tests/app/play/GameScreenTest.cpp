@@ -236,6 +236,24 @@ TEST_F(GameScreenTest, TheClockHintComesAndGoesWithTheClock)
     EXPECT_THAT(OnScreen::texts(*screen).filter("Schachuhr verbunden"), IsEmpty());
 }
 
+TEST_F(GameScreenTest, WithoutABoardTheBannerSaysHowToConnectOne)
+{
+    const QString waiting = "Kein Brett verbunden – Züge werden erst erkannt, wenn das Brett verbunden ist.";
+    const QString howTo =
+        "Kein Brett verbunden – schalte dein Brett ein und wähle im Menü der Statuskarte unten in der "
+        "Seitenleiste „Brett suchen …“.";
+    open(AppSection::playLocal);
+    EXPECT_FALSE(shows(waiting) || shows(howTo));
+
+    rig.board.switchOff();
+    EXPECT_TRUE(shows(waiting));
+    EXPECT_FALSE(shows(howTo));
+
+    rig.board.manager.forgetBoard();
+    EXPECT_TRUE(shows(howTo));
+    EXPECT_FALSE(shows(waiting));
+}
+
 TEST_F(GameScreenTest, TheStartButtonIsInSightInTheSmallestWindow)
 {
     rig.board.switchOff();

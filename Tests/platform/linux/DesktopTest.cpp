@@ -98,7 +98,7 @@ TEST(SingleInstance, KnowsTheProfileByAnyPathToItsData)
     };
     for (const auto &paths : otherPaths) {
         const Environment environment(paths);
-        EXPECT_EQ(SingleInstance::profile(), QFileInfo(data + "/Tavirel").canonicalFilePath());
+        EXPECT_EQ(SingleInstance::profile(), QFileInfo(Folders::ownFolderIn(data)).canonicalFilePath());
         EXPECT_FALSE(SingleInstance().claim()) << paths.first().constData();
     }
     EXPECT_TRUE(waitUntil([&] { return startedAgain.size() == std::ssize(otherPaths); }));

@@ -117,6 +117,24 @@ TEST_F(SpeechTest, StopCutsOffThisVoiceAndItsQueueButNoOther)
     EXPECT_THAT(heard(), ElementsAre("de: long", "de: other", "de: next"));
 }
 
+TEST_F(SpeechTest, TheServiceThatAVoiceStartedEndsWithIt)
+{
+    installService();
+    auto own = std::make_unique<SystemSpeech>(launcher);
+    own->speak("eins", "de-DE");
+    ASSERT_TRUE(finishes(*own));
+    voice.speak("zwei", "de-DE");
+    ASSERT_TRUE(finishes(voice));
+    const Result<QByteArray> id = Files::read(folder.filePath("pid"));
+    ASSERT_TRUE(id);
+    const int service = id->trimmed().toInt();
+    ASSERT_GT(service, 0);
+
+    own.reset();
+    EXPECT_TRUE(waitUntil([service] { return kill(service, 0) != 0; }, std::chrono::seconds(5)));
+    EXPECT_THAT(heard(), ElementsAre("de: eins", "de: zwei"));
+}
+
 TEST_F(SpeechTest, StaysSilentWithoutAServiceAndSpeaksOnceThereIsOne)
 {
     for (const char *program : {"/no/such/program", "false"}) {

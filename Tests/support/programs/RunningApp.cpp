@@ -62,7 +62,7 @@ RunningApp::~RunningApp()
         EXPECT_TRUE(endBy(SIGTERM));
     }
     QFile::remove(Folders::settingsFile());
-    QDir(Folders::applicationSupport() + "/Tavirel").removeRecursively();
+    QDir(Folders::ownData()).removeRecursively();
 }
 
 void RunningApp::configure(QProcess &process, const QString &driverSocket,

@@ -65,16 +65,20 @@ QWidget *outageCard(LichessController &session)
 
 SidePanel::SidePanel(BoardManager &board, LichessController &session, Desktop &desktop, AppSection section)
 {
-    const auto lacksBoard = [&board] { return !board.isConnected(); };
+    const auto lacksKnownBoard = [&board] { return !board.isConnected() && board.savedBoardID(); };
+    const auto knowsNoBoard = [&board] { return !board.isConnected() && !board.savedBoardID(); };
     const auto isInGame = [&session] { return session.isInGame(); };
     const auto isLoggingIn = [&session, section] {
         return section == AppSection::lichess && !session.hasToken() && !session.isInGame();
     };
-    Panel *warning =
+    Panel *waiting =
         warningCard(Tr::tr("Kein Brett verbunden – Züge werden erst erkannt, wenn das Brett verbunden ist."));
+    Panel *unknown = warningCard(Tr::tr("Kein Brett verbunden – schalte dein Brett ein und wähle im Menü der "
+                                        "Statuskarte unten in der Seitenleiste „Brett suchen …“."));
 
     const LayoutItems items{
-        shownWhile(board, lacksBoard, warning),
+        shownWhile(board, lacksKnownBoard, waiting),
+        shownWhile(board, knowsNoBoard, unknown),
         outageCard(session),
         grow(shownWhile(session, isInGame, gamePanel(session))),
         grow(shownWhile(session, std::not_fn(isInGame), setupView(section, session, desktop))),

@@ -35,7 +35,7 @@ QString socketPath(const QString &profile)
 
 QString SingleInstance::profile()
 {
-    const QString folder = Folders::applicationSupport() + "/Tavirel";
+    const QString folder = Folders::ownData();
     QDir().mkpath(folder);
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
@@ -59,8 +59,10 @@ bool SingleInstance::claim()
 
     const QDeadlineTimer deadline(patience);
     while (isLockedByAnother()) {
-        if (notifyOwner())
+        if (notifyOwner()) {
+            systemLog("Das Programm lief bereits; sein Fenster ist jetzt vorn.");
             return false;
+        }
         if (deadline.hasExpired()) {
             systemLog("Das Programm läuft bereits, antwortet aber nicht.");
             return false;

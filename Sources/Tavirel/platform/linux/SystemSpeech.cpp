@@ -3,6 +3,7 @@
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 
@@ -14,6 +15,10 @@ constexpr char greeting[] = "SET self CLIENT_NAME user:tavirel:main\r\n"
 constexpr char farewell[] = "CANCEL self\r\nQUIT\r\n";
 constexpr char endEvent[] = "702 ";
 constexpr char cancelEvent[] = "703 ";
+
+/// A service that has been started takes a moment to open its socket; one that has not after this long never will.
+constexpr auto serviceTryInterval = std::chrono::milliseconds(100);
+constexpr int serviceTries = 50;
 
 // SPEECHD_ADDRESS and SPEECHD_CMD mean here what they mean to every other client of the service.
 QString socketPath()
@@ -94,30 +99,53 @@ void SystemSpeech::readEvents()
 
 void SystemSpeech::handleError()
 {
-    if (!m_connection || m_connection->state() != QLocalSocket::UnconnectedState || m_serviceStarter)
+    if (!m_connection || m_connection->state() != QLocalSocket::UnconnectedState
+        || (m_serviceWait && m_serviceWait->isActive()))
         return;
-    if (m_unsent.isEmpty())
+    if (m_unsent.isEmpty() || m_service)
         hangUp();
     else
         startService();
 }
 
-// With --spawn the program returns as soon as the service listens, which leaves again when it has no more clients.
+// Run as a child of its own rather than spawned into the background, so that it cannot outlive the program.
 void SystemSpeech::startService()
 {
-    m_serviceStarter = m_launcher.launch(
-        serviceProgram(), {"--spawn", "--communication-method", "unix_socket", "--socket-path", socketPath()});
-
-    const auto tryOnceMore = [this] {
-        m_serviceStarter.reset();
-        if (!m_connection || m_connection->state() != QLocalSocket::UnconnectedState)
-            return;
-        m_connection->connectToServer(socketPath());
-        if (m_connection->state() == QLocalSocket::UnconnectedState)
-            hangUp();
+    m_service = m_launcher.launch(
+        serviceProgram(), {"--run-single", "--communication-method", "unix_socket", "--socket-path", socketPath()});
+    // It may have left because another voice had just started one: that one is tried once more.
+    const auto gone = [this] {
+        m_service.reset();
+        if (m_serviceWait->isActive()) {
+            m_serviceTries = serviceTries - 1;
+            connectToService();
+        }
     };
-    connect(m_serviceStarter.get(), &ChildProcess::ended, this, tryOnceMore);
-    connect(m_serviceStarter.get(), &ChildProcess::launchFailed, this, tryOnceMore);
+    connect(m_service.get(), &ChildProcess::ended, this, gone);
+    connect(m_service.get(), &ChildProcess::launchFailed, this, gone);
+
+    if (!m_serviceWait) {
+        m_serviceWait = new QTimer(this);
+        m_serviceWait->setInterval(serviceTryInterval);
+        connect(m_serviceWait, &QTimer::timeout, this, &SystemSpeech::connectToService);
+    }
+    m_serviceTries = 0;
+    m_serviceWait->start();
+}
+
+void SystemSpeech::connectToService()
+{
+    if (!m_connection || m_connection->state() != QLocalSocket::UnconnectedState) {
+        m_serviceWait->stop();
+        return;
+    }
+    m_connection->connectToServer(socketPath());
+    if (m_connection->state() != QLocalSocket::UnconnectedState) {
+        m_serviceWait->stop();
+    } else if (++m_serviceTries >= serviceTries) {
+        m_serviceWait->stop();
+        hangUp();
+    }
 }
 
 void SystemSpeech::hangUp()

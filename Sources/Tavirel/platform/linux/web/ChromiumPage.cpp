@@ -57,7 +57,7 @@ QWebEngineScript userScript(const QString &source, QWebEngineScript::ScriptWorld
 
 ChromiumPage::ChromiumPage(Setup setup) : m_setup(std::move(setup)), m_profile("Tavirel")
 {
-    m_profile.setPersistentStoragePath(Folders::applicationSupport() + "/Tavirel/Web");
+    m_profile.setPersistentStoragePath(Folders::ownData() + "/Web");
     m_profile.setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
     m_profile.setHttpUserAgent(m_setup.userAgent);
     m_page = std::make_unique<QuietPage>(&m_profile);
