@@ -2110,5 +2110,25 @@
         <source>Noch nicht gespeichert: %1</source>
         <translation>Not saved yet: %1</translation>
     </message>
+    <message>
+        <source>Anmeldung in %1 s – Lichess bittet um eine Pause</source>
+        <translation>Logging in in %1 s – Lichess asks for a pause</translation>
+    </message>
+    <message>
+        <source>Anmeldung bei %1 …</source>
+        <translation>Logging in to %1 …</translation>
+    </message>
+    <message>
+        <source>Suche beginnt in %1 s – Lichess bittet um eine Pause</source>
+        <translation>The search begins in %1 s – Lichess asks for a pause</translation>
+    </message>
+    <message>
+        <source>Herausforderung an %1 geht in %2 s hinaus – Lichess bittet um eine Pause</source>
+        <translation>The challenge to %1 goes out in %2 s – Lichess asks for a pause</translation>
+    </message>
+    <message>
+        <source>Partie wird in %1 s erstellt – Lichess bittet um eine Pause</source>
+        <translation>The game is created in %1 s – Lichess asks for a pause</translation>
+    </message>
 </context>
 </TS>
