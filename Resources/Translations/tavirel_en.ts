@@ -2451,5 +2451,9 @@
         <source>Stell die Stellung nach %1 auf</source>
         <translation>Set up the position after %1</translation>
     </message>
+    <message>
+        <source>Maia antwortet nicht – prüf lc0 und das Maia-Netz (README, Abschnitt „Engines“)</source>
+        <translation>Maia does not answer – check lc0 and the Maia network (README, section “Engines”)</translation>
+    </message>
 </context>
 </TS>
