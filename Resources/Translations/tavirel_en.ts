@@ -2062,5 +2062,17 @@
         <source>Der Coach antwortet nicht und setzt bis zur nächsten Partie aus – es geht ohne Bewertung weiter.</source>
         <translation>The coach does not answer and sits out until the next game – play goes on without grades.</translation>
     </message>
+    <message>
+        <source>Keine Bluetooth-Berechtigung: Gruppe „bluetooth“ nötig, dann neu anmelden</source>
+        <translation>No Bluetooth permission: join the group “bluetooth”, then log in again</translation>
+    </message>
+    <message>
+        <source>Kein Bluetooth gefunden: Adapter anschließen, Paket „bluez“ installieren</source>
+        <translation>No Bluetooth found: plug in an adapter, install the package “bluez”</translation>
+    </message>
+    <message>
+        <source>Bluetooth ist aus: in den Einstellungen des Systems einschalten</source>
+        <translation>Bluetooth is off: switch it on in the system settings</translation>
+    </message>
 </context>
 </TS>
