@@ -263,8 +263,8 @@ void showFinishedAnalysis(benchmark::State &state)
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
         // A version with other moves in between makes the history forget the evaluation.
-        std::ignore = page.history.save(shorter);
-        std::ignore = page.history.save(waiting);
+        page.history.save(shorter);
+        page.history.save(waiting);
         HistoryPage::settle();
         state.ResumeTiming();
 

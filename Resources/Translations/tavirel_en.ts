@@ -2074,5 +2074,77 @@
         <source>Bluetooth ist aus: in den Einstellungen des Systems einschalten</source>
         <translation>Bluetooth is off: switch it on in the system settings</translation>
     </message>
+    <message>
+        <source>Wenn du jetzt beendest, geht es verloren. Schaffe Platz auf dem Datenträger und versuche es erneut.</source>
+        <translation>If you quit now, it is lost. Free some space on the disk and try again.</translation>
+    </message>
+    <message>
+        <source>Nicht alles ist gespeichert</source>
+        <translation>Not everything is saved</translation>
+    </message>
+    <message>
+        <source>Erneut versuchen</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Trotzdem beenden</source>
+        <translation>Quit anyway</translation>
+    </message>
+    <message>
+        <source>Eine Partie ist noch nicht gespeichert: %1</source>
+        <translation>A game is not saved yet: %1</translation>
+    </message>
+    <message>
+        <source>%1 Partien sind noch nicht gespeichert: %2</source>
+        <translation>%1 games are not saved yet: %2</translation>
+    </message>
+    <message>
+        <source>Der Lernstand ist noch nicht gespeichert: %1</source>
+        <translation>Your course progress is not saved yet: %1</translation>
+    </message>
+    <message>
+        <source>Erneut speichern</source>
+        <translation>Save again</translation>
+    </message>
+    <message>
+        <source>Schaffe Platz auf dem Datenträger oder behebe die Ursache – Tavirel versucht es von selbst wieder.</source>
+        <translation>Free some space on the disk or remove the cause – Tavirel keeps trying by itself.</translation>
+    </message>
+    <message>
+        <source>Einstellungen konnten nicht gespeichert werden: %1</source>
+        <translation>Settings could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Nicht gelöscht: %1</source>
+        <translation>Not deleted: %1</translation>
+    </message>
+    <message>
+        <source>Noch nicht gespeichert: %1</source>
+        <translation>Not saved yet: %1</translation>
+    </message>
+    <message>
+        <source>Anmeldung in %1 s – Lichess bittet um eine Pause</source>
+        <translation>Logging in in %1 s – Lichess asks for a pause</translation>
+    </message>
+    <message>
+        <source>Anmeldung bei %1 …</source>
+        <translation>Logging in to %1 …</translation>
+    </message>
+    <message>
+        <source>Suche beginnt in %1 s – Lichess bittet um eine Pause</source>
+        <translation>The search begins in %1 s – Lichess asks for a pause</translation>
+    </message>
+    <message>
+        <source>Herausforderung an %1 geht in %2 s hinaus – Lichess bittet um eine Pause</source>
+        <translation>The challenge to %1 goes out in %2 s – Lichess asks for a pause</translation>
+    </message>
+    <message>
+        <source>Partie wird in %1 s erstellt – Lichess bittet um eine Pause</source>
+        <translation>The game is created in %1 s – Lichess asks for a pause</translation>
+    </message>
+    <message>
+        <source>Tavirel läuft bereits, antwortet aber nicht. Beende das laufende Tavirel, zum Beispiel in der Systemüberwachung, und starte es dann erneut.</source>
+        <translation>Tavirel is already running but does not answer. End the running Tavirel, for example in the system monitor, and then start it again.</translation>
+    </message>
 </context>
 </TS>

@@ -145,7 +145,24 @@ TEST_F(ProgressFile, OutlastsAFailedWriteWhichTheNextOneMakesUpFor)
     ASSERT_EQ(log.lines.size(), 1);
     EXPECT_TRUE(log.lines.first().startsWith("Tavirel: Lernstand konnte nicht gespeichert werden: "));
 
+    ASSERT_TRUE(store.saveFailure());
+    EXPECT_TRUE(log.lines.first().endsWith(store.saveFailure()->message));
+
     store.update("italian", [](CourseProgress &) {});
+    EXPECT_TRUE(CourseProgressStore(path).get("caro").lines["main"].shown);
+    EXPECT_FALSE(store.saveFailure());
+}
+
+TEST_F(ProgressFile, ThatCouldNotBeWrittenIsWrittenAtTheEnd)
+{
+    {
+        CourseProgressStore store(path);
+        const FullDisk fullDisk;
+        showMainLine(store);
+        store.saveAgain();
+        EXPECT_TRUE(store.saveFailure());
+        EXPECT_FALSE(Files::exists(path));
+    }
     EXPECT_TRUE(CourseProgressStore(path).get("caro").lines["main"].shown);
 }
 

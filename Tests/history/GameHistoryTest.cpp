@@ -37,7 +37,15 @@ struct History : Test
         waitUntilRead(*history);
     }
 
-    void save(const GameRecord &record) { EXPECT_TRUE(history->save(record)); }
+    /// How the first write of the record went, once it is done.
+    Result<void> saved(const GameRecord &record)
+    {
+        std::optional<Result<void>> outcome;
+        history->save(record, [&outcome](const Result<void> &written) { outcome = written; });
+        EXPECT_TRUE(history->finishWrites());
+        return outcome.value_or(Error{"never written"});
+    }
+    void save(const GameRecord &record) { EXPECT_TRUE(saved(record)); }
 
     void putFile(const QString &path, const QByteArray &contents)
     {
@@ -52,7 +60,13 @@ struct History : Test
             << qPrintable(path);
     }
 
-    QList<GameRecord> onDisk() const { return recordsOnDisk(support.path()); }
+    QList<GameRecord> onDisk()
+    {
+        if (history) {
+            EXPECT_TRUE(history->finishWrites());
+        }
+        return recordsOnDisk(support.path());
+    }
     QList<GameRecord> listed() const { return storedRecords(*history); }
     qsizetype searchCount() const { return engines.commands.count("go movetime 300"); }
 
@@ -169,10 +183,11 @@ TEST_F(History, AFailedWriteIsReportedAndTheNextOneMakesUpForIt)
     putFile("Tavirel/Games", "a file in the folder's place");
     const GameRecord record = recordOf("e2e4");
 
-    const Result<void> saved = history->save(record);
-    ASSERT_FALSE(saved);
-    EXPECT_THAT(log.lines, ElementsAre("Tavirel: Partie konnte nicht gespeichert werden: " + saved.error().message));
+    const Result<void> written = saved(record);
+    ASSERT_FALSE(written);
+    EXPECT_THAT(log.lines, ElementsAre("Tavirel: Partie konnte nicht gespeichert werden: " + written.error().message));
     EXPECT_THAT(listed(), ElementsAre(record));
+    EXPECT_EQ(history->saveFailure(record.id), written.error());
 
     QFile::remove(history->folder());
     time.advance(1min);
@@ -188,12 +203,48 @@ TEST_F(History, AFullDiskLosesNothingThatIsStored)
     longer.moves << "e7e5";
     {
         const FullDisk full;
-        EXPECT_FALSE(history->save(longer));
+        EXPECT_FALSE(saved(longer));
         time.advance(1min);
+        EXPECT_TRUE(history->finishWrites());
     }
     EXPECT_THAT(onDisk(), ElementsAre(stored));
     EXPECT_EQ(QDir(history->folder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     EXPECT_TRUE(history->games().first().hasCompleteEvals);
+}
+
+TEST_F(History, AGameThatCouldNotBeWrittenIsKeptSaidAndWrittenOnceThereIsRoom)
+{
+    const GameRecord first = analysed(1);
+    const GameRecord second = analysed(2);
+    {
+        const FullDisk full;
+        EXPECT_FALSE(saved(first));
+        EXPECT_FALSE(saved(second));
+        EXPECT_EQ(history->unsavedCount(), 2);
+        EXPECT_EQ(history->saveFailure(second.id), history->saveFailure());
+        time.advance(1min); // tried again, in vain
+        EXPECT_TRUE(history->finishWrites());
+        EXPECT_EQ(history->unsavedCount(), 2);
+    }
+    EXPECT_THAT(listed(), ElementsAre(second, first));
+    EXPECT_EQ(log.lines.size(), 2) << "each failure is logged once";
+
+    time.advance(1min);
+    EXPECT_THAT(onDisk(), ElementsAre(first, second));
+    EXPECT_EQ(history->unsavedCount(), 0);
+    EXPECT_EQ(history->saveFailure(), std::nullopt);
+    EXPECT_EQ(history->saveFailure(first.id), std::nullopt);
+}
+
+TEST_F(History, AtTheEndAGameThatCouldNotBeWrittenIsTriedOnceMore)
+{
+    const GameRecord record = analysed();
+    {
+        const FullDisk full;
+        EXPECT_FALSE(saved(record));
+    }
+    history.reset();
+    EXPECT_THAT(onDisk(), ElementsAre(record));
 }
 
 TEST_F(History, WhatIsSavedOrRemovedWhileTheFolderIsReadCounts)
@@ -301,7 +352,7 @@ TEST_F(History, PassesOverWhatIsNoRecordFileAndWritesOnlyIntoTheFolder)
     time.advance(1min);
     EXPECT_EQ(engines.launchCount, 0);
     outside.moves << "e7e5";
-    EXPECT_FALSE(history->save(outside));
+    EXPECT_FALSE(saved(outside));
     time.advance(1min);
     EXPECT_EQ(*Files::read(support.filePath("elsewhere.json")), original);
     EXPECT_TRUE(QFileInfo(games + '/' + linkedOut).isSymLink());

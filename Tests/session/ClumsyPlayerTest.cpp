@@ -4,6 +4,11 @@
 
 namespace {
 
+bool isCastling(const ChessPosition &position, ChessMove move)
+{
+    return position.touchedSquares(move).size() == 4;
+}
+
 /// Does anything at any moment, against engines that dawdle, talk nonsense, fall silent and die.
 class ClumsyPlayer : public SessionRig
 {
@@ -14,7 +19,7 @@ public:
             const bool troubled = !m_calm && oneIn(40);
             const int trouble = troubled ? m_dice.bounded(3) : -1;
             return FakeEngines::Verdict{
-                .best = trouble == 0 ? "a1a1" : anyMove(search.position),
+                .best = trouble == 0 ? "a1a1" : anyPawnMove(search.position),
                 .whiteCentipawns = m_dice.bounded(-150, 150),
                 .time = 1ms * m_dice.bounded(oneIn(10) ? 20'000 : 900),
                 .crashes = trouble == 1,
@@ -60,6 +65,12 @@ private:
         else if (oneIn(4))
             session.startPractice({.engineKey = "stockfish:1500", .myWhite = oneIn(2), .moves = randomGame(m_dice, 9)},
                                   4);
+        else if (oneIn(3))
+            // Both sides one step from promoting.
+            session.startPractice({.engineKey = "stockfish:1500",
+                                   .myWhite = true,
+                                   .moves = uciList("h2h4 a7a5 h4h5 a5a4 h5h6 a4a3 h6g7 a3b2 a2a3 h7h6")},
+                                  10);
         else
             startTraining();
         wait(0ms);
@@ -67,14 +78,60 @@ private:
 
     bool isPlaying() const { return session.phase() == GamePhase::playing; }
 
-    QString anyMove(const ChessPosition &position)
+    /// Often one with `feature`, where there is one: promotions and castlings are rare in games of chance.
+    QString anyMove(const ChessPosition &position, const std::function<bool(ChessMove)> &feature = {})
     {
         const MoveList moves = position.legalMoves();
-        return moves[m_dice.bounded(int(moves.size()))].uci();
+        MoveList featured;
+        if (feature)
+            std::ranges::copy_if(moves, std::back_inserter(featured), feature);
+        const MoveList &choice = featured.isEmpty() || oneIn(2) ? moves : featured;
+        return choice[m_dice.bounded(int(choice.size()))].uci();
+    }
+
+    /// So that pawns get through to promote.
+    QString anyPawnMove(const ChessPosition &position)
+    {
+        return anyMove(position, [&position](ChessMove move) { return kindOf(position.squares[move.from]) == 'p'; });
+    }
+
+    QString anyOwnMove()
+    {
+        const ChessPosition &position = game().position;
+        return anyMove(position, [&position](ChessMove move) { return isCastling(position, move); });
+    }
+
+    /// Without a spare piece at hand, a pawn that promotes stays a pawn.
+    void makeOpponentsMove()
+    {
+        const PlayedMove pending = *game().pendingOpponent;
+        board.setUp(pending.before.grid());
+        if (pending.move.promotion == noPiece || oneIn(3))
+            return board.play(pending.before, pending.move.uci());
+        if (board.grid()[pending.move.to])
+            board.remove(pending.move.to);
+        board.lift(pending.move.from);
+        board.put(pending.move.to);
+        EXPECT_FALSE(game().pendingOpponent) << "the pawn on " << qPrintable(ChessPosition::name(pending.move.to))
+                                             << " does not stand for its " << pending.move.promotion;
+    }
+
+    /// The rook first, and a pause before the king follows.
+    void castleRookFirst(ChessMove castling)
+    {
+        const Squares touched = game().position.touchedSquares(castling);
+        board.lift(touched[2]);
+        board.put(touched[3]);
+        wait(1200ms);
+        board.lift(touched[0]);
+        board.put(touched[1]);
+        wait(700ms);
     }
 
     void fumble()
     {
+        if (game().pendingOpponent && !game().finished && oneIn(2))
+            return makeOpponentsMove();
         const Square square = m_dice.bounded(squareCount);
         switch (m_dice.bounded(10)) {
         case 0:
@@ -93,7 +150,7 @@ private:
         default:
             board.setUp(game().position.grid());
             if (isPlaying() && game().isMyTurn())
-                board.play(game().position, anyMove(game().position));
+                board.play(game().position, anyOwnMove());
         }
     }
 
@@ -129,10 +186,17 @@ private:
             return;
 
         const int ply = game().ply();
-        move(anyMove(game().position));
+        const ChessPosition before = game().position;
+        const ChessMove chosen = *before.moveFromUCI(anyOwnMove());
+        if (isCastling(before, chosen) && oneIn(2))
+            castleRookFirst(chosen);
+        else
+            move(chosen.uci());
         if (sync().kind == Kind::confirm)
             clock.pressLever(session.settings.clockMySide().value());
-        EXPECT_TRUE(game().ply() > ply || game().status == "outoftime");
+        if (game().status != "outoftime") {
+            EXPECT_EQ(game().sanMoves.value(ply), before.san(chosen));
+        }
     }
 
     void endGame()

@@ -132,6 +132,7 @@ TEST_F(LocalGames, AFailedWriteIsNotReportedAsSaved)
     {
         const FullDisk fullDisk;
         session.resign();
+        EXPECT_TRUE(history.finishWrites());
     }
     EXPECT_THAT(board.logTexts(), Not(Contains("Partie im Verlauf gespeichert")));
     EXPECT_TRUE(board.logTexts().last().startsWith("Partie konnte nicht gespeichert werden: "));

@@ -11,9 +11,15 @@
 
 namespace {
 
-QList<GameRecord> storedGames()
+/// Once there are as many as expected, for the program writes them on a thread of its own.
+QList<GameRecord> storedGames(qsizetype expected)
 {
-    return recordsOnDisk(Folders::applicationSupport());
+    QList<GameRecord> games;
+    std::ignore = waitUntil([&] {
+        games = recordsOnDisk(Folders::applicationSupport());
+        return games.size() >= expected;
+    });
+    return games;
 }
 
 /// The fields of a process's status line that follow its name: state, parent, and so on. Empty once it is gone.
@@ -143,7 +149,7 @@ TEST_F(Playing, FromTheFirstStartToTheRecordOfATrainingGame)
     EXPECT_TRUE(app.clipboard().contains("1. e4 "));
     ASSERT_TRUE(app.menu("Aufgeben"));
     ASSERT_TRUE(app.shows("Schwarz gewinnt"));
-    const QList<GameRecord> games = storedGames();
+    const QList<GameRecord> games = storedGames(1);
     ASSERT_EQ(games.size(), 1);
     EXPECT_EQ(games[0].kind, GameRecord::Kind::training);
     EXPECT_EQ(games[0].moves, moves);
@@ -210,7 +216,7 @@ TEST_F(Playing, ARunningGameIsSavedHoweverTheProgramIsEnded)
         ASSERT_NO_FATAL_FAILURE(openGame(app));
         ASSERT_TRUE(signal == byQuit ? app.quit() : app.endBy(signal));
 
-        const QList<GameRecord> games = storedGames();
+        const QList<GameRecord> games = storedGames(played + 1);
         ASSERT_EQ(games.size(), ++played);
         EXPECT_EQ(games.first().result, "*");
         EXPECT_THAT(games.first().moves, testing::ElementsAre("e2e4", testing::_));

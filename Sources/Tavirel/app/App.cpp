@@ -57,4 +57,9 @@ TavirelApp::TavirelApp(Prefs &prefs)
     // A game goes on at the board when its window is closed.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&m_termination, &Termination::willTerminate, &m_lichess, &LichessController::saveRecord);
+    // Not every end lets the history go its own way, which waits for its writes.
+    QObject::connect(&m_termination, &Termination::willTerminate, &m_history, [this] {
+        m_history.saveAgain();
+        m_history.finishWrites();
+    });
 }

@@ -53,7 +53,7 @@ void AppCommands::fillApplicationMenu(Windows &windows)
     m_application.addAction(Tr::tr("&Einstellungen …"), Qt::CTRL | Qt::Key_Comma,
                             [&windows] { windows.showSettings(); });
     m_application.addSeparator();
-    m_application.addAction(Tr::tr("Tavirel &beenden"), Qt::CTRL | Qt::Key_Q, [] { QApplication::exit(); });
+    m_application.addAction(Tr::tr("Tavirel &beenden"), Qt::CTRL | Qt::Key_Q, [&windows] { windows.quit(); });
 }
 
 void AppCommands::fillFileMenu(LichessController &session)

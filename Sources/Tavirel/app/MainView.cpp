@@ -1,6 +1,7 @@
 #include "app/MainView.h"
 
 #include "app/Sidebar.h"
+#include "app/StorageNotice.h"
 #include "app/play/ComingSoonView.h"
 #include "app/play/GameScreen.h"
 #include "courses/views/OpeningsView.h"
@@ -56,7 +57,10 @@ MainView::MainView(const SharedObjects &shared) : m_shared(shared), m_detail(col
     sidebar->setMinimumWidth(narrowestSidebar);
     sidebar->setMaximumWidth(widestSidebar);
 
-    QSplitter *panes = split(Qt::Horizontal, sidebar, idealSidebar, box(m_detail));
+    // Below every page, for what could not be saved matters wherever the player is.
+    auto *notice = new StorageNotice(shared.history, shared.progress, shared.prefs, shared.scheduler);
+    QWidget *detail = box(column(0, {grow(box(m_detail)), padded({16, 0, 16, 12}, row({notice}))}));
+    QSplitter *panes = split(Qt::Horizontal, sidebar, idealSidebar, detail);
     panes->setHandleWidth(1);
     setLayout(column(0, {panes}));
 

@@ -2,11 +2,13 @@
 
 #include "app/AboutPanel.h"
 #include "app/MainView.h"
+#include "app/QuitDialog.h"
 #include "app/settings/SettingsView.h"
 #include "board/views/DevConsole.h"
 #include "platform/Tr.h"
 #include "ui/Layout.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -72,6 +74,18 @@ void Windows::showSettings()
 void Windows::showAbout()
 {
     show(m_about, [this] { return aboutPanel(m_shared.desktop); });
+}
+
+void Windows::quit()
+{
+    if (!hasUnsaved(m_shared.history, m_shared.progress)) {
+        QApplication::exit();
+        return;
+    }
+    showMain();
+    auto *dialog = new QuitDialog(m_shared.history, m_shared.progress, m_main);
+    QObject::connect(dialog, &QDialog::accepted, [] { QApplication::exit(); });
+    dialog->open();
 }
 
 void Windows::show(QPointer<QWidget> &window, const std::function<QWidget *()> &build)

@@ -20,6 +20,9 @@ public:
     void showSettings();
     void showAbout();
 
+    /// Ends the program, once the user has heard of what is not saved yet and has chosen to end all the same.
+    void quit();
+
 private:
     void show(QPointer<QWidget> &window, const std::function<QWidget *()> &build);
 

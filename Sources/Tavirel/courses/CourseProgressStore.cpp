@@ -87,12 +87,33 @@ QString CourseProgressStore::defaultPath()
     return Folders::ownData() + "/courses.json";
 }
 
+CourseProgressStore::~CourseProgressStore()
+{
+    if (m_saveFailure)
+        std::ignore = save();
+}
+
 void CourseProgressStore::update(const QString &courseID, const std::function<void(CourseProgress &)> &change)
 {
     change(m_progress[courseID]);
+    store();
     emit changed();
-    if (const Result<void> saved = save(); !saved)
+}
+
+void CourseProgressStore::saveAgain()
+{
+    if (m_saveFailure)
+        store();
+}
+
+void CourseProgressStore::store()
+{
+    const Result<void> saved = save();
+    if (!saved)
         systemLog("Lernstand konnte nicht gespeichert werden: " + saved.error().message);
+    const std::optional<Error> failure = saved ? std::nullopt : std::optional(saved.error());
+    if (std::exchange(m_saveFailure, failure) != failure)
+        emit changed();
 }
 
 Result<void> CourseProgressStore::save()

@@ -11,6 +11,9 @@ class CourseProgressStore : public Observable
 {
 public:
     explicit CourseProgressStore(QString path = defaultPath());
+    /// Tries once more to write what could not be written.
+    ~CourseProgressStore() override;
+    Q_DISABLE_COPY_MOVE(CourseProgressStore)
 
     static QString defaultPath();
 
@@ -20,11 +23,18 @@ public:
     /// Changes one course's progress and writes the whole file. If that fails, the next change makes up for it.
     void update(const QString &courseID, const std::function<void(CourseProgress &)> &change);
 
+    /// Why the progress is not on the disk yet, while its last write failed.
+    const std::optional<Error> &saveFailure() const { return m_saveFailure; }
+    /// Writes again what could not be written.
+    void saveAgain();
+
 private:
+    void store();
     Result<void> save();
     Result<void> setUnreadableFileAside();
 
     const QString m_path;
     QMap<QString, CourseProgress> m_progress;
     std::optional<Error> m_readError; ///< for as long as the unreadable file is in the way
+    std::optional<Error> m_saveFailure;
 };

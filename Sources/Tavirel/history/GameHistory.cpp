@@ -5,6 +5,11 @@
 
 namespace {
 
+// Space is freed by the user, or by whatever filled the disk; every so often is soon enough to notice.
+constexpr auto retryInterval = std::chrono::seconds(15);
+// Deleting a game waits for its writes, so that none of them brings its file back.
+constexpr auto patienceForWrites = std::chrono::seconds(3);
+
 /// For two versions of a game with the same moves.
 void fillMissingEvals(GameRecord &record, const GameRecord &earlier)
 {
@@ -21,6 +26,7 @@ GameHistory::GameHistory(Scheduler &scheduler, ProcessLauncher &launcher, const 
                          const QString &cacheFolder)
     : m_folder(applicationSupport)
     , m_indexFile(GameIndex::fileFor(cacheFolder, m_folder.path()))
+    , m_scheduler(scheduler)
     , m_analysis(scheduler, launcher, [this](const QUuid &id) { return record(id); })
 {
     connect(&m_analysis, &BackgroundAnalysis::evaluated, this, &GameHistory::storeEvals);
@@ -41,7 +47,12 @@ GameHistory::GameHistory(Scheduler &scheduler, ProcessLauncher &launcher, const 
     m_reader = std::jthread(&GamesFolder::scan, m_folder.path(), m_indexFile, QDateTime::currentDateTimeUtc(), deliver);
 }
 
-GameHistory::~GameHistory() = default;
+GameHistory::~GameHistory()
+{
+    // The last chance for a game that could not be written so far. The queue finishes the writes as it goes, and
+    // reports none: whoever would have heard of them may be gone.
+    saveAgain();
+}
 
 const GameSummary *GameHistory::find(const QUuid &id) const
 {
@@ -52,7 +63,7 @@ const GameSummary *GameHistory::find(const QUuid &id) const
 std::optional<GameRecord> GameHistory::record(const QUuid &id) const
 {
     if (const auto unwritten = m_unwritten.constFind(id); unwritten != m_unwritten.constEnd())
-        return *unwritten;
+        return unwritten->record;
     // While the folder is read, a game that is not listed yet may still have its file.
     if (!isReading() && !contains(id))
         return std::nullopt;
@@ -108,7 +119,7 @@ void GameHistory::merge(QList<GameSummary> games)
     m_games = std::move(merged);
 }
 
-Result<void> GameHistory::save(GameRecord record)
+void GameHistory::save(GameRecord record, std::function<void(const Result<void> &)> written)
 {
     if (const auto earlier = this->record(record.id); earlier && earlier->moves == record.moves)
         fillMissingEvals(record, *earlier);
@@ -121,19 +132,56 @@ Result<void> GameHistory::save(GameRecord record)
     else
         m_analysis.enqueue(record);
 
-    const Result<void> written = write(record);
+    write(record, std::move(written));
     emit changed();
-    return written;
+}
+
+std::optional<Error> GameHistory::saveFailure(const QUuid &id) const
+{
+    const auto unwritten = m_unwritten.constFind(id);
+    return unwritten == m_unwritten.constEnd() ? std::nullopt : unwritten->failure;
+}
+
+std::optional<Error> GameHistory::removeFailure(const QUuid &id) const
+{
+    const auto failure = m_removeFailures.constFind(id);
+    return failure == m_removeFailures.constEnd() ? std::nullopt : std::optional(*failure);
+}
+
+qsizetype GameHistory::unsavedCount() const
+{
+    return std::ranges::count_if(m_unwritten, [](const Unwritten &unwritten) { return unwritten.failure.has_value(); });
+}
+
+void GameHistory::saveAgain()
+{
+    QList<GameRecord> failed;
+    for (const Unwritten &unwritten : std::as_const(m_unwritten)) {
+        if (unwritten.failure && !unwritten.isWriting)
+            failed << unwritten.record;
+    }
+    for (const GameRecord &record : std::as_const(failed))
+        write(record);
+}
+
+bool GameHistory::finishWrites()
+{
+    return m_writes.finish(patienceForWrites);
 }
 
 Result<void> GameHistory::remove(const QUuid &id)
 {
-    // Every file that holds the game goes, or a copy of it would bring it back at the next start.
+    // Every file that holds the game goes, or a copy of it would bring it back at the next start. So would a write
+    // of it that is still under way.
+    finishWrites();
     const Result<void> removed = m_folder.remove(id, m_files.values(id));
     if (!removed) {
         systemLog("Partie konnte nicht gelöscht werden: " + removed.error().message);
+        m_removeFailures.insert(id, removed.error());
+        emit changed();
         return removed;
     }
+    m_removeFailures.remove(id);
     if (isReading()) {
         m_touched.insert(id);
         m_removed.insert(id);
@@ -163,7 +211,7 @@ void GameHistory::storeEvals(const QUuid &id, const QList<std::optional<GameReco
     }
     stored->evals = evals;
     put(*stored);
-    std::ignore = write(*stored);
+    write(*stored);
     emit changed();
 }
 
@@ -181,14 +229,42 @@ void GameHistory::put(const GameRecord &record)
     }
 }
 
-Result<void> GameHistory::write(const GameRecord &record)
+void GameHistory::write(const GameRecord &record, std::function<void(const Result<void> &)> written)
 {
-    Result<void> written = m_folder.write(record);
+    const quint64 change = m_changeOf.value(record.id);
+    Unwritten &unwritten = m_unwritten[record.id];
+    unwritten.record = record;
+    unwritten.change = change;
+    unwritten.isWriting = true;
+    m_writes.add([folder = m_folder, record] { return folder.write(record); },
+                 [this, id = record.id, change, written = std::move(written)](const Result<void> &result) {
+                     writeDone(id, change, result);
+                     if (written)
+                         written(result);
+                 });
+}
+
+void GameHistory::writeDone(const QUuid &id, quint64 change, const Result<void> &written)
+{
+    // Gone since, or changed again, in which case the later write is the one that counts.
+    const auto unwritten = m_unwritten.find(id);
+    if (unwritten == m_unwritten.end() || unwritten->change != change)
+        return;
+    unwritten->isWriting = false;
     if (written) {
-        m_unwritten.remove(record.id);
-    } else {
-        m_unwritten.insert(record.id, record);
-        systemLog("Partie konnte nicht gespeichert werden: " + written.error().message);
+        m_unwritten.erase(unwritten);
+        if (unsavedCount() == 0)
+            m_lastSaveFailure.reset();
+        // The disk has room again, it seems, for what could not be written before.
+        saveAgain();
+        emit changed();
+        return;
     }
-    return written;
+    if (unwritten->failure != written.error())
+        systemLog("Partie konnte nicht gespeichert werden: " + written.error().message);
+    unwritten->failure = written.error();
+    m_lastSaveFailure = written.error();
+    if (!m_retry.isPending())
+        m_retry = m_scheduler.after(retryInterval, [this] { saveAgain(); });
+    emit changed();
 }

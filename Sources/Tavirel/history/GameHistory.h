@@ -4,6 +4,7 @@
 #include "history/GameSummary.h"
 #include "history/GamesFolder.h"
 #include "platform/Observable.h"
+#include "platform/WriteQueue.h"
 
 #include <QHash>
 #include <QSet>
@@ -14,7 +15,9 @@
 /// game only while it is needed. It sees to it that each gets evaluated.
 ///
 /// The folder is read on a thread of its own, so that nothing waits for years of games: until it has been, the
-/// history holds the games saved since the start and those read so far.
+/// history holds the games saved since the start and those read so far. Records are written on another, so that
+/// the window never waits for the disk. A record that cannot be written is kept whole and written again, every so
+/// often and with every later write, until it is on the disk.
 class GameHistory : public Observable
 {
     Q_OBJECT
@@ -52,8 +55,23 @@ public:
     const QString &indexFile() const { return m_indexFile; }
 
     /// Adds the game, or replaces its earlier version, whose evaluations are kept if the moves are the same.
-    /// The game is listed and analysed even when its file could not be written.
-    Result<void> save(GameRecord record);
+    /// The game is listed and analysed at once; `written`, if given, hears how its first write went.
+    void save(GameRecord record, std::function<void(const Result<void> &)> written = {});
+
+    /// Why the game is not on the disk yet, while its last write failed.
+    std::optional<Error> saveFailure(const QUuid &id) const;
+    /// The games whose last write failed, and why the latest of those failed.
+    qsizetype unsavedCount() const;
+    std::optional<Error> saveFailure() const { return m_lastSaveFailure; }
+
+    /// Writes again at once every game that is not on the disk yet.
+    void saveAgain();
+
+    /// Waits, no longer than a few seconds, until the writes so far are done, and reports them. Whether they were.
+    bool finishWrites();
+
+    /// Why the game is still listed after the user deleted it, until it is deleted after all.
+    std::optional<Error> removeFailure(const QUuid &id) const;
 
     /// Removes every file that holds the game, copies too. A game of which one cannot be removed stays listed, since
     /// it would be back at the next start.
@@ -64,7 +82,8 @@ private:
     void merge(QList<GameSummary> games);
     void storeEvals(const QUuid &id, const QList<std::optional<GameRecord::Eval>> &evals);
     void put(const GameRecord &record);
-    Result<void> write(const GameRecord &record);
+    void write(const GameRecord &record, std::function<void(const Result<void> &)> written = {});
+    void writeDone(const QUuid &id, quint64 change, const Result<void> &written);
 
     GamesFolder m_folder;
     QString m_indexFile;
@@ -75,8 +94,19 @@ private:
     QMultiHash<QUuid, QString> m_files; ///< of the games whose files are not named by their id, copies among them
     QHash<QUuid, quint64> m_changeOf;   ///< of the games saved or analysed in this run
 
-    /// Records whose files could not be written, which are kept whole until a write succeeds.
-    QHash<QUuid, GameRecord> m_unwritten;
+    /// A record that is not on the disk yet, kept whole until a write of it succeeds.
+    struct Unwritten
+    {
+        GameRecord record;
+        quint64 change = 0;     ///< the one that is being written or was last tried
+        bool isWriting = false; ///< whether a write of that change is under way
+        std::optional<Error> failure;
+    };
+    QHash<QUuid, Unwritten> m_unwritten;
+    std::optional<Error> m_lastSaveFailure;
+    QHash<QUuid, Error> m_removeFailures;
+    Scheduler &m_scheduler;
+    Task m_retry;
 
     /// The games saved or removed while the folder is read, whose files are no longer what counts.
     QSet<QUuid> m_touched;
@@ -85,5 +115,6 @@ private:
     bool m_isRead = false;
 
     BackgroundAnalysis m_analysis;
+    WriteQueue m_writes;
     std::jthread m_reader; ///< last, so that it is stopped before anything else goes
 };

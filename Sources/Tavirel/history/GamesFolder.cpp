@@ -72,9 +72,8 @@ bool isRecordName(const QString &name)
 /// What a write of a record leaves behind when the program ends between writing and renaming.
 bool isLeftoverOfWrite(const FileStamp &stamp, const QDateTime &startedAt)
 {
-    const auto written = Files::leftoverOf(stamp.name);
-    return stamp.type == FileStamp::Type::regular && written && isRecordName(*written)
-           && stamp.modified / 1'000'000 < startedAt.toMSecsSinceEpoch();
+    const auto written = Files::leftoverOf(stamp, startedAt);
+    return written && isRecordName(*written);
 }
 
 /// The stamp to go by, which for a link is that of the file it leads to; nothing if the entry is no record to read.

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QDateTime>
 
+struct FileStamp;
+
 namespace Files {
 
 /// Far more than any file of the program's own holds.
@@ -32,9 +34,9 @@ Result<void> remove(const QString &path);
 /// not be read, and logs that. Gives the new name.
 Result<QString> setAside(const QString &path, const QString &why);
 
-/// The file that a replacement of `path` was writing when it was cut off, if `name` is one it leaves beside it.
-/// The one rule for every file the program writes.
-std::optional<QString> leftoverOf(const QString &name);
+/// The name of the file that a replacement was writing when it was cut off before `before`, if `entry` is what it
+/// leaves beside it. The one rule for every file the program writes.
+std::optional<QString> leftoverOf(const FileStamp &entry, const QDateTime &before);
 
 /// Removes one such leftover, and logs it.
 void removeLeftover(const QString &path);

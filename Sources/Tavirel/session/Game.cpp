@@ -320,10 +320,13 @@ void Game::store(const GameRecord &record)
     // The user may have deleted the game from the history while it was still on the table.
     if (std::exchange(m_wasStored, true) && !m_context.history.contains(record.id))
         return;
-    if (const Result<void> saved = m_context.history.save(record))
-        m_context.log.info("Partie im Verlauf gespeichert");
-    else
-        m_context.log.error("Partie konnte nicht gespeichert werden: " + saved.error().message);
+    // The log outlasts the game, which may be gone by the time the disk has answered.
+    m_context.history.save(record, [&log = m_context.log](const Result<void> &saved) {
+        if (saved)
+            log.info("Partie im Verlauf gespeichert");
+        else
+            log.error("Partie konnte nicht gespeichert werden: " + saved.error().message);
+    });
 }
 
 BoardOverlay Game::overlay() const

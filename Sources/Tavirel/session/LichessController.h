@@ -120,6 +120,15 @@ public:
     std::optional<QString> username() const { return m_lichess.username(); }
     bool hasToken() const { return username().has_value(); }
     void connectAccount(const QString &token, bool save) { m_lichess.logIn(token, save); }
+    bool isLoggingIn() const { return m_lichess.isLoggingIn(); }
+    void cancelLogin() { m_lichess.cancelLogin(); }
+    /// How many seconds, rounded up, the login, seek, challenge or game that the user asked for still waits for
+    /// Lichess's pause to end.
+    std::optional<int> lichessHold() const
+    {
+        const std::optional<Scheduler::Duration> left = m_lichess.heldFor();
+        return left ? std::optional(int((*left + 999ms) / 1s)) : std::nullopt;
+    }
     void logout();
 
 private:

@@ -59,7 +59,12 @@ void LichessLink::logIn(const QString &token, bool save)
         return;
 
     const LichessClient client(m_network, m_serverPause, trimmed);
+    m_loggingIn = true;
+    holdWhilePaused();
+    emit changed();
     m_login = client.username([this, client, trimmed, save](Result<QString> name) {
+        m_loggingIn = false;
+        emit changed();
         if (!name) {
             const QString message = Tr::tr("Anmeldung fehlgeschlagen: %1").arg(name.error().message);
             m_table.lastError.set(message);
@@ -76,14 +81,46 @@ void LichessLink::logIn(const QString &token, bool save)
     });
 }
 
+void LichessLink::cancelLogin()
+{
+    if (!std::exchange(m_loggingIn, false))
+        return;
+    m_login.cancel();
+    m_context.log.info("Anmeldung abgebrochen");
+    emit changed();
+}
+
 void LichessLink::logOut()
 {
+    m_loggingIn = false;
     m_login.cancel();
     m_eventStream.cancel();
     m_aiRequest.cancel();
     m_tokenStore.remove();
     m_account.reset();
     setChallenge(nullptr);
+}
+
+std::optional<Scheduler::Duration> LichessLink::heldFor() const
+{
+    const Scheduler::Duration left = m_heldUntil - m_context.scheduler.now();
+    return left > 0ms ? std::optional(left) : std::nullopt;
+}
+
+// Every request waits for the end of the server's pause, and the user is to see what for and how long.
+void LichessLink::holdWhilePaused()
+{
+    m_heldUntil = m_context.scheduler.now() + m_serverPause.left();
+    tickHold();
+}
+
+void LichessLink::tickHold()
+{
+    emit changed();
+    if (const std::optional<Scheduler::Duration> left = heldFor()) {
+        const Scheduler::Duration toNextSecond = *left % 1s;
+        m_holdTick = m_context.scheduler.after(toNextSecond > 0ms ? toNextSecond : 1s, [this] { tickHold(); });
+    }
 }
 
 void LichessLink::startEventStream()
@@ -178,6 +215,7 @@ void LichessLink::startGame()
 {
     if (!m_account)
         return;
+    holdWhilePaused();
     const GameMode mode = m_context.settings.lichessMode();
     if (mode == GameMode::seek)
         seek();

@@ -19,7 +19,14 @@ public:
     std::optional<QString> challengeTarget() const;
 
     void logIn(const QString &token, bool save);
+    /// While a typed or stored token is being tried.
+    bool isLoggingIn() const { return m_loggingIn; }
+    void cancelLogin();
     void logOut();
+
+    /// How long the request that the user asked for last still waits for the server's pause to end; none once it has
+    /// gone out, or when it never waited.
+    std::optional<Scheduler::Duration> heldFor() const;
 
     /// Asks for a game as the settings describe it. The game itself begins with the server's event.
     void startGame();
@@ -43,6 +50,8 @@ private:
         Task answer;
     };
 
+    void holdWhilePaused();
+    void tickHold();
     void startEventStream();
     void showPause();
     void handleEvent(const QJsonObject &event);
@@ -73,5 +82,8 @@ private:
     Task m_eventStream;
     Task m_aiRequest;
     Task m_pauseNotice;
+    bool m_loggingIn = false;
+    Scheduler::TimePoint m_heldUntil{};
+    Task m_holdTick;           ///< tells the views of each second that the hold lasts
     TaskGroup m_cancellations; ///< outlast a logout, so that a withdrawal still reaches the server
 };

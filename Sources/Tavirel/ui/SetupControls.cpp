@@ -23,14 +23,27 @@ QString shortened(const QString &name)
 
 std::optional<Wait> waitOf(const LichessController &session)
 {
-    if (session.phase() == GamePhase::seeking)
-        return Wait{Tr::tr("Suche Gegner …"), Tr::tr("Abbrechen")};
+    // Nothing has gone out yet, and nothing will before Lichess's pause is over.
+    const int hold = session.settings.platform() == GamePlatform::lichess ? session.lichessHold().value_or(0) : 0;
+    const std::optional<QString> opponent = session.challengeTarget();
+    if (session.phase() == GamePhase::seeking) {
+        return Wait{hold > 0 ? Tr::tr("Suche beginnt in %1 s – Lichess bittet um eine Pause").arg(QString::number(hold))
+                             : Tr::tr("Suche Gegner …"),
+                    Tr::tr("Abbrechen")};
+    }
     if (session.phase() != GamePhase::starting)
         return {};
-    if (const std::optional<QString> opponent = session.challengeTarget())
+    if (opponent && hold > 0) {
+        return Wait{Tr::tr("Herausforderung an %1 geht in %2 s hinaus – Lichess bittet um eine Pause")
+                        .arg(shortened(*opponent), QString::number(hold)),
+                    Tr::tr("Zurückziehen")};
+    }
+    if (opponent)
         return Wait{Tr::tr("Warte, bis %1 annimmt …").arg(shortened(*opponent)), Tr::tr("Zurückziehen")};
     if (session.settings.platform() == GamePlatform::local)
         return Wait{Tr::tr("Engine wird gestartet …")};
+    if (hold > 0)
+        return Wait{Tr::tr("Partie wird in %1 s erstellt – Lichess bittet um eine Pause").arg(QString::number(hold))};
     return Wait{Tr::tr("Partie wird erstellt …")};
 }
 

@@ -409,6 +409,45 @@ TEST_F(LichessScreenTest, AWaitCanBeCalledOff)
     EXPECT_TRUE(comesToShow("Partie starten"));
 }
 
+TEST_F(LichessScreenTest, ALoginThatGetsNoAnswerShowsItsWaitAndCanBeCalledOff)
+{
+    QTest::keyClicks(&OnScreen::named<QLineEdit>(*screen, "API-Token"), LichessServer::token);
+    click("Verbinden");
+    HttpExchange &held = server.awaitHeld("/api/account");
+    ASSERT_TRUE(comesToShow("Anmeldung bei 127.0.0.1 …"));
+    click("Abbrechen");
+    EXPECT_TRUE(eventually([&] { return !shows("Anmeldung bei 127.0.0.1 …"); }));
+    server.serve(held);
+    rig.wait(0ms);
+    EXPECT_FALSE(session.hasToken()) << "a login called off stays off";
+
+    click("Verbinden");
+    EXPECT_TRUE(comesToShow(LichessServer::username));
+}
+
+// Until the server's pause is over nothing goes out, and the player sees for how long.
+TEST_F(LichessScreenTest, ARequestHeldByTheServersPauseCountsDownItsSeconds)
+{
+    logIn();
+    server.limitRate("/stream/event");
+    server.eventStream()->cut();
+    ASSERT_TRUE(eventually([this] { return rig.board.logTexts().filter("Event-Stream unterbrochen").size() == 1; }));
+    rig.wait(5s);
+    ASSERT_TRUE(eventually([this] { return rig.board.logTexts().filter("neuer Versuch in 60 s").size() == 1; }));
+
+    click("Online-Gegner");
+    click("Partie starten");
+    ASSERT_TRUE(comesToShow("Suche beginnt in 60 s – Lichess bittet um eine Pause"));
+    rig.wait(1500ms);
+    EXPECT_TRUE(comesToShow("Suche beginnt in 59 s – Lichess bittet um eine Pause"));
+    EXPECT_EQ(server.count("/seek"), 0);
+    rig.wait(58s);
+    EXPECT_TRUE(comesToShow("Suche beginnt in 1 s – Lichess bittet um eine Pause"));
+    rig.wait(500ms);
+    EXPECT_TRUE(comesToShow("Suche Gegner …"));
+    EXPECT_TRUE(eventually([this] { return server.seek(); }));
+}
+
 TEST_F(LichessScreenTest, OffersWhatAnOnlineGameAllows)
 {
     logIn();

@@ -52,7 +52,7 @@ struct HistoryPage : Test
     void open(QList<GameRecord> records)
     {
         while (!records.isEmpty())
-            EXPECT_TRUE(rig.history.save(records.takeLast()));
+            rig.history.save(records.takeLast());
         screen.emplace(rig.history, rig.session, rig.desktop);
         screen->resize(1210, 900);
         screen->show();
@@ -122,7 +122,7 @@ TEST_F(HistoryPage, WithoutGamesItSaysSoAndStillShowsTheFolder)
     click("Im Dateimanager zeigen");
     EXPECT_THAT(rig.desktop.opened, ElementsAre(QUrl::fromLocalFile(rig.history.folder())));
 
-    EXPECT_TRUE(rig.history.save(matedInFour()));
+    rig.history.save(matedInFour());
     EXPECT_THAT(texts(), AllOf(Not(Contains("Noch keine Partien")), Contains("Wähle links eine Partie aus.")));
 }
 
@@ -195,7 +195,7 @@ TEST_F(HistoryPage, StatisticsOfEachFilterCountAGameSavedOrDeletedMeanwhile)
     EXPECT_THAT(resultsAtOnce(HistoryScreen::Filter::training), Contains("0 / 0 / 1"));
     EXPECT_THAT(resultsAtOnce(HistoryScreen::Filter::all), Contains("0 / 0 / 3"));
 
-    EXPECT_TRUE(rig.history.save(against("Dana", GameRecord::Kind::training)));
+    rig.history.save(against("Dana", GameRecord::Kind::training));
     EXPECT_THAT(resultsAtOnce(HistoryScreen::Filter::training), Contains("0 / 0 / 2"));
 
     EXPECT_TRUE(rig.history.remove(rig.history.games().last().id));

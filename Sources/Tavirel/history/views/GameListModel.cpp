@@ -1,6 +1,7 @@
 #include "history/views/GameListModel.h"
 
 #include "platform/OutsideText.h"
+#include "platform/Tr.h"
 
 GameListModel::GameListModel(const GameHistory &history, QObject *parent)
     : QAbstractListModel(parent)
@@ -45,5 +46,15 @@ QVariant GameListModel::data(const QModelIndex &index, int role) const
         return OutsideText::shown(game(index).opponent);
     if (role == Qt::AccessibleTextRole)
         return row(index).description();
+    return {};
+}
+
+QString GameListModel::problem(const QModelIndex &index) const
+{
+    const QUuid &id = game(index).id;
+    if (const auto failure = m_history.removeFailure(id))
+        return Tr::tr("Nicht gelöscht: %1").arg(failure->message);
+    if (const auto failure = m_history.saveFailure(id))
+        return Tr::tr("Noch nicht gespeichert: %1").arg(failure->message);
     return {};
 }

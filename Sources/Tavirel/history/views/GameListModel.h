@@ -15,7 +15,10 @@ public:
 
     const GameSummary &game(const QModelIndex &index) const { return m_games[index.row()]; }
     bool isAnalyzing(const QModelIndex &index) const { return m_history.isAnalyzing(game(index).id); }
-    HistoryRow row(const QModelIndex &index) const { return {game(index), isAnalyzing(index)}; }
+    HistoryRow row(const QModelIndex &index) const { return {game(index), isAnalyzing(index), problem(index)}; }
+
+    /// What went wrong with the game's file, while it matters: it is not saved, or it was not deleted.
+    QString problem(const QModelIndex &index) const;
 
     /// Not valid if that game is not listed.
     QModelIndex indexOf(const QUuid &id) const;

@@ -58,7 +58,16 @@ QString captionIn(const GameSummary &game, const QRect &room)
 
 } // namespace
 
-HistoryRow::HistoryRow(const GameSummary &game, bool analyzing) : m_game(game), m_analyzing(analyzing) {}
+HistoryRow::HistoryRow(const GameSummary &game, bool analyzing, QString problem)
+    : m_game(game)
+    , m_analyzing(analyzing)
+    , m_problem(std::move(problem))
+{}
+
+QString HistoryRow::shownProblem() const
+{
+    return OutsideText::shown(m_problem, OutsideText::paragraphLength);
+}
 
 void HistoryRow::paint(QPainter &painter, const QRect &rect) const
 {
@@ -77,6 +86,11 @@ void HistoryRow::paint(QPainter &painter, const QRect &rect) const
               colour(Colour::primary));
 
     const QRect room = roomOn(1, rect, placed);
+    if (!m_problem.isEmpty()) {
+        const QString problem = shownProblem();
+        paintText(painter, room, problem, captionStyle(problem, room), colour(Colour::red));
+        return;
+    }
     const QString caption = captionIn(m_game, room);
     paintText(painter, room, caption, captionStyle(caption, room), colour(Colour::secondary));
 }
@@ -94,6 +108,11 @@ QString HistoryRow::helpAt(QPoint point, const QRect &rect) const
     }
 
     const QRect room = roomOn(1, rect, placed);
+    if (!m_problem.isEmpty()) {
+        const QString problem = shownProblem();
+        const bool isElided = captionStyle(problem, room).width(problem) > room.width();
+        return isElided && room.contains(point) ? problem : QString();
+    }
     const bool isShortened = captionIn(m_game, room) != listCaption(m_game);
     return isShortened && room.contains(point) ? listCaption(m_game) : QString();
 }
@@ -101,6 +120,8 @@ QString HistoryRow::helpAt(QPoint point, const QRect &rect) const
 QString HistoryRow::description() const
 {
     QStringList parts{label(m_game.outcome), OutsideText::shown(m_game.opponent), listCaption(m_game)};
+    if (!m_problem.isEmpty())
+        parts << shownProblem();
     if (m_analyzing)
         return (parts << Tr::tr("Wird bewertet …")).join(", ");
 

@@ -13,7 +13,8 @@ class HistoryRow
 public:
     static constexpr int height = 46;
 
-    HistoryRow(const GameSummary &game, bool analyzing);
+    /// A `problem` with the game's file takes the place of the caption.
+    HistoryRow(const GameSummary &game, bool analyzing, QString problem = {});
 
     void paint(QPainter &painter, const QRect &rect) const;
     QString helpAt(QPoint point, const QRect &rect) const;
@@ -36,10 +37,12 @@ private:
     /// The accuracy above the counts of bad moves, set flush against the end of the row.
     QList<Figure> figures(const QRect &rect) const;
     QList<Figure> gradeCounts() const;
+    QString shownProblem() const;
 
     /// What the figures or the spinner leave of the upper (0) or lower (1) line.
     QRect roomOn(int line, const QRect &rect, const QList<Figure> &placed) const;
 
     const GameSummary &m_game;
     bool m_analyzing;
+    QString m_problem;
 };
