@@ -23,11 +23,11 @@ BoardPickerView::BoardPickerView(BoardManager &board, QWidget *anchor)
     : Popover(anchor, pickerWidth)
     , m_board(board)
     , m_spinner(new Spinner)
-    , m_hint(paragraph(Tr::tr("Schalte dein Brett ein und halte es in die Nähe des Computers."), Text::callout,
-                       Colour::secondary))
+    , m_hint(paragraph({}, Text::callout, Colour::secondary))
     , m_list(column(spacing, {}))
     , m_scroller(new ScrollColumn(m_list))
 {
+    setAccessibleName(Tr::tr("Bretter in der Nähe"));
     setLayout(padded(
         16, column(spacing, {
                                 row({new Label(Tr::tr("Bretter in der Nähe"), Text::headline), stretch(), m_spinner}),
@@ -60,6 +60,8 @@ void BoardPickerView::refresh()
 {
     const QList<DiscoveredBoard> &found = m_board.discovered();
     m_spinner->setVisible(m_board.connection().kind == ConnectionState::scanning);
+    m_hint->setText(
+        m_board.bluetoothRemedy().value_or(Tr::tr("Schalte dein Brett ein und halte es in die Nähe des Computers.")));
     m_hint->setVisible(found.isEmpty());
     m_scroller->setVisible(!found.isEmpty());
     m_scroller->setFixedHeight(int(std::clamp<qsizetype>(found.size(), 1, mostRowsShown)) * (rowHeight + spacing)
@@ -88,6 +90,13 @@ void BoardPickerView::addRow()
     QWidget *widget = box(row(spacing, {new SymbolView(Symbol::chessboard), grow(column(0, {name, signal})), connect}));
     widget->setFixedHeight(rowHeight);
     m_list->addWidget(widget);
+    // Tab goes down the picker as it reads, though the rows are made after the toggle below them: each row after the
+    // one above it, the first right at the top. Qt takes any order of two stops for the right one, so the picker
+    // itself stands for the top while the order is set.
+    QWidget *above = m_rows.isEmpty() ? static_cast<QWidget *>(this) : m_rows.last().connect;
+    setFocusPolicy(Qt::TabFocus);
+    setTabOrder(above, connect);
+    setFocusPolicy(Qt::NoFocus);
     m_rows.append({widget, name, signal, connect});
 }
 

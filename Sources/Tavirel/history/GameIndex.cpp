@@ -85,12 +85,15 @@ QString GameIndex::fileFor(const QString &cacheFolder, const QString &gamesFolde
 
 QHash<QString, GameIndex::Entry> GameIndex::read(const QString &indexFile, const QString &gamesFolder)
 {
-    const auto contents = Files::read(indexFile, largestIndex);
+    auto contents = Files::read(indexFile, largestIndex);
     const qsizetype checksumSize = QCryptographicHash::hashLength(checksumKind);
     if (!contents || contents->size() < checksumSize)
         return {};
-    const QByteArray body = contents->chopped(checksumSize);
-    if (QCryptographicHash::hash(body, checksumKind) != contents->right(checksumSize))
+    // In place, since the index of years of games is megabytes.
+    const QByteArray checksum = contents->right(checksumSize);
+    QByteArray body = *std::move(contents);
+    body.chop(checksumSize);
+    if (QCryptographicHash::hash(body, checksumKind) != checksum)
         return {};
 
     QDataStream in(body);
@@ -118,7 +121,9 @@ QHash<QString, GameIndex::Entry> GameIndex::read(const QString &indexFile, const
 
 Result<void> GameIndex::write(const QString &indexFile, const QString &gamesFolder, const QList<Entry> &entries)
 {
+    // Some hundred bytes a game, grown into rather than doubled as it goes.
     QByteArray body;
+    body.reserve(qsizetype(entries.size()) * 128 + 4096);
     QDataStream out(&body, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_4);
     QHash<QString, qint32> places;
@@ -127,5 +132,6 @@ Result<void> GameIndex::write(const QString &indexFile, const QString &gamesFold
         writeStamp(out, entry.stamp);
         writeGame(out, entry.game, places);
     }
-    return Files::write(indexFile, body + QCryptographicHash::hash(body, checksumKind));
+    body.append(QCryptographicHash::hash(body, checksumKind));
+    return Files::write(indexFile, body);
 }
