@@ -2130,5 +2130,318 @@
         <source>Partie wird in %1 s erstellt – Lichess bittet um eine Pause</source>
         <translation>The game is created in %1 s – Lichess asks for a pause</translation>
     </message>
+    <message>
+        <source>Tavirel läuft bereits, antwortet aber nicht. Beende das laufende Tavirel, zum Beispiel in der Systemüberwachung, und starte es dann erneut.</source>
+        <translation>Tavirel is already running but does not answer. End the running Tavirel, for example in the system monitor, and then start it again.</translation>
+    </message>
+    <message>
+        <source>Bluetooth ist nicht eingeschaltet (%1)</source>
+        <translation>Bluetooth is not on (%1)</translation>
+    </message>
+    <message>
+        <source>Suche gestartet</source>
+        <translation>Scan started</translation>
+    </message>
+    <message>
+        <source>Verbinde mit %1 (%2)</source>
+        <translation>Connecting to %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Verbinde mit gespeichertem Brett %1</source>
+        <translation>Connecting to the saved board %1</translation>
+    </message>
+    <message>
+        <source>Gespeichertes Brett nicht bekannt – Suche gestartet</source>
+        <translation>Saved board not known – scan started</translation>
+    </message>
+    <message>
+        <source>Nicht verbunden – nichts gesendet</source>
+        <translation>Not connected – nothing sent</translation>
+    </message>
+    <message>
+        <source>Gefunden: %1  RSSI %2</source>
+        <translation>Found: %1  RSSI %2</translation>
+    </message>
+    <message>
+        <source>Verbunden. Max. Schreiblänge: %1 Byte</source>
+        <translation>Connected. Longest write: %1 bytes</translation>
+    </message>
+    <message>
+        <source>Verbindung fehlgeschlagen: %1</source>
+        <translation>Connection failed: %1</translation>
+    </message>
+    <message>
+        <source>Getrennt: %1</source>
+        <translation>Disconnected: %1</translation>
+    </message>
+    <message>
+        <source>Getrennt</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Notifications aktiv</source>
+        <translation>Notifications on</translation>
+    </message>
+    <message>
+        <source>Notifications aus</source>
+        <translation>Notifications off</translation>
+    </message>
+    <message>
+        <source>Notify fehlgeschlagen: %1</source>
+        <translation>Notify failed: %1</translation>
+    </message>
+    <message>
+        <source>Schreiben fehlgeschlagen: %1</source>
+        <translation>Write failed: %1</translation>
+    </message>
+    <message>
+        <source>Realtime-FEN an</source>
+        <translation>Realtime FEN on</translation>
+    </message>
+    <message>
+        <source>Akku abfragen</source>
+        <translation>Read battery</translation>
+    </message>
+    <message>
+        <source>Herz</source>
+        <translation>Heart</translation>
+    </message>
+    <message>
+        <source>   (Akku %1 %%2)</source>
+        <translation>   (battery %1 %%2)</translation>
+    </message>
+    <message>
+        <source>, lädt</source>
+        <translation>, charging</translation>
+    </message>
+    <message>
+        <source>   [%1 Byte]</source>
+        <translation>   [%1 bytes]</translation>
+    </message>
+    <message>
+        <source>Schachuhr: Verbindung fehlgeschlagen</source>
+        <translation>Chess clock: connection failed</translation>
+    </message>
+    <message>
+        <source>Schachuhr getrennt</source>
+        <translation>Chess clock disconnected</translation>
+    </message>
+    <message>
+        <source>Schachuhr gefunden: %1</source>
+        <translation>Chess clock found: %1</translation>
+    </message>
+    <message>
+        <source>Schachuhr: Befehl abgelehnt (%1)</source>
+        <translation>Chess clock: command refused (%1)</translation>
+    </message>
+    <message>
+        <source>Schachuhr: %1</source>
+        <translation>Chess clock: %1</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <comment>an error that the clock reports</comment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Schachuhr: Gateway hat keine Verbindung zur Uhr</source>
+        <translation>Chess clock: the gateway has no link to the clock</translation>
+    </message>
+    <message>
+        <source>Schachuhr bereit</source>
+        <translation>Chess clock ready</translation>
+    </message>
+    <message>
+        <source>manuell</source>
+        <translation>by hand</translation>
+    </message>
+    <message>
+        <source>chess.com: Partie erkannt, du spielst %1 gegen %2</source>
+        <translation>chess.com: game found, you play %1 against %2</translation>
+    </message>
+    <message>
+        <source>chess.com: Zug %1</source>
+        <translation>chess.com: move %1</translation>
+    </message>
+    <message>
+        <source>chess.com hat %1 nicht übernommen</source>
+        <translation>chess.com did not take %1</translation>
+    </message>
+    <message>
+        <source>chess.com: %1</source>
+        <translation>chess.com: %1</translation>
+    </message>
+    <message>
+        <source>chess.com: suche Gegner für %1, gewertet</source>
+        <translation>chess.com: seeking an opponent for %1, rated</translation>
+    </message>
+    <message>
+        <source>chess.com: suche Gegner für %1</source>
+        <translation>chess.com: seeking an opponent for %1</translation>
+    </message>
+    <message>
+        <source>chess.com: starte Partie gegen %1</source>
+        <translation>chess.com: starting a game against %1</translation>
+    </message>
+    <message>
+        <source>chess.com: Partie nicht mehr sichtbar</source>
+        <translation>chess.com: game no longer shown</translation>
+    </message>
+    <message>
+        <source>Schachuhr: deine Seite ist links</source>
+        <translation>Chess clock: your side is the left one</translation>
+    </message>
+    <message>
+        <source>Schachuhr: deine Seite ist rechts</source>
+        <translation>Chess clock: your side is the right one</translation>
+    </message>
+    <message>
+        <source>Coach setzt für diese Partie aus: %1</source>
+        <translation>Coach sits this game out: %1</translation>
+    </message>
+    <message>
+        <source>Coach: %1 – %2 (−%3 %)</source>
+        <translation>Coach: %1 – %2 (−%3 %)</translation>
+    </message>
+    <message>
+        <source>Unbekannter Zug von Lichess: %1</source>
+        <translation>Unknown move from Lichess: %1</translation>
+    </message>
+    <message>
+        <source>Gegner zieht %1 (%2)</source>
+        <translation>Opponent plays %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %1</source>
+        <translation>Result: %1</translation>
+    </message>
+    <message>
+        <source>Partie im Verlauf gespeichert</source>
+        <translation>Game saved in the history</translation>
+    </message>
+    <message>
+        <source>Partie konnte nicht gespeichert werden: %1</source>
+        <translation>Game could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Uhr</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Suche abgebrochen</source>
+        <translation>Search called off</translation>
+    </message>
+    <message>
+        <source>PGN kopiert</source>
+        <translation>PGN copied</translation>
+    </message>
+    <message>
+        <source>Partie-Stream unterbrochen: %1</source>
+        <translation>Game stream cut: %1</translation>
+    </message>
+    <message>
+        <source>Verbindung zu Lichess unterbrochen</source>
+        <translation>Link to Lichess lost</translation>
+    </message>
+    <message>
+        <source>Gegner hat die Partie verlassen</source>
+        <translation>Opponent has left the game</translation>
+    </message>
+    <message>
+        <source>Verbindung zu Lichess wiederhergestellt</source>
+        <translation>Link to Lichess back</translation>
+    </message>
+    <message>
+        <source>Sende Zug %1</source>
+        <translation>Sending move %1</translation>
+    </message>
+    <message>
+        <source>Antwort auf Zug %1 verloren: %2</source>
+        <translation>Answer to move %1 lost: %2</translation>
+    </message>
+    <message>
+        <source>Angemeldet als %1</source>
+        <translation>Logged in as %1</translation>
+    </message>
+    <message>
+        <source>Event-Stream unterbrochen: %1 – neuer Versuch in %2 s</source>
+        <translation>Event stream cut: %1 – trying again in %2 s</translation>
+    </message>
+    <message>
+        <source>Partie %1 (%2) wird nicht übernommen</source>
+        <translation>Game %1 (%2) is not taken over</translation>
+    </message>
+    <message>
+        <source>Partie %1 wird nicht übernommen: Lichess nimmt darin keine Züge vom Brett an</source>
+        <translation>Game %1 is not taken over: Lichess takes no moves from a board in it</translation>
+    </message>
+    <message>
+        <source>Weitere laufende Partie ignoriert: %1</source>
+        <translation>Another running game left alone: %1</translation>
+    </message>
+    <message>
+        <source>Partie gestartet: %1, du spielst %2</source>
+        <translation>Game started: %1, you play %2</translation>
+    </message>
+    <message>
+        <source>Partie gegen Stockfish Stufe %1 erstellt: %2</source>
+        <translation>Game against Stockfish level %1 created: %2</translation>
+    </message>
+    <message>
+        <source>Herausforderung an %1 (%2) gesendet – warte auf Annahme …</source>
+        <translation>Challenge to %1 (%2) sent – waiting for it to be accepted …</translation>
+    </message>
+    <message>
+        <source>Herausforderung an %1 beendet: %2</source>
+        <translation>Challenge to %1 ended: %2</translation>
+    </message>
+    <message>
+        <source>ohne Antwort</source>
+        <translation>without an answer</translation>
+    </message>
+    <message>
+        <source>Herausforderung zurückgezogen</source>
+        <translation>Challenge withdrawn</translation>
+    </message>
+    <message>
+        <source>Suche Gegner für %1, gewertet …</source>
+        <translation>Seeking an opponent for %1, rated …</translation>
+    </message>
+    <message>
+        <source>Suche Gegner für %1 …</source>
+        <translation>Seeking an opponent for %1 …</translation>
+    </message>
+    <message>
+        <source>Suche vom Server beendet</source>
+        <translation>Seek ended by the server</translation>
+    </message>
+    <message>
+        <source>Bester Zug konnte nicht ermittelt werden: %1</source>
+        <translation>Best move could not be found: %1</translation>
+    </message>
+    <message>
+        <source>Offline-Partie gegen %1, du spielst %2</source>
+        <translation>Offline game against %1, you play %2</translation>
+    </message>
+    <message>
+        <source>%1 lehnt das Remis ab</source>
+        <translation>%1 declines the draw</translation>
+    </message>
+    <message>
+        <source>%1 Halbzüge zurückgenommen</source>
+        <translation>%1 half-moves taken back</translation>
+    </message>
+    <message>
+        <source>Engine wird neu gestartet: %1</source>
+        <translation>Engine is started again: %1</translation>
+    </message>
+    <message>
+        <source>Bewertung fehlgeschlagen: %1</source>
+        <translation>Evaluation failed: %1</translation>
+    </message>
+    <message>
+        <source>Coach: Zug %1 zurückgenommen – neuer Versuch</source>
+        <translation>Coach: move %1 taken back – new try</translation>
+    </message>
 </context>
 </TS>

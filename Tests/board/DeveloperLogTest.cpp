@@ -36,6 +36,14 @@ TEST(DeveloperLog, IsCopiedAsLinesInLocalTime)
     EXPECT_EQ(log.asText(), "14:03:07.250 • [BLE] Suche gestartet\n14:03:08.005 ← [%4] 01\n    FEN: %1");
 }
 
+TEST_F(BoardTest, TheBoardsOwnLinesAreInTheChosenLanguage)
+{
+    const InEnglish english;
+    board.startScan();
+    board.enableRealtimeFen();
+    EXPECT_THAT(takeLog(), ElementsAre("! [BLE] Bluetooth is not on (Unknown)", "! [TX] Not connected – nothing sent"));
+}
+
 struct EngineLog : BoardTest
 {
     FakeEngines engines{scheduler};

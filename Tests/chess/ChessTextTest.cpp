@@ -91,3 +91,12 @@ TEST(ChessText, PGNEscapesTagsAndNamesASetUpPosition)
 1... e5 2. g4 Qh4# 0-1)");
     EXPECT_EQ(judgedByPgnExtract(text), "1... e5 2. g4 Qh4# 0-1");
 }
+
+TEST(ChessText, PGNWritesOnlyTheFourResults)
+{
+    for (const QString &result : QStringList{"1-0\n\n[Event \"?\"]\n\n1. e4", "2-0", "1-0 ", "½-½", ""}) {
+        const QString text = PGN{.date = QDate(2026, 1, 2), .result = result, .moves = uciList("e2e4")}.text();
+        EXPECT_TRUE(text.endsWith("[Result \"*\"]\n\n1. e4 *")) << qPrintable(result);
+        EXPECT_EQ(judgedByPgnExtract(text), "1. e4 *") << qPrintable(result);
+    }
+}

@@ -67,7 +67,7 @@ bool isStillOpening(const QWidget *window)
     return window->inherits("QComboBoxPrivateContainer") && std::ranges::any_of(timers, &QTimer::isActive);
 }
 
-Outcome clickOn(const Target &target)
+Outcome clickOn(const Target &target, Qt::MouseButton button = Qt::LeftButton)
 {
     QWidget *window = target.widget->window();
     if (!target.enabled)
@@ -79,7 +79,7 @@ Outcome clickOn(const Target &target)
     const QPoint point = scrollIntoView(target);
     if (!isHitAt(target.widget, point))
         return {.obstacle = "it is covered or cut off"};
-    return {.action = [window, point] { Input::click(window, point); }};
+    return {.action = [window, point, button] { Input::click(window, point, button); }};
 }
 
 /// The target that a request means: behind a popup or dialog only if there is no other.
@@ -96,6 +96,13 @@ Outcome click(const QJsonObject &request)
 {
     const std::optional<Target> target = targetOf(request);
     return target ? clickOn(*target) : Outcome{.obstacle = "it is not shown"};
+}
+
+/// Clicks with the right button, which asks for the target's context menu.
+Outcome rightClick(const QJsonObject &request)
+{
+    const std::optional<Target> target = targetOf(request);
+    return target ? clickOn(*target, Qt::RightButton) : Outcome{.obstacle = "it is not shown"};
 }
 
 /// Puts the pointer over the target, as a person does before clicking.
@@ -248,7 +255,7 @@ Outcome drawnTexts(QWidget *window, const QJsonObject &)
     return {.value = drawn};
 }
 
-void addAccessibleNames(QJsonArray &names, QAccessibleInterface *node, int depth)
+void addAccessibleNames(QStringList &names, QAccessibleInterface *node, int depth)
 {
     constexpr int deepest = 40;
     if (!node || depth > deepest || node->state().invisible)
@@ -259,25 +266,36 @@ void addAccessibleNames(QJsonArray &names, QAccessibleInterface *node, int depth
         addAccessibleNames(names, node->child(child), depth + 1);
 }
 
-/// What an assistive tool finds when it walks the application from its root.
-Outcome accessibleNames(const QJsonObject &)
+/// What an assistive tool finds when it walks the application from its root: for each of its windows, open menus
+/// and popups among them, its name and then the names below it.
+Outcome accessibleWindows(const QJsonObject &)
 {
-    QJsonArray names;
-    addAccessibleNames(names, QAccessible::queryAccessibleInterface(qApp), 0);
-    return {.value = names};
+    QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
+    QJsonArray windows;
+    for (int index = 0; application && index < application->childCount(); ++index) {
+        QAccessibleInterface *window = application->child(index);
+        QStringList below;
+        for (int child = 0; window && child < window->childCount(); ++child)
+            addAccessibleNames(below, window->child(child), 0);
+        windows << (window ? window->text(QAccessible::Name) : QString()) + ": " + below.join(" | ");
+    }
+    return {.value = windows};
 }
 
-/// What a screen reader says of the control that has the keyboard focus.
+/// What a screen reader says of the control that has the keyboard focus: its name, and that of the item in it that
+/// the keyboard is on.
 Outcome focus(const QJsonObject &)
 {
     QWidget *focused = QApplication::focusWidget();
     if (!focused)
-        return {.obstacle = "nothing has the focus"};
-    const QAccessibleInterface *node = QAccessible::queryAccessibleInterface(focused);
+        return {.value = QString()};
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(focused);
     QString name = node ? node->text(QAccessible::Name) : QString();
-    if (const QAccessibleInterface *item = node ? node->focusChild() : nullptr)
-        name = item->text(QAccessible::Name);
-    return {.value = name.isEmpty() ? QString(focused->metaObject()->className()) : name};
+    if (name.isEmpty())
+        name = focused->metaObject()->className();
+    if (const QAccessibleInterface *item = node ? node->focusChild() : nullptr; item && item != node)
+        name += ": " + item->text(QAccessible::Name);
+    return {.value = name};
 }
 
 Outcome windowTitles(const QJsonObject &)
@@ -304,7 +322,7 @@ Outcome onWindow(const QJsonObject &request)
 Outcome prepare(const QJsonObject &request)
 {
     static const QHash<QString, Outcome (*)(const QJsonObject &)> commands = {
-        {"accessible", accessibleNames},
+        {"accessible", accessibleWindows},
         {"click", click},
         {"clipboard", clipboard},
         {"close", onWindow<close>},
@@ -316,6 +334,7 @@ Outcome prepare(const QJsonObject &request)
         {"menu", triggerMenuItem},
         {"press", onWindow<press>},
         {"resize", onWindow<resize>},
+        {"rightClick", rightClick},
         {"screenshot", onWindow<screenshot>},
         {"size", onWindow<size>},
         {"state", state},

@@ -20,7 +20,7 @@ void activate(QWidget *window)
 
 } // namespace
 
-void Input::click(QWidget *window, QPoint point)
+void Input::click(QWidget *window, QPoint point, Qt::MouseButton button)
 {
     // Each click is stamped well after the last, so that two never make a double click.
     static int timestamp = 0;
@@ -34,8 +34,8 @@ void Input::click(QWidget *window, QPoint point)
             qt_handleMouseEvent(handle, at, origin + at, held, button, type, Qt::NoModifier, timestamp);
     };
     send(QEvent::MouseMove, point, Qt::NoButton, Qt::NoButton);
-    send(QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, point, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonPress, point, button, button);
+    send(QEvent::MouseButtonRelease, point, Qt::NoButton, button);
 }
 
 void Input::hover(QWidget *window, QPoint point)

@@ -7,7 +7,7 @@
 namespace Input {
 
 /// `point` is in the coordinates of `window`.
-void click(QWidget *window, QPoint point);
+void click(QWidget *window, QPoint point, Qt::MouseButton button = Qt::LeftButton);
 /// Moves the pointer there and leaves it.
 void hover(QWidget *window, QPoint point);
 

@@ -135,6 +135,32 @@ struct Screens : testing::Test
     int width = 0;
 };
 
+/// What the Tab key stops at, from the control that has the focus on, until it comes back to it or a number of stops
+/// that no screen has is reached. Controls may share a name.
+QStringList tabStops(RunningApp &app)
+{
+    constexpr int mostStops = 40;
+    QStringList stops;
+    if (const QString start = app.focused(); !start.isEmpty())
+        stops << start;
+    for (int step = 0; step < mostStops; ++step) {
+        if (!app.press("Tab"))
+            break;
+        const QString stop = app.focused();
+        if (!stops.isEmpty() && stop == stops.first())
+            break;
+        stops << stop;
+    }
+    return stops;
+}
+
+/// Where the first stop that begins with `name` is in `stops`, or -1.
+qsizetype stopOf(const QStringList &stops, const QString &name)
+{
+    const auto found = std::ranges::find_if(stops, [&name](const QString &stop) { return stop.startsWith(name); });
+    return found == stops.end() ? -1 : found - stops.begin();
+}
+
 constexpr QSize usualSize{1440, 900};
 /// The window cannot be made smaller than its least size, which this asks for.
 constexpr QSize smallestSize{1100, 720};
@@ -149,4 +175,78 @@ TEST_F(Screens, EveryTextStandsOutFromItsBackgroundAndKeepsItsEndInBothLooksAndS
     look = "dunkel";
     ASSERT_NO_FATAL_FAILURE(tour(smallestSize));
     ASSERT_NO_FATAL_FAILURE(tour(usualSize));
+}
+
+TEST_F(Screens, AnAssistiveToolWalksEveryOpenMenuAndThePicker)
+{
+    // One line for the open menu or popup, with its name and what it holds.
+    const auto expectOpen = [this](const QString &name, const QString &item) {
+        const QStringList windows = app.accessibleWindows();
+        const bool found = std::ranges::any_of(windows, [&](const QString &window) {
+            const qsizetype colon = window.indexOf(": ");
+            return window.left(colon).contains(name) && window.mid(colon).contains(item);
+        });
+        EXPECT_TRUE(found) << name.toStdString() << " in " << windows.join("\n").toStdString();
+    };
+    ASSERT_TRUE(waitUntil([&] { return table.boardReporting(); }));
+    ASSERT_TRUE(app.click("Brett-Menü"));
+    ASSERT_TRUE(app.shows("Herz zeigen"));
+    expectOpen("Brett-Menü", "Herz zeigen");
+    ASSERT_TRUE(app.press("Escape"));
+
+    ASSERT_TRUE(app.click("Meine Partien"));
+    ASSERT_TRUE(app.rightClick("20 Züge"));
+    ASSERT_TRUE(app.shows("PGN kopieren"));
+    expectOpen("20 Züge", "PGN kopieren");
+    ASSERT_TRUE(app.press("Escape"));
+
+    ASSERT_TRUE(app.click("Freies Training"));
+    ASSERT_TRUE(app.click("Training starten"));
+    ASSERT_TRUE(app.click("Optionen"));
+    ASSERT_TRUE(app.shows("Gegnerzüge ansagen"));
+    expectOpen("Optionen", "Gegnerzüge ansagen");
+    ASSERT_TRUE(app.press("Escape"));
+    ASSERT_TRUE(app.click("Aufgeben"));
+    ASSERT_TRUE(app.click("Neue Partie"));
+
+    ASSERT_TRUE(app.click("Brett-Menü"));
+    ASSERT_TRUE(app.click("Trennen"));
+    ASSERT_TRUE(app.click("Brett-Menü"));
+    ASSERT_TRUE(app.click("Brett suchen …"));
+    ASSERT_TRUE(app.shows("Alle Bluetooth-Geräte zeigen"));
+    expectOpen("Bretter in der Nähe", "Alle Bluetooth-Geräte zeigen");
+}
+
+TEST_F(Screens, TabFollowsTheScreenFromTopToBottom)
+{
+    ASSERT_TRUE(waitUntil([&] { return table.boardReporting(); }));
+    ASSERT_TRUE(app.click("Freies Training"));
+    ASSERT_TRUE(app.click("Training starten"));
+    ASSERT_TRUE(app.shows("Du bist am Zug"));
+    EXPECT_EQ(stopOf(tabStops(app), "Zugliste"), -1) << "a list without moves";
+    table.play(ChessPosition::start(), "e2e4");
+    ASSERT_TRUE(app.shows("bitte nachziehen"));
+    EXPECT_NE(stopOf(tabStops(app), "Zugliste"), -1);
+    ASSERT_TRUE(app.click("Aufgeben"));
+    ASSERT_TRUE(app.click("Neue Partie"));
+    table.setUp(ChessPosition::start().grid());
+
+    ASSERT_TRUE(app.click("Meine Partien"));
+    ASSERT_TRUE(app.click("20 Züge"));
+    ASSERT_TRUE(app.shows("Nachspielen"));
+    const QStringList replay = tabStops(app);
+    EXPECT_LT(stopOf(replay, "Nachspielen"), stopOf(replay, "Zugliste")) << replay.join(", ").toStdString();
+    EXPECT_NE(stopOf(replay, "Nachspielen"), -1) << replay.join(", ").toStdString();
+
+    ASSERT_TRUE(app.click("Brett-Menü"));
+    ASSERT_TRUE(app.click("Gespeichertes Brett vergessen"));
+    ASSERT_TRUE(app.click("Brett-Menü"));
+    ASSERT_TRUE(app.click("Trennen"));
+    ASSERT_TRUE(app.click("Brett-Menü"));
+    ASSERT_TRUE(app.click("Brett suchen …"));
+    ASSERT_TRUE(app.shows(SimulatedTable::boardName()));
+    const QStringList picker = tabStops(app);
+    EXPECT_LT(stopOf(picker, "Verbinden"), stopOf(picker, "Alle Bluetooth-Geräte zeigen"))
+        << picker.join(", ").toStdString();
+    EXPECT_NE(stopOf(picker, "Verbinden"), -1) << picker.join(", ").toStdString();
 }

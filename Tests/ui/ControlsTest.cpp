@@ -208,3 +208,20 @@ TEST_F(BoundControlsTest, WorkByKeyboardAlone)
     press({Qt::Key_Tab, Qt::Key_Return});
     EXPECT_TRUE(pressed);
 }
+
+TEST(TabOrder, ControlsMadeLaterInAnEarlierPartComeBeforeTheLaterPart)
+{
+    QWidget *earlier = box(column(0, {button("Oben", [] {})}));
+    QWidget *later = box(column(0, {button("Unten", [] {})}));
+    const std::unique_ptr<QWidget> window(box(column(0, {earlier, later, button("Danach", [] {})})));
+    // Rows filled in after the part below them was made, as a list of mistakes is.
+    earlier->layout()->addWidget(button("Auch oben", [] {}));
+    keepTabOrder(earlier, later);
+
+    QStringList order;
+    for (QWidget *widget = window->nextInFocusChain(); widget != window.get(); widget = widget->nextInFocusChain()) {
+        if (const auto *control = qobject_cast<QAbstractButton *>(widget))
+            order << control->text();
+    }
+    EXPECT_EQ(order, QStringList({"Oben", "Auch oben", "Unten", "Danach"}));
+}

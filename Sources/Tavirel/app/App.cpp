@@ -2,6 +2,7 @@
 
 #include "app/settings/LanguageSetting.h"
 #include "platform/AppLanguage.h"
+#include "ui/Accessibility.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ void TavirelApp::dress(Prefs &prefs)
     LanguageSetting::takeOverEarlierChoice(prefs);
     AppLanguage::select(QStringList{LanguageSetting::read(prefs)} + QLocale::system().uiLanguages());
     Theme::apply();
+    Accessibility::install();
     QApplication::setWindowIcon(QIcon(":/tavirel.svg"));
 }
 

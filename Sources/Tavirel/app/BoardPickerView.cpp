@@ -28,6 +28,7 @@ BoardPickerView::BoardPickerView(BoardManager &board, QWidget *anchor)
     , m_list(column(spacing, {}))
     , m_scroller(new ScrollColumn(m_list))
 {
+    setAccessibleName(Tr::tr("Bretter in der Nähe"));
     setLayout(padded(
         16, column(spacing, {
                                 row({new Label(Tr::tr("Bretter in der Nähe"), Text::headline), stretch(), m_spinner}),
@@ -88,6 +89,13 @@ void BoardPickerView::addRow()
     QWidget *widget = box(row(spacing, {new SymbolView(Symbol::chessboard), grow(column(0, {name, signal})), connect}));
     widget->setFixedHeight(rowHeight);
     m_list->addWidget(widget);
+    // Tab goes down the picker as it reads, though the rows are made after the toggle below them: each row after the
+    // one above it, the first right at the top. Qt takes any order of two stops for the right one, so the picker
+    // itself stands for the top while the order is set.
+    QWidget *above = m_rows.isEmpty() ? static_cast<QWidget *>(this) : m_rows.last().connect;
+    setFocusPolicy(Qt::TabFocus);
+    setTabOrder(above, connect);
+    setFocusPolicy(Qt::NoFocus);
     m_rows.append({widget, name, signal, connect});
 }
 

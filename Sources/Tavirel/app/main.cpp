@@ -1,7 +1,23 @@
 #include "app/App.h"
 #include "platform/Backends.h"
+#include "platform/Tr.h"
 
 #include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+/// In the user's language, for a start that would otherwise end without a word.
+void tellOwnerIsSilent()
+{
+    Prefs prefs;
+    TavirelApp::dress(prefs);
+    QMessageBox::warning(nullptr, "Tavirel",
+                         Tr::tr("Tavirel läuft bereits, antwortet aber nicht. Beende das laufende Tavirel, zum "
+                                "Beispiel in der Systemüberwachung, und starte es dann erneut."));
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -12,8 +28,11 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
 
     SingleInstance instance;
-    if (!instance.claim())
+    if (!instance.claim()) {
+        if (instance.isOwnerSilent())
+            tellOwnerIsSilent();
         return 0;
+    }
 
     Prefs prefs;
     TavirelApp::dress(prefs);

@@ -92,13 +92,13 @@ std::optional<QString> BoardLink::savedBoardName() const
 void BoardLink::startScan()
 {
     if (!bluetoothOn()) {
-        logError("Bluetooth ist nicht eingeschaltet (" + bluetoothState() + ")");
+        logError(Tr::tr("Bluetooth ist nicht eingeschaltet (%1)").arg(bluetoothState()));
         return;
     }
     m_discovered.clear();
     m_central.startScan();
     setConnection({ConnectionState::scanning});
-    logInfo("Suche gestartet");
+    logInfo(Tr::tr("Suche gestartet"));
 }
 
 void BoardLink::stopScanning()
@@ -111,7 +111,7 @@ void BoardLink::stopScanning()
 void BoardLink::connectBoard(const DiscoveredBoard &board)
 {
     m_central.stopScan();
-    logInfo(QString("Verbinde mit %1 (%2)").arg(board.name, Hex::string(board.id)));
+    logInfo(Tr::tr("Verbinde mit %1 (%2)").arg(board.name, Hex::string(board.id)));
     requestLink(board.peripheral, board.name);
 }
 
@@ -122,10 +122,10 @@ void BoardLink::connectSaved()
         return;
 
     if (const std::optional<BluetoothPeripheral> known = m_central.knownPeripheral(*id)) {
-        logInfo("Verbinde mit gespeichertem Brett " + savedBoardName().value_or(Hex::string(*id)));
+        logInfo(Tr::tr("Verbinde mit gespeichertem Brett %1").arg(savedBoardName().value_or(Hex::string(*id))));
         requestLink(*known, rememberedName(*known));
     } else {
-        logInfo("Gespeichertes Brett nicht bekannt – Suche gestartet");
+        logInfo(Tr::tr("Gespeichertes Brett nicht bekannt – Suche gestartet"));
         startScan();
     }
 }
@@ -148,7 +148,7 @@ void BoardLink::forgetBoard()
 void BoardLink::send(const QByteArray &bytes, const QString &note)
 {
     if (!m_writeMode) {
-        addLog(LogEntry::Kind::error, "TX", "Nicht verbunden – nichts gesendet");
+        addLog(LogEntry::Kind::error, "TX", Tr::tr("Nicht verbunden – nichts gesendet"));
         return;
     }
     m_central.write(ChessnutUUID::opWrite, bytes, *m_writeMode);
@@ -163,7 +163,7 @@ void BoardLink::addLog(LogEntry::Kind kind, const QString &source, const QString
 
 void BoardLink::onStateChanged()
 {
-    logInfo("Bluetooth: " + bluetoothState());
+    logInfo(Tr::tr("Bluetooth: %1").arg(bluetoothState()));
     emit changed();
     if (!bluetoothOn())
         return;
@@ -191,7 +191,7 @@ void BoardLink::onDiscovered(const BluetoothPeripheral &peripheral, const QStrin
 
     m_discovered.append(board);
     emit changed();
-    logInfo("Gefunden: " + name + "  RSSI " + QString::number(rssi));
+    logInfo(Tr::tr("Gefunden: %1  RSSI %2").arg(name, QString::number(rssi)));
     if (autoConnect() && board.id == savedBoardID() && m_connection.kind == ConnectionState::scanning)
         connectBoard(board);
 }
@@ -204,7 +204,7 @@ void BoardLink::onConnected(const BluetoothPeripheral &peripheral)
     m_prefs.set(boardIDKey, Hex::string(peripheral.id));
     m_prefs.set(boardNameKey, name);
     m_maxWriteLength = m_central.maximumWriteLength();
-    logInfo(QString("Verbunden. Max. Schreiblänge: %1 Byte").arg(*m_maxWriteLength));
+    logInfo(Tr::tr("Verbunden. Max. Schreiblänge: %1 Byte").arg(*m_maxWriteLength));
     setConnection({ConnectionState::connected, name});
     m_central.discoverServices({ChessnutUUID::fenService, ChessnutUUID::opService});
 }
@@ -212,14 +212,14 @@ void BoardLink::onConnected(const BluetoothPeripheral &peripheral)
 void BoardLink::onConnectFailed(const std::optional<Error> &error)
 {
     setConnection({ConnectionState::idle});
-    logError("Verbindung fehlgeschlagen: " + (error ? error->message : "-"));
+    logError(Tr::tr("Verbindung fehlgeschlagen: %1").arg(error ? error->message : "-"));
 }
 
 void BoardLink::onDisconnected(const std::optional<Error> &error)
 {
     dropLink();
     setConnection({ConnectionState::idle});
-    logInfo(error ? "Getrennt: " + error->message : "Getrennt");
+    logInfo(error ? Tr::tr("Getrennt: %1").arg(error->message) : Tr::tr("Getrennt"));
     if (m_wanted && autoConnect())
         requestLink(*m_wanted, rememberedName(*m_wanted));
 }
@@ -257,9 +257,9 @@ void BoardLink::onNotificationState(const QUuid &characteristic, const Result<bo
 {
     const QString source = ChessnutUUID::name(characteristic);
     if (notifying)
-        addLog(LogEntry::Kind::info, source, *notifying ? "Notifications aktiv" : "Notifications aus");
+        addLog(LogEntry::Kind::info, source, *notifying ? Tr::tr("Notifications aktiv") : Tr::tr("Notifications aus"));
     else
-        addLog(LogEntry::Kind::error, source, "Notify fehlgeschlagen: " + notifying.error().message);
+        addLog(LogEntry::Kind::error, source, Tr::tr("Notify fehlgeschlagen: %1").arg(notifying.error().message));
 }
 
 void BoardLink::onValue(const QUuid &characteristic, const Result<QByteArray> &value)
@@ -272,7 +272,8 @@ void BoardLink::onValue(const QUuid &characteristic, const Result<QByteArray> &v
 
 void BoardLink::onWriteFailed(const QUuid &characteristic, const Error &error)
 {
-    addLog(LogEntry::Kind::error, ChessnutUUID::name(characteristic), "Schreiben fehlgeschlagen: " + error.message);
+    addLog(LogEntry::Kind::error, ChessnutUUID::name(characteristic),
+           Tr::tr("Schreiben fehlgeschlagen: %1").arg(error.message));
 }
 
 void BoardLink::requestLink(const BluetoothPeripheral &peripheral, const QString &name)

@@ -2,6 +2,7 @@
 
 #include "board/ChessnutProtocol.h"
 #include "board/Hex.h"
+#include "platform/Tr.h"
 
 namespace {
 
@@ -43,12 +44,12 @@ const BoardGrid &BoardManager::shownBoard() const
 
 void BoardManager::enableRealtimeFen()
 {
-    send(ChessnutCommand::enableRealtimeFen, "Realtime-FEN an");
+    send(ChessnutCommand::enableRealtimeFen, Tr::tr("Realtime-FEN an"));
 }
 
 void BoardManager::readBattery()
 {
-    send(ChessnutCommand::readBattery, "Akku abfragen");
+    send(ChessnutCommand::readBattery, Tr::tr("Akku abfragen"));
 }
 
 void BoardManager::sendLEDGrid(const LEDGrid &grid, const QString &note)
@@ -72,7 +73,7 @@ void BoardManager::showGreeting()
 {
     if (!isConnected())
         return;
-    sendLEDGrid(heartPattern, "Herz");
+    sendLEDGrid(heartPattern, Tr::tr("Herz"));
     m_greeting = scheduler().after(greetingTime, [this] { sendLEDs(); });
 }
 
@@ -124,11 +125,12 @@ void BoardManager::handle(const QByteArray &bytes, const QUuid &characteristic)
     } else if (const auto battery = ChessnutParser::battery(bytes)) {
         m_battery = battery->percent;
         m_charging = battery->charging;
-        logReceived(bytes, characteristic,
-                    QString("   (Akku %1 %%2)").arg(QString::number(battery->percent), m_charging ? ", lädt" : ""));
+        logReceived(
+            bytes, characteristic,
+            Tr::tr("   (Akku %1 %%2)").arg(QString::number(battery->percent), m_charging ? Tr::tr(", lädt") : ""));
         emit changed();
     } else {
-        logReceived(bytes, characteristic, QString("   [%1 Byte]").arg(bytes.size()));
+        logReceived(bytes, characteristic, Tr::tr("   [%1 Byte]").arg(bytes.size()));
     }
 }
 

@@ -33,11 +33,11 @@ DGTClock::DGTClock(BluetoothCentral &central) : m_central(central)
             handle(*value);
     });
     connect(&central, &BluetoothCentral::connectFailed, this, [this] {
-        logError("Schachuhr: Verbindung fehlgeschlagen");
+        logError(Tr::tr("Schachuhr: Verbindung fehlgeschlagen"));
         searchAgain();
     });
     connect(&central, &BluetoothCentral::disconnected, this, [this] {
-        logInfo("Schachuhr getrennt");
+        logInfo(Tr::tr("Schachuhr getrennt"));
         searchAgain();
     });
 }
@@ -112,7 +112,7 @@ void DGTClock::onDiscovered(const BluetoothPeripheral &peripheral, const QString
 
     m_central.stopScan();
     setState(State::connecting);
-    logInfo("Schachuhr gefunden: " + (peripheral.name.isEmpty() ? "DGT3000-Gateway" : peripheral.name));
+    logInfo(Tr::tr("Schachuhr gefunden: %1").arg(peripheral.name.isEmpty() ? "DGT3000-Gateway" : peripheral.name));
     m_central.connectTo(peripheral);
 }
 
@@ -154,10 +154,11 @@ void DGTClock::handle(const QByteArray &notification)
     } else if (type == "connectionStatus") {
         handleStatus(data);
     } else if (type == "command_response" && event["status"] == "error") {
-        logError("Schachuhr: Befehl abgelehnt (" + data["errorMessage"].toString("?") + ")");
+        logError(Tr::tr("Schachuhr: Befehl abgelehnt (%1)").arg(data["errorMessage"].toString("?")));
         m_lastShown.reset();
     } else if (type == "error") {
-        logError("Schachuhr: " + data["errorMessage"].toString("Fehler"));
+        logError(Tr::tr("Schachuhr: %1")
+                     .arg(data["errorMessage"].toString(Tr::tr("Fehler", "an error that the clock reports"))));
     }
 }
 
@@ -174,13 +175,13 @@ void DGTClock::handleButton(const QJsonObject &data) const
 void DGTClock::handleStatus(const QJsonObject &data)
 {
     if (!data["configured"].toBool()) {
-        logError("Schachuhr: Gateway hat keine Verbindung zur Uhr");
+        logError(Tr::tr("Schachuhr: Gateway hat keine Verbindung zur Uhr"));
         if (onClockLost)
             onClockLost();
         return;
     }
     if (!isConnected())
-        logInfo("Schachuhr bereit");
+        logInfo(Tr::tr("Schachuhr bereit"));
     m_lastShown.reset();
     setState(State::connected);
     if (onReady)

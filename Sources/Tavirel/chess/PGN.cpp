@@ -29,10 +29,19 @@ QStringList moveTokens(const QList<PlayedMove> &moves)
     return tokens;
 }
 
+/// One of the four results a game can have; anything else, such as a hand-edited record, counts as unfinished, for
+/// the result also ends the moves and would otherwise begin whatever follows it.
+QString knownResult(const QString &result)
+{
+    static const QStringList results{"1-0", "0-1", "1/2-1/2", "*"};
+    return results.contains(result) ? result : "*";
+}
+
 } // namespace
 
 QString PGN::text() const
 {
+    const QString result = knownResult(this->result);
     QString header = tag("Event", event) + tag("Site", site) + tag("Date", date.toString("yyyy.MM.dd"))
                      + tag("White", white) + tag("Black", black) + tag("Result", result);
     if (initial != ChessPosition::start())

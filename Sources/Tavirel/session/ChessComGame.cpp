@@ -19,7 +19,7 @@ ChessComGame::ChessComGame(const GameContext &context, ChessComBridge &bridge, b
 void ChessComGame::begin()
 {
     Game::begin();
-    m_context.log.info(QString("chess.com: Partie erkannt, du spielst %1 gegen %2")
+    m_context.log.info(Tr::tr("chess.com: Partie erkannt, du spielst %1 gegen %2")
                            .arg(SessionLog::colour(m_progress.myWhite), m_progress.opponentName()));
     connect(&m_bridge, &ChessComBridge::changed, this, &ChessComGame::watchPage);
     watchPage();
@@ -57,13 +57,13 @@ void ChessComGame::follow(const GameState &state)
 void ChessComGame::send(ChessMove move)
 {
     const QString san = m_progress.position.san(move);
-    m_context.log.info("chess.com: Zug " + move.uci());
+    m_context.log.info(Tr::tr("chess.com: Zug %1").arg(move.uci()));
     awaitConfirmation(san);
     m_bridge.move(move.uci());
 
     m_moveCheck = m_context.scheduler.after(moveCheckDelay, [this, san, board = asRead(m_context.board.board())] {
         m_rejected = board;
-        m_context.log.error(QString("chess.com hat %1 nicht übernommen").arg(san));
+        m_context.log.error(Tr::tr("chess.com hat %1 nicht übernommen").arg(san));
         moveWasRefused();
     });
 }
@@ -98,7 +98,7 @@ void ChessComGame::chessComAction(ChessComBridge::Action kind, const QString &la
 {
     m_actions.add(m_bridge.action(kind, [this, label](Result<void> pressed) {
         if (pressed)
-            m_context.log.info("chess.com: " + label);
+            m_context.log.info(Tr::tr("chess.com: %1").arg(label));
         else
             emit failed(Tr::tr("%1 auf chess.com nicht möglich – Knopf auf der Seite nicht gefunden.").arg(label));
     }));

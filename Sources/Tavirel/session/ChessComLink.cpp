@@ -1,5 +1,6 @@
 #include "session/ChessComLink.h"
 
+#include "platform/Tr.h"
 #include "session/ChessComGame.h"
 #include "session/ChessComSnapshot.h"
 
@@ -46,7 +47,9 @@ void ChessComLink::startOnline()
 {
     const TimeControl time = m_context.settings.chessComTime();
     const bool rated = m_context.settings.rated();
-    m_context.log.info("chess.com: suche Gegner für " + time.label() + (rated ? ", gewertet" : ""));
+    m_context.log.info(
+        (rated ? Tr::tr("chess.com: suche Gegner für %1, gewertet") : Tr::tr("chess.com: suche Gegner für %1"))
+            .arg(time.label()));
     m_table.waitFor(GamePhase::seeking,
                     m_bridge.startOnline(time.minutes, time.increment, rated, [this](Result<void> searching) {
                         if (!searching)
@@ -58,7 +61,7 @@ void ChessComLink::startComputer()
 {
     const QString bot = m_context.settings.chessComBot();
     m_table.waitFor(GamePhase::starting);
-    m_context.log.info("chess.com: starte Partie gegen " + bot);
+    m_context.log.info(Tr::tr("chess.com: starte Partie gegen %1").arg(bot));
     const ChessComBridge::Side side = sideFor(m_context.settings.colorChoice());
     m_launch = m_bridge.startComputer(bot, side, [this, bot](Result<void> started) {
         if (started)
@@ -86,7 +89,7 @@ void ChessComLink::handleChessCom(const ChessComState &page)
     const auto *followed = m_table.game<ChessComGame>();
     const bool playing = followed && !followed->progress().finished;
     if (playing && !page.board) {
-        m_context.log.info("chess.com: Partie nicht mehr sichtbar");
+        m_context.log.info(Tr::tr("chess.com: Partie nicht mehr sichtbar"));
         return m_table.clear();
     }
     if (!playing && !isLive(page))

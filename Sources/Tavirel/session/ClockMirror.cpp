@@ -1,5 +1,6 @@
 #include "session/ClockMirror.h"
 
+#include "platform/Tr.h"
 #include "session/SessionLog.h"
 
 ClockMirror::ClockMirror(DGTClock &clock, Property<std::optional<Side>> &mySide, const Scheduler &scheduler,
@@ -49,6 +50,7 @@ void ClockMirror::learnSide(Side mine, const GameProgress &game)
     if (m_mySide() == mine)
         return;
     m_mySide.set(mine);
-    m_log.info(QString("Schachuhr: deine Seite ist ") + (mine == Side::left ? "links" : "rechts"));
+    m_log.info(mine == Side::left ? Tr::tr("Schachuhr: deine Seite ist links")
+                                  : Tr::tr("Schachuhr: deine Seite ist rechts"));
     syncClock(game, true);
 }

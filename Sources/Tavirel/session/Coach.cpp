@@ -1,6 +1,7 @@
 #include "session/Coach.h"
 
 #include "platform/Decimals.h"
+#include "platform/Tr.h"
 #include "session/SessionLog.h"
 
 Coach::Coach(const GameProgress &game, PositionAnalyser &analyser, const SessionLog &log)
@@ -61,7 +62,7 @@ void Coach::setAside(const Error &failure)
 {
     m_notes.busy = false;
     if (!std::exchange(m_notes.setAside, true))
-        m_log.error("Coach setzt für diese Partie aus: " + failure.message);
+        m_log.error(Tr::tr("Coach setzt für diese Partie aus: %1").arg(failure.message));
     emit changed();
 }
 
@@ -84,7 +85,7 @@ CoachFeedback Coach::grade(const PositionEval &before, const PositionEval &after
 
     m_notes.grades[feedback.ply] = feedback.grade;
     m_notes.feedback = feedback;
-    m_log.info(QString("Coach: %1 – %2 (−%3 %)")
+    m_log.info(Tr::tr("Coach: %1 – %2 (−%3 %)")
                    .arg(feedback.moveText, label(feedback.grade), withDecimals(std::max(0.0, loss), 1)));
     return feedback;
 }

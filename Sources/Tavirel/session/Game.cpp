@@ -1,6 +1,7 @@
 #include "session/Game.h"
 
 #include "chess/MoveDetection.h"
+#include "platform/Tr.h"
 
 using Sync = BoardSync::Kind;
 
@@ -62,7 +63,7 @@ void Game::handleState(const GameState &state, LastMove lastMove)
 
     game.setMoves(state.moves);
     if (game.played.size() < game.moves.size())
-        m_context.log.error("Unbekannter Zug von Lichess: " + game.moves[game.played.size()]);
+        m_context.log.error(Tr::tr("Unbekannter Zug von Lichess: %1").arg(game.moves[game.played.size()]));
     game.status = state.status.value_or(game.status);
     game.winner = state.winner;
     game.opponentOffersDraw = game.myWhite ? state.bdraw : state.wdraw;
@@ -103,7 +104,7 @@ void Game::noteLastMove(LastMove lastMove)
 
     const PlayedMove &played = m_progress.played.last();
     m_progress.pendingOpponent = played;
-    m_context.log.info(QString("Gegner zieht %1 (%2)").arg(played.san(), played.move.uci()));
+    m_context.log.info(Tr::tr("Gegner zieht %1 (%2)").arg(played.san(), played.move.uci()));
     m_context.announcer.announce(played.spoken(), Sound::glass);
 }
 
@@ -123,7 +124,7 @@ void Game::finish()
         m_context.leds.setLEDs(m_progress.pendingOpponent->touchedSquares());
     }
 
-    m_context.log.info("Ergebnis: " + m_progress.resultText());
+    m_context.log.info(Tr::tr("Ergebnis: %1").arg(m_progress.resultText()));
     if (m_progress.pendingOpponent)
         m_context.announcer.follow(m_progress.resultText(), Sound::hero);
     else
@@ -323,9 +324,9 @@ void Game::store(const GameRecord &record)
     // The log outlasts the game, which may be gone by the time the disk has answered.
     m_context.history.save(record, [&log = m_context.log](const Result<void> &saved) {
         if (saved)
-            log.info("Partie im Verlauf gespeichert");
+            log.info(Tr::tr("Partie im Verlauf gespeichert"));
         else
-            log.error("Partie konnte nicht gespeichert werden: " + saved.error().message);
+            log.error(Tr::tr("Partie konnte nicht gespeichert werden: %1").arg(saved.error().message));
     });
 }
 

@@ -42,7 +42,7 @@ LichessController::LichessController(BoardManager &board, GameHistory &history, 
 void LichessController::wireClock()
 {
     clock.log = [this](const QString &text, bool error) {
-        m_context.board.addLog(error ? LogEntry::Kind::error : LogEntry::Kind::info, "Uhr", text);
+        m_context.board.addLog(error ? LogEntry::Kind::error : LogEntry::Kind::info, Tr::tr("Uhr"), text);
     };
     clock.onLever = [this](DGTClock::Side pressed) {
         m_clockMirror.noteLever(pressed);
@@ -129,7 +129,7 @@ void LichessController::cancelSeek()
     m_table.stopWaiting(Phase::seeking);
     if (settings.platform() == Platform::chesscom)
         chessCom.loadHome();
-    m_log.info("Suche abgebrochen");
+    m_log.info(Tr::tr("Suche abgebrochen"));
 }
 
 const GameProgress &LichessController::game() const
@@ -165,7 +165,7 @@ QString LichessController::pgn() const
 void LichessController::copyPGN()
 {
     m_desktop.copyText(pgn());
-    m_log.info("PGN kopiert");
+    m_log.info(Tr::tr("PGN kopiert"));
 }
 
 void LichessController::openInBrowser()

@@ -66,7 +66,7 @@ void LichessGame::openStream()
 {
     m_stream = m_client.streamGame(m_id, std::bind_front(&LichessGame::handleGame, this), [this](Result<void> ended) {
         if (!ended)
-            m_context.log.error("Partie-Stream unterbrochen: " + ended.error().message);
+            m_context.log.error(Tr::tr("Partie-Stream unterbrochen: %1").arg(ended.error().message));
         // Until the pause is over, no move of the opponent can arrive.
         if (!ended && m_client.pauseLeft() > 0ms)
             emit failed(LichessClient::pauseNotice());
@@ -83,7 +83,7 @@ void LichessGame::noteOutage()
     if (m_progress.linkLost || m_outageNotice.isPending())
         return;
     m_outageNotice = m_context.scheduler.after(outageNoticeDelay, [this] {
-        m_context.log.error("Verbindung zu Lichess unterbrochen");
+        m_context.log.error(Tr::tr("Verbindung zu Lichess unterbrochen"));
         m_progress.linkLost = true;
         publish();
     });
@@ -97,7 +97,7 @@ void LichessGame::handleGame(const QJsonObject &object)
     else if (type == "gameState")
         handleState(GameState::fromLichess(object));
     else if (type == "opponentGone" && object["gone"].toBool())
-        m_context.log.info("Gegner hat die Partie verlassen");
+        m_context.log.info(Tr::tr("Gegner hat die Partie verlassen"));
 }
 
 void LichessGame::handleGameFull(const QJsonObject &object)
@@ -105,7 +105,7 @@ void LichessGame::handleGameFull(const QJsonObject &object)
     m_refusals = 0;
     m_outageNotice.cancel();
     if (std::exchange(m_progress.linkLost, false))
-        m_context.log.info("Verbindung zu Lichess wiederhergestellt");
+        m_context.log.info(Tr::tr("Verbindung zu Lichess wiederhergestellt"));
     m_progress.whiteName = playerName(object["white"]);
     m_progress.blackName = playerName(object["black"]);
     if (const QJsonValue opponent = object[sideName(!m_progress.myWhite)]; opponent.isObject())
@@ -122,13 +122,13 @@ void LichessGame::send(ChessMove move)
 {
     const QString uci = move.uci();
     awaitConfirmation(uci);
-    const auto leaving = [this, uci] { m_context.log.info("Sende Zug " + uci); };
+    const auto leaving = [this, uci] { m_context.log.info(Tr::tr("Sende Zug %1").arg(uci)); };
     m_requests.add(m_client.move(m_id, uci, leaving, [this, uci, sentAtPly = m_progress.ply()](Result<void> taken) {
         if (taken)
             return;
         // The stream has brought the move back, so only the answer was lost, and the next move may be under way.
         if (m_progress.moves.value(sentAtPly) == uci)
-            return m_context.log.error(QString("Antwort auf Zug %1 verloren: %2").arg(uci, taken.error().message));
+            return m_context.log.error(Tr::tr("Antwort auf Zug %1 verloren: %2").arg(uci, taken.error().message));
         emit failed(Tr::tr("Zug %1 abgelehnt: %2").arg(uci, taken.error().message));
         ++m_refusals;
         moveWasRefused();

@@ -75,7 +75,7 @@ void LichessLink::logIn(const QString &token, bool save)
             m_tokenStore.save(trimmed);
         m_account = {client, *name};
         m_table.lastError.set({});
-        m_context.log.info("Angemeldet als " + *name);
+        m_context.log.info(Tr::tr("Angemeldet als %1").arg(*name));
         startEventStream();
         emit changed();
     });
@@ -129,7 +129,7 @@ void LichessLink::startEventStream()
     m_eventStream = client.streamEvents(std::bind_front(&LichessLink::handleEvent, this), [this](Result<void> ended) {
         const Scheduler::Duration delay = std::max<Scheduler::Duration>(reopenDelay, m_account->client.pauseLeft());
         if (!ended) {
-            m_context.log.error(QString("Event-Stream unterbrochen: %1 – neuer Versuch in %2 s")
+            m_context.log.error(Tr::tr("Event-Stream unterbrochen: %1 – neuer Versuch in %2 s")
                                     .arg(ended.error().message, QString::number(delay / 1s)));
             if (delay > reopenDelay)
                 showPause();
@@ -162,7 +162,7 @@ void LichessLink::handleEvent(const QJsonObject &event)
     if (type == "gameStart")
         handleGameStart(game, id.toString());
     else if (type == "gameFinish" && m_table.game() && m_table.game()->progress().id == id.toString())
-        m_context.log.info("Partie beendet");
+        m_context.log.info(Tr::tr("Partie beendet"));
 }
 
 void LichessLink::handleChallengeEnd(const QJsonObject &event)
@@ -192,22 +192,22 @@ void LichessLink::handleChallengeEnd(const QJsonObject &event)
 void LichessLink::handleGameStart(const QJsonObject &game, const QString &id)
 {
     if (!isStandardChess(game["variant"])) {
-        m_context.log.info(QString("Partie %1 (%2) wird nicht übernommen").arg(id, variantName(game["variant"])));
+        m_context.log.info(Tr::tr("Partie %1 (%2) wird nicht übernommen").arg(id, variantName(game["variant"])));
         return;
     }
     if (!takesBoardMoves(game)) {
         m_context.log.info(
-            QString("Partie %1 wird nicht übernommen: Lichess nimmt darin keine Züge vom Brett an").arg(id));
+            Tr::tr("Partie %1 wird nicht übernommen: Lichess nimmt darin keine Züge vom Brett an").arg(id));
         return;
     }
     if (const Game *current = m_table.game()) {
         if (current->progress().id != id)
-            m_context.log.info("Weitere laufende Partie ignoriert: " + id);
+            m_context.log.info(Tr::tr("Weitere laufende Partie ignoriert: %1").arg(id));
         return;
     }
     const bool myWhite = game["color"] == "white";
     setChallenge(nullptr);
-    m_context.log.info(QString("Partie gestartet: %1, du spielst %2").arg(id, SessionLog::colour(myWhite)));
+    m_context.log.info(Tr::tr("Partie gestartet: %1, du spielst %2").arg(id, SessionLog::colour(myWhite)));
     m_table.begin(std::make_unique<LichessGame>(m_context, m_account->client, id, myWhite));
 }
 
@@ -236,7 +236,8 @@ void LichessLink::challengeAI()
     m_aiRequest = m_account->client.challengeAI(
         level, limitSeconds, time.increment, settings.colorChoice(), [this, level](Result<QString> id) {
             if (id)
-                m_context.log.info(QString("Partie gegen Stockfish Stufe %1 erstellt: ").arg(level) + *id);
+                m_context.log.info(
+                    Tr::tr("Partie gegen Stockfish Stufe %1 erstellt: %2").arg(QString::number(level), *id));
             else
                 m_table.fail(Tr::tr("Partie konnte nicht erstellt werden: %1").arg(id.error().message));
         });
@@ -256,8 +257,8 @@ void LichessLink::challenge()
         target, time.minutes * 60, time.increment, settings.colorChoice(), settings.rated(),
         [this, &sent, time](const QString &id) {
             if (!isWithdrawn(sent)) {
-                m_context.log.info(QString("Herausforderung an %1 (%2) gesendet – warte auf Annahme …")
-                                       .arg(sent.target, time.label()));
+                m_context.log.info(
+                    Tr::tr("Herausforderung an %1 (%2) gesendet – warte auf Annahme …").arg(sent.target, time.label()));
             }
             challengeSent(sent, id);
         },
@@ -295,7 +296,8 @@ void LichessLink::challengeAnswered(Challenge &challenge, const Result<QString> 
         return end(Tr::tr("Herausforderung an %1 fehlgeschlagen: %2").arg(name, answer.error().message));
     }
 
-    m_context.log.info("Herausforderung an " + name + " beendet: " + (answer->isEmpty() ? "ohne Antwort" : *answer));
+    m_context.log.info(
+        Tr::tr("Herausforderung an %1 beendet: %2").arg(name, answer->isEmpty() ? Tr::tr("ohne Antwort") : *answer));
     const auto endAfter = [&](Scheduler::Duration delay, const QString &message) {
         challenge.answer = m_context.scheduler.after(delay, std::bind(end, message));
     };
@@ -315,7 +317,7 @@ void LichessLink::cancelChallenge()
         m_withdrawn.push_back(std::move(m_challenge));
     setChallenge(nullptr);
     m_table.stopWaiting(GamePhase::starting);
-    m_context.log.info("Herausforderung zurückgezogen");
+    m_context.log.info(Tr::tr("Herausforderung zurückgezogen"));
 }
 
 void LichessLink::withdraw(const Challenge &challenge)
@@ -344,14 +346,15 @@ void LichessLink::seek()
 {
     const SessionSettings &settings = m_context.settings;
     const TimeControl time = settings.seekTime();
-    m_context.log.info("Suche Gegner für " + time.label() + (settings.rated() ? ", gewertet" : "") + " …");
+    m_context.log.info((settings.rated() ? Tr::tr("Suche Gegner für %1, gewertet …") : Tr::tr("Suche Gegner für %1 …"))
+                           .arg(time.label()));
 
     Task request = m_account->client.seek(
         time.minutes, time.increment, settings.rated(), settings.colorChoice(), [this](Result<void> ended) {
             if (!ended)
                 return m_table.fail(Tr::tr("Suche fehlgeschlagen: %1").arg(ended.error().message));
             // The server closes a seek that someone has taken up, and one that has expired. Only a game tells which.
-            m_context.log.info("Suche vom Server beendet");
+            m_context.log.info(Tr::tr("Suche vom Server beendet"));
             m_table.keepWaiting(GamePhase::seeking, m_context.scheduler.after(lateGameStart, [this] {
                 m_table.fail(Tr::tr("Suche ohne Gegner beendet"));
             }));

@@ -86,7 +86,7 @@ BoardSync LiftHints::showBestMove(const ChessPosition &position, std::optional<S
 void LiftHints::presentBestMove(const ChessPosition &position, const Result<QString> &answer)
 {
     if (!answer) {
-        m_log.error("Bester Zug konnte nicht ermittelt werden: " + answer.error().message);
+        m_log.error(Tr::tr("Bester Zug konnte nicht ermittelt werden: %1").arg(answer.error().message));
         m_engine.reset();
         return;
     }

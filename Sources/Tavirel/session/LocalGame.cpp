@@ -31,7 +31,7 @@ LocalGame::LocalGame(const GameContext &context, LocalEngine opponent, bool myWh
 void LocalGame::begin()
 {
     Game::begin();
-    m_context.log.info(QString("Offline-Partie gegen %1, du spielst %2")
+    m_context.log.info(Tr::tr("Offline-Partie gegen %1, du spielst %2")
                            .arg(m_opponent.label(), SessionLog::colour(m_progress.myWhite)));
     handleState({.moves = m_preMoves, .status = "started"}, LastMove::known);
     if (m_progress.clock.hasTime())
@@ -52,7 +52,7 @@ void LocalGame::resign()
 
 void LocalGame::offerDraw()
 {
-    m_context.log.info(m_opponent.label() + " lehnt das Remis ab");
+    m_context.log.info(Tr::tr("%1 lehnt das Remis ab").arg(m_opponent.label()));
 }
 
 void LocalGame::saveRecord()
@@ -87,7 +87,7 @@ void LocalGame::undo(int ply)
     const int count = m_progress.ply() - ply;
     ++m_takebacks;
     rewind(ply);
-    m_context.log.info(QString("%1 Halbzüge zurückgenommen").arg(count));
+    m_context.log.info(Tr::tr("%1 Halbzüge zurückgenommen").arg(count));
     m_context.announcer.play(Sound::pop);
 }
 
@@ -135,7 +135,7 @@ void LocalGame::askEngine(Scheduler::TimePoint askedAt, bool mayRenew)
         if (!reply) {
             m_engine.reset();
             if (mayRenew) {
-                m_context.log.error("Engine wird neu gestartet: " + reply.error().message);
+                m_context.log.error(Tr::tr("Engine wird neu gestartet: %1").arg(reply.error().message));
                 return askEngine(askedAt, false);
             }
         }
@@ -215,7 +215,7 @@ void LocalGame::watchFlag()
         const GameClock &clock = m_progress.clock;
         if (!clock.running || clock.timeLeft(clock.whiteToMove, m_context.scheduler.now()) > 0ms)
             return watchFlag();
-        m_context.log.info("Zeit abgelaufen");
+        m_context.log.info(Tr::tr("Zeit abgelaufen"));
         finishLocal("outoftime", sideName(!clock.whiteToMove));
     });
 }

@@ -1,5 +1,6 @@
 #include "session/PositionAnalyser.h"
 
+#include "platform/Tr.h"
 #include "session/SessionLog.h"
 
 namespace {
@@ -52,7 +53,7 @@ void PositionAnalyser::serveNext()
     m_serving = m_engine->evaluate(fen, position.whiteToMove, searchTime, [this, fen](Result<EngineScore> score) {
         if (score)
             return finish(*m_cache.insert(fen, PositionEval::fromScore(*score)));
-        m_log.error("Bewertung fehlgeschlagen: " + score.error().message);
+        m_log.error(Tr::tr("Bewertung fehlgeschlagen: %1").arg(score.error().message));
         m_engine.reset();
         m_failure = score.error();
         finish(score.error());

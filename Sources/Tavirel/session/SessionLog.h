@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/BoardManager.h"
+#include "platform/Tr.h"
 
 #include <functional>
 
@@ -13,8 +14,7 @@ public:
     void info(const QString &text) const { m_board.addLog(LogEntry::Kind::info, m_source(), text); }
     void error(const QString &text) const { m_board.addLog(LogEntry::Kind::error, m_source(), text); }
 
-    /// The log is German in either app language.
-    static QString colour(bool white) { return white ? "Weiß" : "Schwarz"; }
+    static QString colour(bool white) { return white ? Tr::tr("Weiß") : Tr::tr("Schwarz"); }
 
 private:
     BoardManager &m_board;

@@ -199,7 +199,7 @@ void TrainingGame::takeBackMove()
     ++m_retries;
     m_coach.noteRetry();
     rewind(m_progress.ply() - 1);
-    m_context.log.info(QString("Coach: Zug %1 zurückgenommen – neuer Versuch").arg(san));
+    m_context.log.info(Tr::tr("Coach: Zug %1 zurückgenommen – neuer Versuch").arg(san));
 }
 
 void TrainingGame::endRetry()

@@ -75,6 +75,7 @@ Button *Button::withMenu(std::function<void(QMenu &)> fill)
 {
     auto *menu = new QMenu(this);
     connect(this, &QPushButton::clicked, menu, [this, menu, fill = std::move(fill)] {
+        menu->setAccessibleName(accessibleName().isEmpty() ? text() : accessibleName());
         menu->clear();
         fill(*menu);
 

@@ -132,3 +132,38 @@ void clearLayout(QLayout *layout)
         delete item;
     }
 }
+
+namespace {
+
+/// The widgets inside `container` that can take the focus, in the order of the Tab key.
+QList<QWidget *> inTabOrder(const QWidget *container)
+{
+    QList<QWidget *> found;
+    QWidget *window = container->window();
+    for (QWidget *widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain()) {
+        if ((widget == container || container->isAncestorOf(widget)) && widget->focusPolicy() != Qt::NoFocus)
+            found.append(widget);
+    }
+    return found;
+}
+
+} // namespace
+
+void keepTabOrder(QWidget *earlier, QWidget *later)
+{
+    const QList<QWidget *> laterOnes = inTabOrder(later);
+    if (laterOnes.isEmpty())
+        return;
+    // Those of the earlier part that come after the later one are moved, in their order, to just before it.
+    QWidget *previous = laterOnes.first()->previousInFocusChain();
+    while (previous != laterOnes.first() && previous->focusPolicy() == Qt::NoFocus)
+        previous = previous->previousInFocusChain();
+    bool isAfter = false;
+    for (QWidget *widget : inTabOrder(later->window())) {
+        isAfter = isAfter || widget == laterOnes.first();
+        if (isAfter && (widget == earlier || earlier->isAncestorOf(widget))) {
+            QWidget::setTabOrder(previous, widget);
+            previous = widget;
+        }
+    }
+}

@@ -72,3 +72,7 @@ QWidget *shownWhile(const Observable &source, std::function<bool()> condition, Q
 
 /// Removes all items and deletes their widgets, at the next turn of the event loop.
 void clearLayout(QLayout *layout);
+
+/// Lets the Tab key reach the controls inside `later` only after those inside `earlier`, as they read on the screen.
+/// Controls made after their neighbours, such as rows filled in later, otherwise come last.
+void keepTabOrder(QWidget *earlier, QWidget *later);

@@ -191,7 +191,8 @@ QTableView *tableOf(MoveTableModel *model, MoveTable::Use use)
     view->viewport()->setAttribute(Qt::WA_Hover);
     view->setShowGrid(false);
     view->setSelectionMode(QAbstractItemView::NoSelection);
-    view->setFocusPolicy(Qt::TabFocus);
+    // Not a stop for the Tab key while it has no move to be on.
+    view->setFocusPolicy(Qt::NoFocus);
     view->setTabKeyNavigation(false);
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -242,6 +243,7 @@ void MoveTable::setMoves(const QStringList &sans, const QMap<int, MoveGrade> &gr
         return;
     m_model->setMoves(after);
     m_noMoves->setVisible(m_use == Use::liveGame && sans.isEmpty());
+    m_view->setFocusPolicy(sans.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
     if (highlightedPly != before.highlighted || sans.size() != before.sans.size())
         putKeyboardOn(highlightedPly.value_or(int(sans.size())));
 

@@ -12,8 +12,11 @@
 #include <QMimeData>
 #include <QPluginLoader>
 #include <QSignalSpy>
+#include <QThread>
 
+#include <atomic>
 #include <cstdio>
+#include <semaphore>
 
 namespace {
 
@@ -61,13 +64,67 @@ private:
     QMap<QByteArray, QByteArray> m_previous;
 };
 
+/// The first process, on a thread with an event loop of its own, as its main thread has while a second one starts.
+class FirstProcess
+{
+public:
+    FirstProcess()
+    {
+        m_home.moveToThread(&m_thread);
+        m_thread.start();
+        onItsThread([this] {
+            m_instance.emplace();
+            m_claimed = m_instance->claim();
+            QObject::connect(&*m_instance, &SingleInstance::startedAgain, [this] { ++m_startedAgain; });
+        });
+    }
+    ~FirstProcess()
+    {
+        thaw();
+        onItsThread([this] { m_instance.reset(); });
+        m_thread.quit();
+        m_thread.wait();
+    }
+    Q_DISABLE_COPY_MOVE(FirstProcess)
+
+    bool hasClaimed() const { return m_claimed; }
+    int startedAgain() const { return m_startedAgain; }
+
+    /// Hangs, as a process that waits for something that never comes.
+    void freeze()
+    {
+        m_isFrozen = true;
+        QMetaObject::invokeMethod(&m_home, [this] { m_thaw.acquire(); });
+    }
+    void thaw()
+    {
+        if (std::exchange(m_isFrozen, false))
+            m_thaw.release();
+    }
+
+private:
+    void onItsThread(const std::function<void()> &work)
+    {
+        QMetaObject::invokeMethod(&m_home, work, Qt::BlockingQueuedConnection);
+    }
+
+    QThread m_thread;
+    QObject m_home;
+    std::optional<SingleInstance> m_instance;
+    bool m_claimed = false;
+    std::atomic<int> m_startedAgain = 0;
+    bool m_isFrozen = false;
+    std::binary_semaphore m_thaw{0};
+};
+
 TEST(SingleInstance, IsOnePerProfileAndPassesOnWhenTheFirstEnds)
 {
-    std::optional<SingleInstance> first(std::in_place);
-    ASSERT_TRUE(first->claim());
-    QSignalSpy startedAgain(&*first, &SingleInstance::startedAgain);
-    EXPECT_FALSE(SingleInstance().claim());
-    EXPECT_TRUE(waitUntil([&] { return startedAgain.size() == 1; }));
+    std::optional<FirstProcess> first(std::in_place);
+    ASSERT_TRUE(first->hasClaimed());
+    SingleInstance second;
+    EXPECT_FALSE(second.claim());
+    EXPECT_FALSE(second.isOwnerSilent());
+    EXPECT_TRUE(waitUntil([&] { return first->startedAgain() == 1; }));
 
     {
         const Environment another({{"XDG_DATA_HOME", qgetenv("XDG_DATA_HOME") + "/another"}});
@@ -78,6 +135,29 @@ TEST(SingleInstance, IsOnePerProfileAndPassesOnWhenTheFirstEnds)
     EXPECT_TRUE(SingleInstance().claim());
 }
 
+TEST(SingleInstance, SaysWhenTheFirstDoesNotAnswer)
+{
+    FirstProcess first;
+    ASSERT_TRUE(first.hasClaimed());
+    first.freeze();
+    SingleInstance second;
+    EXPECT_FALSE(second.claim());
+    EXPECT_TRUE(second.isOwnerSilent());
+}
+
+TEST(SingleInstance, ALockThatIsNoFileIsSetAside)
+{
+    const QString lock = SingleInstance::profile() + "/instance.lock";
+    QFile::remove(lock);
+    ASSERT_TRUE(QDir().mkpath(lock));
+    FirstProcess first;
+    ASSERT_TRUE(first.hasClaimed());
+    EXPECT_FALSE(SingleInstance().claim());
+    EXPECT_TRUE(QFileInfo(lock).isFile());
+    EXPECT_TRUE(QFileInfo(lock + ".unreadable").isDir());
+    QDir().rmdir(lock + ".unreadable");
+}
+
 TEST(SingleInstance, KnowsTheProfileByAnyPathToItsData)
 {
     const QByteArray data = qgetenv("XDG_DATA_HOME");
@@ -86,9 +166,8 @@ TEST(SingleInstance, KnowsTheProfileByAnyPathToItsData)
     QFile::setPermissions(elsewhere + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_TRUE(QFile::link(data, elsewhere + "/data"));
 
-    SingleInstance first;
-    ASSERT_TRUE(first.claim());
-    QSignalSpy startedAgain(&first, &SingleInstance::startedAgain);
+    const FirstProcess first;
+    ASSERT_TRUE(first.hasClaimed());
     const QMap<QByteArray, QByteArray> otherPaths[] = {
         {{"XDG_DATA_HOME", elsewhere + "/data"}},
         {{"XDG_DATA_HOME", data + "/../" + QFileInfo(data).fileName().toUtf8() + "/"}},
@@ -101,7 +180,7 @@ TEST(SingleInstance, KnowsTheProfileByAnyPathToItsData)
         EXPECT_EQ(SingleInstance::profile(), QFileInfo(Folders::ownFolderIn(data)).canonicalFilePath());
         EXPECT_FALSE(SingleInstance().claim()) << paths.first().constData();
     }
-    EXPECT_TRUE(waitUntil([&] { return startedAgain.size() == std::ssize(otherPaths); }));
+    EXPECT_TRUE(waitUntil([&] { return first.startedAgain() == std::ssize(otherPaths); }));
     QDir(elsewhere).removeRecursively();
 }
 

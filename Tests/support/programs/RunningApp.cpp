@@ -202,6 +202,11 @@ RunningApp::Step RunningApp::click(const QString &name, int index)
     return insist(request("click", name, {{"index", index}}));
 }
 
+RunningApp::Step RunningApp::rightClick(const QString &name, int index)
+{
+    return insist(request("rightClick", name, {{"index", index}}));
+}
+
 RunningApp::Step RunningApp::hover(const QString &name)
 {
     return insist(request("hover", name));
@@ -259,7 +264,7 @@ QStringList RunningApp::drawnTexts()
     return valueOf(request("drawn")).toVariant().toStringList();
 }
 
-QStringList RunningApp::accessibleNames()
+QStringList RunningApp::accessibleWindows()
 {
     return valueOf(request("accessible")).toVariant().toStringList();
 }

@@ -48,6 +48,8 @@ public:
 
     /// Scrolls it into view and clicks it with the mouse, as soon as it is shown, enabled and not covered.
     [[nodiscard]] Step click(const QString &name, int index = 0);
+    /// Clicks with the right button, for the control's context menu.
+    [[nodiscard]] Step rightClick(const QString &name, int index = 0);
     /// Leaves the pointer over the control.
     [[nodiscard]] Step hover(const QString &name);
     /// Clicks the field, named also by its placeholder, and replaces its text key by key.
@@ -71,9 +73,11 @@ public:
     QStringList faintTexts(const QString &path = {});
     /// The texts of the front window as they are drawn, shortened where they had to be.
     QStringList drawnTexts();
-    /// The names that an assistive tool finds when it walks the program from its root.
-    QStringList accessibleNames();
-    /// What a screen reader calls the control that has the keyboard focus.
+    /// What an assistive tool finds when it walks the program from its root: one line for each window, open menu or
+    /// popup, its name and after a colon the names inside it, joined by " | ".
+    QStringList accessibleWindows();
+    /// What a screen reader calls the control that has the keyboard focus, and after a colon the item in it; empty
+    /// while nothing has it.
     QString focused();
 
     /// What is shown at this moment, the front window first.

@@ -104,5 +104,5 @@ void CommandPanel::sendRaw()
     const std::optional<QByteArray> bytes = Hex::parse(m_rawHex->text());
     m_hexError->setVisible(!bytes);
     if (bytes)
-        m_board.send(*bytes, "manuell");
+        m_board.send(*bytes, Tr::tr("manuell"));
 }

@@ -106,6 +106,7 @@ void GameList::contextMenuEvent(QContextMenuEvent *event)
 
     const QUuid id = m_model->game(m_menuRow).id;
     auto *menu = new QMenu(this);
+    menu->setAccessibleName(m_menuRow.data(Qt::AccessibleTextRole).toString());
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(Tr::tr("PGN &kopieren"), this, [this, id] { emit copyRequested(id); });
     menu->addSeparator();

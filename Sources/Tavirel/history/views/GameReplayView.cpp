@@ -3,6 +3,7 @@
 #include "history/views/ReplayBoardColumn.h"
 #include "history/views/ReplayCards.h"
 #include "history/views/SideColumn.h"
+#include "ui/Layout.h"
 #include "ui/MoveTable.h"
 
 namespace {
@@ -50,6 +51,7 @@ void GameReplayView::refresh()
     m_summary->setRecord(record());
     m_mistakes->setReplay(m_replay);
     goTo(m_ply);
+    keepTabOrder(m_mistakes, m_moveList);
 }
 
 void GameReplayView::goTo(int ply)

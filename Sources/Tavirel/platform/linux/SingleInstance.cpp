@@ -1,5 +1,7 @@
 #include "platform/linux/SingleInstance.h"
 
+#include "platform/FileStamps.h"
+#include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/SystemLog.h"
 
@@ -21,6 +23,8 @@ namespace {
 
 constexpr auto retryInterval = 50ms;
 constexpr auto patience = 10s;
+// A running process answers at once; one that hangs is connected to by the system all the same, but says nothing.
+constexpr auto answerPatience = 3s;
 
 QString socketPath(const QString &profile)
 {
@@ -44,7 +48,10 @@ QString SingleInstance::profile()
 SingleInstance::SingleInstance() : m_socketPath(socketPath(profile())), m_lockFile(profile() + "/instance.lock")
 {
     connect(&m_server, &QLocalServer::newConnection, this, [this] {
-        delete m_server.nextPendingConnection();
+        QLocalSocket *caller = m_server.nextPendingConnection();
+        connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
+        caller->write("1"); // that this process is alive
+        caller->disconnectFromServer();
         emit startedAgain();
     });
     // A start that comes while this process is ending must wait for the lock, not count on a window from here.
@@ -53,18 +60,24 @@ SingleInstance::SingleInstance() : m_socketPath(socketPath(profile())), m_lockFi
 
 bool SingleInstance::claim()
 {
+    // Anything but a file in its place, such as a folder, would take no lock and so let a second process run.
+    const QString lockPath = m_lockFile.fileName();
+    if (const auto stamp = Files::stampOf(lockPath); stamp && stamp->type != FileStamp::Type::regular)
+        std::ignore = Files::setAside(lockPath, "keine gewöhnliche Datei");
     // A folder that takes no lock file is no reason to keep the user from playing.
     if (!m_lockFile.open(QIODevice::ReadWrite))
         return true;
 
     const QDeadlineTimer deadline(patience);
     while (isLockedByAnother()) {
-        if (notifyOwner()) {
+        const Answer answer = notifyOwner();
+        if (answer == Answer::answered) {
             systemLog("Das Programm lief bereits; sein Fenster ist jetzt vorn.");
             return false;
         }
-        if (deadline.hasExpired()) {
+        if (answer == Answer::silent || deadline.hasExpired()) {
             systemLog("Das Programm läuft bereits, antwortet aber nicht.");
+            m_isOwnerSilent = true;
             return false;
         }
         std::this_thread::sleep_for(retryInterval);
@@ -94,13 +107,17 @@ void SingleInstance::announce()
     m_lockFile.flush();
 }
 
-bool SingleInstance::notifyOwner() const
+SingleInstance::Answer SingleInstance::notifyOwner() const
 {
     QFile lock(m_lockFile.fileName());
     const QString ownersSocket = lock.open(QIODevice::ReadOnly) ? QFile::decodeName(lock.readAll()) : QString();
     if (ownersSocket.isEmpty())
-        return false; // the owner is just starting
+        return Answer::none; // the owner is just starting
     QLocalSocket socket;
     socket.connectToServer(ownersSocket);
-    return socket.waitForConnected(retryInterval.count());
+    if (!socket.waitForConnected(int(retryInterval.count())))
+        return Answer::none;
+    const bool answered =
+        socket.waitForReadyRead(int(std::chrono::duration_cast<std::chrono::milliseconds>(answerPatience).count()));
+    return answered ? Answer::answered : Answer::silent;
 }

@@ -15,9 +15,13 @@ public:
     /// is what it holds, and so a second path to it is the same profile.
     static QString profile();
 
-    /// False if another process runs on this profile, which has then been told of this start.
-    /// Meant for the time before the event loop: it waits for a process that is just starting or ending.
+    /// False if another process runs on this profile, which has then been told of this start, or does not answer.
+    /// Meant for the time before the event loop: it waits, a few seconds at most, for a process that is just starting
+    /// or ending.
     [[nodiscard]] bool claim();
+
+    /// After a refused claim: whether the other process did not answer, as one that hangs does not.
+    bool isOwnerSilent() const { return m_isOwnerSilent; }
 
 signals:
     void startedAgain();
@@ -26,9 +30,11 @@ private:
     bool isLockedByAnother() const;
     void listen();
     void announce();
-    bool notifyOwner() const;
+    enum class Answer { none, answered, silent };
+    Answer notifyOwner() const;
 
     const QString m_socketPath;
     QFile m_lockFile; ///< locked while it is open, so also a killed process lets go of it; holds the owner's socket
     QLocalServer m_server;
+    bool m_isOwnerSilent = false;
 };
