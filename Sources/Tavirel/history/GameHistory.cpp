@@ -1,6 +1,7 @@
 #include "history/GameHistory.h"
 
 #include "history/GameIndex.h"
+#include "platform/Memory.h"
 #include "platform/SystemLog.h"
 
 namespace {
@@ -20,6 +21,17 @@ void fillMissingEvals(GameRecord &record, const GameRecord &earlier)
     }
 }
 
+/// Both newest first; of two with the same date, the one in `games` comes first.
+QList<GameSummary> merged(const QList<GameSummary> &games, QList<GameSummary> more)
+{
+    QList<GameSummary> all;
+    all.reserve(games.size() + more.size());
+    std::ranges::merge(games.begin(), games.end(), std::make_move_iterator(more.begin()),
+                       std::make_move_iterator(more.end()), std::back_inserter(all), std::greater(), &GameSummary::date,
+                       &GameSummary::date);
+    return all;
+}
+
 } // namespace
 
 GameHistory::GameHistory(Scheduler &scheduler, ProcessLauncher &launcher, const QString &applicationSupport,
@@ -35,16 +47,30 @@ GameHistory::GameHistory(Scheduler &scheduler, ProcessLauncher &launcher, const 
         emit changed();
     });
 
-    // Sorted where it is read, so that the window need only merge it into what it has. The games against one opponent
-    // share the text of the name, which each file has of its own.
-    const auto deliver = [this, names = QSet<QString>()](GamesFolder::Batch batch) mutable {
-        for (GameSummary &game : batch.games)
-            game.opponent = *names.insert(game.opponent);
+    // The reader keeps what it has found in order and hands over the whole list, which the window only has to take:
+    // to merge each batch into years of games is work for the reader's thread. The games against one opponent share
+    // the text of the name, which each file has of its own.
+    auto deliver = [this, names = QSet<QString>(), found = QList<GameSummary>()](GamesFolder::Batch batch) mutable {
         std::ranges::stable_sort(batch.games, std::greater(), &GameSummary::date);
+        Reading reading{.files = std::move(batch.files), .skipped = std::move(batch.skipped), .isLast = batch.isLast};
+        for (GameSummary &game : batch.games) {
+            game.opponent = *names.insert(game.opponent);
+            if (!game.hasCompleteEvals)
+                reading.unanalysed << game.id;
+        }
+        if (!batch.games.isEmpty())
+            found = merged(found, std::move(batch.games));
+        reading.games = found;
         QMetaObject::invokeMethod(
-            this, [this, batch = std::move(batch)]() mutable { receive(std::move(batch)); }, Qt::QueuedConnection);
+            this, [this, reading = std::move(reading)]() mutable { receive(std::move(reading)); },
+            Qt::QueuedConnection);
     };
-    m_reader = std::jthread(&GamesFolder::scan, m_folder.path(), m_indexFile, QDateTime::currentDateTimeUtc(), deliver);
+    m_reader = std::jthread([folder = m_folder.path(), index = m_indexFile, startedAt = QDateTime::currentDateTimeUtc(),
+                             deliver = std::move(deliver)](const std::stop_token &stop) {
+        GamesFolder::scan(stop, folder, index, startedAt, deliver);
+        // What the reading took on the way, which is many times what it keeps.
+        returnFreedMemory();
+    });
 }
 
 GameHistory::~GameHistory()
@@ -70,61 +96,69 @@ std::optional<GameRecord> GameHistory::record(const QUuid &id) const
     return m_folder.read(id, m_files.values(id));
 }
 
-void GameHistory::receive(GamesFolder::Batch batch)
+void GameHistory::receive(Reading reading)
 {
-    for (const QString &line : std::as_const(batch.skipped))
+    for (const QString &line : std::as_const(reading.skipped))
         systemLog(line);
 
     // A copy of a removed game that the reader comes to only now goes the way of the others.
     for (const QUuid &id : std::as_const(m_removed)) {
-        const QStringList copies = batch.files.values(id);
+        const QStringList copies = reading.files.values(id);
         if (const Result<void> removed = copies.isEmpty() ? Result<void>() : m_folder.remove(id, copies); !removed)
             systemLog("Kopie einer gelöschten Partie konnte nicht gelöscht werden: " + removed.error().message);
     }
-    // What was saved or removed since the start counts, not what its file said when the reader came to it.
-    batch.games.removeIf([this](const GameSummary &game) { return m_touched.contains(game.id); });
-    for (const auto &[id, file] : batch.files.asKeyValueRange()) {
-        if (!m_touched.contains(id))
+    // Those of a game analysed in the meantime count too, or removing it later would leave them behind.
+    for (const auto &[id, file] : reading.files.asKeyValueRange()) {
+        if (!m_removed.contains(id))
             m_files.insert(id, file);
     }
-    m_isRead = batch.isLast;
+    for (const QUuid &id : std::as_const(reading.unanalysed)) {
+        if (!m_touched.contains(id))
+            m_analysis.enqueue(id);
+    }
+
+    const bool isNew = reading.games.size() != std::exchange(m_readCount, reading.games.size());
+    if (m_savedCount == 0 && m_touched.isEmpty())
+        m_games = std::move(reading.games);
+    else
+        m_games = withChangesOfThisRun(reading.games);
+    m_isRead = reading.isLast;
     if (m_isRead) {
         m_touched.clear();
         m_removed.clear();
     }
-
-    // Newest first.
-    for (const GameSummary &game : std::as_const(batch.games)) {
-        if (!game.hasCompleteEvals)
-            m_analysis.enqueue(game.id);
-    }
-    if (!batch.games.isEmpty() || m_isRead) {
-        merge(std::move(batch.games));
+    if (isNew || m_isRead)
         emit changed();
-    }
 }
 
-// Into the games read before, newest first; of two with the same date, the one that came first stays first.
-void GameHistory::merge(QList<GameSummary> games)
+// What was saved, analysed or removed since the start counts, not what its file said when the reader came to it.
+QList<GameSummary> GameHistory::withChangesOfThisRun(const QList<GameSummary> &read) const
 {
-    if (games.isEmpty())
-        return;
-    QList<GameSummary> merged;
-    merged.reserve(m_games.size() + games.size());
-    const auto read = m_games.begin() + m_savedCount;
-    std::move(m_games.begin(), read, std::back_inserter(merged));
-    std::ranges::merge(std::make_move_iterator(read), std::make_move_iterator(m_games.end()),
-                       std::make_move_iterator(games.begin()), std::make_move_iterator(games.end()),
-                       std::back_inserter(merged), std::greater(), &GameSummary::date, &GameSummary::date);
-    m_games = std::move(merged);
+    // Where an id is listed more than once, as a copied file's can be, the change is that of its first listing.
+    QHash<QUuid, qsizetype> changedAt;
+    for (qsizetype index = m_savedCount; index < m_games.size(); ++index) {
+        const QUuid &id = m_games[index].id;
+        if (m_touched.contains(id) && !changedAt.contains(id))
+            changedAt.insert(id, index);
+    }
+    QList<GameSummary> games;
+    games.reserve(m_savedCount + read.size());
+    games.append(m_games.first(m_savedCount));
+    for (const GameSummary &game : read) {
+        if (!m_touched.contains(game.id))
+            games << game;
+        else if (const auto at = changedAt.constFind(game.id); at != changedAt.constEnd()) {
+            games << m_games[*at];
+            changedAt.erase(at);
+        }
+    }
+    return games;
 }
 
 void GameHistory::save(GameRecord record, std::function<void(const Result<void> &)> written)
 {
     if (const auto earlier = this->record(record.id); earlier && earlier->moves == record.moves)
         fillMissingEvals(record, *earlier);
-    if (isReading())
-        m_touched.insert(record.id);
     put(record);
 
     if (record.hasCompleteEvals())
@@ -220,6 +254,8 @@ void GameHistory::put(const GameRecord &record)
 {
     const GameSummary game = GameSummary::of(record);
     m_changeOf.insert(record.id, ++m_changes);
+    if (isReading())
+        m_touched.insert(record.id);
     const auto earlier = std::ranges::find(m_games, record.id, &GameSummary::id);
     if (earlier == m_games.end()) {
         m_games.prepend(game);

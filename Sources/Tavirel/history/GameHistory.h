@@ -78,8 +78,18 @@ public:
     Result<void> remove(const QUuid &id);
 
 private:
-    void receive(GamesFolder::Batch batch);
-    void merge(QList<GameSummary> games);
+    /// What the reader has found so far.
+    struct Reading
+    {
+        QList<GameSummary> games;         ///< all of them, newest first
+        QList<QUuid> unanalysed;          ///< those of them that are new since the last reading and lack evaluations
+        QMultiHash<QUuid, QString> files; ///< as in a batch
+        QStringList skipped;              ///< as in a batch
+        bool isLast = false;
+    };
+
+    void receive(Reading reading);
+    QList<GameSummary> withChangesOfThisRun(const QList<GameSummary> &read) const;
     void storeEvals(const QUuid &id, const QList<std::optional<GameRecord::Eval>> &evals);
     void put(const GameRecord &record);
     void write(const GameRecord &record, std::function<void(const Result<void> &)> written = {});
@@ -89,6 +99,7 @@ private:
     QString m_indexFile;
     QList<GameSummary> m_games;
     qsizetype m_savedCount = 0; ///< the first games, saved since the start; the others are sorted by date
+    qsizetype m_readCount = 0;  ///< of games in the last reading
 
     // What is kept of a game for this run alone, apart from the summaries.
     QMultiHash<QUuid, QString> m_files; ///< of the games whose files are not named by their id, copies among them
@@ -108,7 +119,7 @@ private:
     Scheduler &m_scheduler;
     Task m_retry;
 
-    /// The games saved or removed while the folder is read, whose files are no longer what counts.
+    /// The games saved, analysed or removed while the folder is read, whose files are no longer what counts.
     QSet<QUuid> m_touched;
     QSet<QUuid> m_removed; ///< of those, the ones removed, whose copies the reader may still come to
     quint64 m_changes = 0;

@@ -85,12 +85,15 @@ QString GameIndex::fileFor(const QString &cacheFolder, const QString &gamesFolde
 
 QHash<QString, GameIndex::Entry> GameIndex::read(const QString &indexFile, const QString &gamesFolder)
 {
-    const auto contents = Files::read(indexFile, largestIndex);
+    auto contents = Files::read(indexFile, largestIndex);
     const qsizetype checksumSize = QCryptographicHash::hashLength(checksumKind);
     if (!contents || contents->size() < checksumSize)
         return {};
-    const QByteArray body = contents->chopped(checksumSize);
-    if (QCryptographicHash::hash(body, checksumKind) != contents->right(checksumSize))
+    // In place, since the index of years of games is megabytes.
+    const QByteArray checksum = contents->right(checksumSize);
+    QByteArray body = *std::move(contents);
+    body.chop(checksumSize);
+    if (QCryptographicHash::hash(body, checksumKind) != checksum)
         return {};
 
     QDataStream in(body);

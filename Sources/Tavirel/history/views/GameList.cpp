@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int rowCornerRadius = 9;
+constexpr int layoutBatch = 5000;
 
 class RowDelegate : public QAbstractItemDelegate
 {
@@ -55,6 +56,9 @@ GameList::GameList(const GameHistory &history) : m_model(new GameListModel(histo
     setModel(m_model);
     setItemDelegate(new RowDelegate(m_model));
     setUniformItemSizes(true);
+    // Years of games are laid out a part at a time, so that the window goes on answering meanwhile.
+    setLayoutMode(Batched);
+    setBatchSize(layoutBatch);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(ScrollPerPixel);
     verticalScrollBar()->setSingleStep(HistoryRow::height / 2);
