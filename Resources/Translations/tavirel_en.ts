@@ -2063,6 +2063,18 @@
         <translation>The coach does not answer and sits out until the next game – play goes on without grades.</translation>
     </message>
     <message>
+        <source>Keine Bluetooth-Berechtigung: Gruppe „bluetooth“ nötig, dann neu anmelden</source>
+        <translation>No Bluetooth permission: join the group “bluetooth”, then log in again</translation>
+    </message>
+    <message>
+        <source>Kein Bluetooth gefunden: Adapter anschließen, Paket „bluez“ installieren</source>
+        <translation>No Bluetooth found: plug in an adapter, install the package “bluez”</translation>
+    </message>
+    <message>
+        <source>Bluetooth ist aus: in den Einstellungen des Systems einschalten</source>
+        <translation>Bluetooth is off: switch it on in the system settings</translation>
+    </message>
+    <message>
         <source>Wenn du jetzt beendest, geht es verloren. Schaffe Platz auf dem Datenträger und versuche es erneut.</source>
         <translation>If you quit now, it is lost. Free some space on the disk and try again.</translation>
     </message>

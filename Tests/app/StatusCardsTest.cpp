@@ -2,6 +2,8 @@
 #include "board/ChessnutProtocol.h"
 #include "platform/OutsideText.h"
 
+#include <QLabel>
+
 using testing::ElementsAre;
 
 namespace {
@@ -48,9 +50,40 @@ TEST_F(StatusCards, TheBoardCardOffersWhatFitsTheLink)
     EXPECT_THAT(menuTexts(), ElementsAre("Mit " + name + " verbinden", "Brett suchen …", "-", forget));
 
     choose(forget);
-    board.central.setState(BluetoothCentral::State::poweredOff);
+    board.central.setState(BluetoothCentral::State::resetting);
     EXPECT_TRUE(shows("Kein Brett") && shows("Bluetooth: " + board.manager.bluetoothState()));
     EXPECT_THAT(menuTexts(), ElementsAre("Brett suchen …"));
+}
+
+TEST_F(StatusCards, WhereBluetoothCannotBeUsedTheCardAndThePickerSayWhatToDo)
+{
+    using enum BluetoothCentral::State;
+    choose("Trennen");
+    choose("Gespeichertes Brett vergessen");
+    const std::pair<BluetoothCentral::State, QString> cases[] = {
+        {unauthorized, "Keine Bluetooth-Berechtigung: Gruppe „bluetooth“ nötig, dann neu anmelden"},
+        {unsupported, "Kein Bluetooth gefunden: Adapter anschließen, Paket „bluez“ installieren"},
+        {poweredOff, "Bluetooth ist aus: in den Einstellungen des Systems einschalten"},
+    };
+    for (const auto &[state, remedy] : cases) {
+        board.central.setState(state);
+        const QList<Target> shown = find(remedy);
+        ASSERT_EQ(shown.size(), 1) << qPrintable(remedy);
+        // Whole, without hovering.
+        const auto &subtitle = dynamic_cast<const QLabel &>(*shown.first().widget);
+        const auto isWhole = [&subtitle] {
+            return subtitle.wordWrap() ? subtitle.height() >= subtitle.heightForWidth(subtitle.width())
+                                       : subtitle.width() >= subtitle.sizeHint().width();
+        };
+        // The layouts above it take a few turns of the event loop to give it its lines.
+        EXPECT_TRUE(waitUntil(isWhole)) << qPrintable(remedy);
+        EXPECT_EQ(subtitle.visibleRegion().boundingRect(), subtitle.rect()) << qPrintable(remedy);
+
+        choose("Brett suchen …");
+        EXPECT_EQ(find(remedy).size(), 2) << qPrintable(remedy);
+        EXPECT_FALSE(shows("Schalte dein Brett ein und halte es in die Nähe des Computers."));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    }
 }
 
 TEST_F(StatusCards, ThePickerScansForAsLongAsItIsOpen)

@@ -54,8 +54,7 @@ TEST_F(PrefsTest, WhatIsWrittenReadsBackTheSame)
                             "tab\there",
                             "back\\slash",
                             "semi;colon=equals",
-                            "\x01"
-                            "1f",
+                            QString(QChar(0x01)) + "1f",
                             "Ölfleck 🏁",
                             "@@x",
                             "@Invalid()",

@@ -23,8 +23,7 @@ BoardPickerView::BoardPickerView(BoardManager &board, QWidget *anchor)
     : Popover(anchor, pickerWidth)
     , m_board(board)
     , m_spinner(new Spinner)
-    , m_hint(paragraph(Tr::tr("Schalte dein Brett ein und halte es in die Nähe des Computers."), Text::callout,
-                       Colour::secondary))
+    , m_hint(paragraph({}, Text::callout, Colour::secondary))
     , m_list(column(spacing, {}))
     , m_scroller(new ScrollColumn(m_list))
 {
@@ -61,6 +60,8 @@ void BoardPickerView::refresh()
 {
     const QList<DiscoveredBoard> &found = m_board.discovered();
     m_spinner->setVisible(m_board.connection().kind == ConnectionState::scanning);
+    m_hint->setText(
+        m_board.bluetoothRemedy().value_or(Tr::tr("Schalte dein Brett ein und halte es in die Nähe des Computers.")));
     m_hint->setVisible(found.isEmpty());
     m_scroller->setVisible(!found.isEmpty());
     m_scroller->setFixedHeight(int(std::clamp<qsizetype>(found.size(), 1, mostRowsShown)) * (rowHeight + spacing)

@@ -34,7 +34,7 @@ private:
 
     BoardManager &m_board;
     QWidget *m_spinner;
-    QWidget *m_hint;
+    Label *m_hint;
     QBoxLayout *m_list;
     QScrollArea *m_scroller;
     /// Reused rather than rebuilt, so that a discovery does not pull a button from under the pointer.

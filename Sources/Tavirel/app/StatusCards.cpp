@@ -44,7 +44,9 @@ QString subtitle(const BoardManager &board)
     case ConnectionState::scanning:
         return Tr::tr("Suche …");
     case ConnectionState::idle:
-        return board.bluetoothOn() ? Tr::tr("Nicht verbunden") : Tr::tr("Bluetooth: %1").arg(board.bluetoothState());
+        if (board.bluetoothOn())
+            return Tr::tr("Nicht verbunden");
+        return board.bluetoothRemedy().value_or(Tr::tr("Bluetooth: %1").arg(board.bluetoothState()));
     }
     Q_UNREACHABLE();
 }
@@ -86,7 +88,8 @@ BoardStatusView::BoardStatusView(BoardManager &board)
     , m_subtitle(new Label({}, Text::caption, Colour::secondary))
 {
     m_disc->setFixedSize(iconSide, iconSide);
-    m_subtitle->setMinimumScale(0.8);
+    // A remedy for Bluetooth takes a few lines.
+    m_subtitle->setWordWrap(true);
     Button *menuButton = symbolButton(Symbol::more, Tr::tr("Brett-Menü"))->borderless();
     menuButton->withMenu([this](QMenu &menu) { fillMenu(menu); });
 

@@ -24,7 +24,7 @@ QStringList unsavedTexts(const GameHistory &history, const CourseProgressStore &
         lines << (count == 1 ? Tr::tr("Eine Partie ist noch nicht gespeichert: %1").arg(cause)
                              : Tr::tr("%1 Partien sind noch nicht gespeichert: %2").arg(count).arg(cause));
     }
-    if (const auto failure = progress.saveFailure())
+    if (const auto &failure = progress.saveFailure())
         lines << Tr::tr("Der Lernstand ist noch nicht gespeichert: %1").arg(failure->message);
     return lines;
 }

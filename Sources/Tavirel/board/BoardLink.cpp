@@ -78,6 +78,24 @@ QString BoardLink::bluetoothState() const
     return Tr::tr("Unbekannt");
 }
 
+std::optional<QString> BoardLink::bluetoothRemedy() const
+{
+    using enum BluetoothCentral::State;
+    switch (m_central.state()) {
+    case unauthorized:
+        return Tr::tr("Keine Bluetooth-Berechtigung: Gruppe „bluetooth“ nötig, dann neu anmelden");
+    case unsupported:
+        return Tr::tr("Kein Bluetooth gefunden: Adapter anschließen, Paket „bluez“ installieren");
+    case poweredOff:
+        return Tr::tr("Bluetooth ist aus: in den Einstellungen des Systems einschalten");
+    case resetting:
+    case poweredOn:
+    case unknown:
+        break;
+    }
+    return std::nullopt;
+}
+
 std::optional<QUuid> BoardLink::savedBoardID() const
 {
     const QUuid id = QUuid::fromString(m_prefs.text(boardIDKey).value_or(QString()));

@@ -36,6 +36,8 @@ public:
     Property<bool> showAllDevices{this, false};
 
     QString bluetoothState() const;
+    /// What the user can do while Bluetooth cannot be used; nothing while it can, or while it is being reset.
+    std::optional<QString> bluetoothRemedy() const;
     bool bluetoothOn() const { return m_central.state() == BluetoothCentral::State::poweredOn; }
 
     const ConnectionState &connection() const { return m_connection; }

@@ -121,7 +121,9 @@ QHash<QString, GameIndex::Entry> GameIndex::read(const QString &indexFile, const
 
 Result<void> GameIndex::write(const QString &indexFile, const QString &gamesFolder, const QList<Entry> &entries)
 {
+    // Some hundred bytes a game, grown into rather than doubled as it goes.
     QByteArray body;
+    body.reserve(qsizetype(entries.size()) * 128 + 4096);
     QDataStream out(&body, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_4);
     QHash<QString, qint32> places;
@@ -130,5 +132,6 @@ Result<void> GameIndex::write(const QString &indexFile, const QString &gamesFold
         writeStamp(out, entry.stamp);
         writeGame(out, entry.game, places);
     }
-    return Files::write(indexFile, body + QCryptographicHash::hash(body, checksumKind));
+    body.append(QCryptographicHash::hash(body, checksumKind));
+    return Files::write(indexFile, body);
 }

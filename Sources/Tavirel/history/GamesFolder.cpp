@@ -177,11 +177,14 @@ QList<Entry> readChanged(const std::stop_token &stop, const QString &folder, con
 
 /// Also when the reading was stopped halfway, so that the next start need not read again what this one has. A
 /// damaged index, or one of another folder, reads as empty, and so is written again here.
-void keepIndex(const QString &indexFile, const QString &canonical, const Survey &survey, const QList<Entry> &read,
+void keepIndex(const QString &indexFile, const QString &canonical, Survey &survey, QList<Entry> read,
                qsizetype indexedCount)
 {
-    if (!read.isEmpty() || survey.known.size() != indexedCount)
-        std::ignore = GameIndex::write(indexFile, canonical, survey.known + read);
+    if (read.isEmpty() && survey.known.size() == indexedCount)
+        return;
+    // Into what is there, since with years of games a copy would be tens of megabytes more.
+    survey.known.append(std::move(read));
+    std::ignore = GameIndex::write(indexFile, canonical, survey.known);
 }
 
 } // namespace
@@ -199,14 +202,17 @@ void GamesFolder::scan(const std::stop_token &stop, const QString &folder, const
     // The index names the folder as it is found, so that another way to it does not count as another folder.
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     Files::removeLeftovers(indexFile, startedAt);
-    const QHash<QString, Entry> indexed = GameIndex::read(indexFile, canonical);
+    QHash<QString, Entry> indexed = GameIndex::read(indexFile, canonical);
+    const qsizetype indexedCount = indexed.size();
     Survey survey = surveyed(folder, canonical, indexed, startedAt);
+    indexed = {}; // megabytes with years of games, which the survey has taken what it needs from
 
     Batch batch{.skipped = std::move(survey.skipped)};
     for (const Entry &entry : std::as_const(survey.known))
         add(batch, entry);
-    const QList<Entry> read = readChanged(stop, folder, survey.changed, batch, deliver);
-    keepIndex(indexFile, canonical, survey, read, indexed.size());
+    QList<Entry> read = readChanged(stop, folder, survey.changed, batch, deliver);
+    survey.changed = {};
+    keepIndex(indexFile, canonical, survey, std::move(read), indexedCount);
     if (stop.stop_requested())
         return;
     batch.isLast = true;

@@ -50,7 +50,7 @@ ErrorLine::ErrorLine(LichessController &session, std::function<bool()> isShownEl
     setLayout(row(7, {aligned(new SymbolView(Symbol::crossOctagonFilled, Colour::red, 14), Qt::AlignTop),
                       aligned(text, Qt::AlignTop)}));
 
-    observe(this, {&session}, [this, text, &session, isShownElsewhere] {
+    observe(this, {&session}, [this, text, &session, isShownElsewhere = std::move(isShownElsewhere)] {
         // Setting the same text again would drop the user's selection.
         const QString error =
             OutsideText::shown(session.lastError().value_or(QString()), OutsideText::paragraphLength).simplified();

@@ -28,7 +28,6 @@ QString explanationOf(LocalEngine engine, std::optional<UCIOutput::EloRange> ran
         return Tr::tr("Maia 1100, wählt aber nicht immer den typischsten Zug – lockerer, mit mehr Fehlern. Gut für den "
                       "Einstieg.");
     case LocalEngine::Kind::stockfishLevel:
-        break;
     case LocalEngine::Kind::stockfish:
     case LocalEngine::Kind::analysis:
         break;
