@@ -36,7 +36,7 @@ GameIndex::Entry unusualEntry()
 
 struct Index : testing::Test
 {
-    QHash<QString, GameIndex::Entry> writtenAndRead(const QList<GameIndex::Entry> &entries) const
+    QList<GameIndex::Entry> writtenAndRead(const QList<GameIndex::Entry> &entries) const
     {
         EXPECT_TRUE(GameIndex::write(file, "/games", entries));
         return GameIndex::read(file, "/games");
@@ -52,14 +52,16 @@ TEST_F(Index, KeepsEverythingThatTheSummariesHold)
         .stamp = {.name = "plain.json"},
         .game = {.id = QUuid::createUuid(), .date = QDateTime::fromSecsSinceEpoch(0, Qt::UTC), .opponent = "Jörg"}};
     const GameIndex::Entry unusual = unusualEntry();
+    // In the order of their names, whatever order they were written in.
     const auto read = writtenAndRead({plain, unusual});
     ASSERT_EQ(read.size(), 2);
-    EXPECT_EQ(read["copy.json"].stamp, unusual.stamp);
-    EXPECT_EQ(read["copy.json"].game, unusual.game);
-    EXPECT_EQ(read["plain.json"].game, plain.game);
+    EXPECT_EQ(read[0].stamp, unusual.stamp);
+    EXPECT_EQ(read[0].game, unusual.game);
+    EXPECT_EQ(read[1].stamp, plain.stamp);
+    EXPECT_EQ(read[1].game, plain.game);
 
     // The games against one opponent share the text of the name.
-    EXPECT_TRUE(read["copy.json"].game.opponent.isSharedWith(read["plain.json"].game.opponent));
+    EXPECT_TRUE(read[0].game.opponent.isSharedWith(read[1].game.opponent));
     EXPECT_TRUE(GameIndex::read(file, "/elsewhere").isEmpty());
 }
 

@@ -63,6 +63,11 @@ void readGame(QDataStream &in, GameSummary &game, const Names &names)
     outcome = GameRecord::Outcome(std::min(outcomeValue, quint8(GameRecord::Outcome::unfinished)));
 }
 
+const QString &byName(const GameIndex::Entry &entry)
+{
+    return entry.stamp.name;
+}
+
 Names namesOf(const QList<GameIndex::Entry> &entries, QHash<QString, qint32> &places)
 {
     Names names;
@@ -83,7 +88,7 @@ QString GameIndex::fileFor(const QString &cacheFolder, const QString &gamesFolde
     return Folders::ownFolderIn(cacheFolder) + "/games-" + QString::fromLatin1(key) + ".index";
 }
 
-QHash<QString, GameIndex::Entry> GameIndex::read(const QString &indexFile, const QString &gamesFolder)
+QList<GameIndex::Entry> GameIndex::read(const QString &indexFile, const QString &gamesFolder)
 {
     auto contents = Files::read(indexFile, largestIndex);
     const qsizetype checksumSize = QCryptographicHash::hashLength(checksumKind);
@@ -107,16 +112,19 @@ QHash<QString, GameIndex::Entry> GameIndex::read(const QString &indexFile, const
 
     Names names;
     in >> names;
-    QHash<QString, Entry> entries;
+    QList<Entry> entries;
     entries.reserve(std::min<qint64>(count, body.size() / 64));
     for (qint64 index = 0; index < count && in.status() == QDataStream::Ok; ++index) {
-        Entry entry;
+        Entry &entry = entries.emplace_back();
         readStamp(in, entry.stamp);
         readGame(in, entry.game, names);
-        QString name = entry.stamp.name;
-        entries.emplace(std::move(name), std::move(entry));
     }
-    return in.status() == QDataStream::Ok && in.atEnd() ? entries : QHash<QString, Entry>();
+    if (in.status() != QDataStream::Ok || !in.atEnd())
+        return {};
+    // Written so, but an index is outside input like any file.
+    if (!std::ranges::is_sorted(entries, {}, byName))
+        std::ranges::stable_sort(entries, {}, byName);
+    return entries;
 }
 
 Result<void> GameIndex::write(const QString &indexFile, const QString &gamesFolder, const QList<Entry> &entries)

@@ -132,12 +132,13 @@ struct Survey
     QStringList skipped;
 };
 
-Survey surveyed(const QString &folder, const QString &canonical, const QHash<QString, Entry> &indexed,
-                const QDateTime &startedAt)
+Survey surveyed(const QString &folder, const QString &canonical, QList<Entry> indexed, const QDateTime &startedAt)
 {
     QList<FileStamp> entries = Files::stampsIn(folder);
     std::ranges::sort(entries, {}, &FileStamp::name);
     Survey survey;
+    // Both are sorted by name, so each entry of the index is looked at once, and taken over rather than copied.
+    auto known = indexed.begin();
     for (const FileStamp &entry : std::as_const(entries)) {
         if (isLeftoverOfWrite(entry, startedAt)) {
             Files::removeLeftover(folder + '/' + entry.name);
@@ -147,9 +148,10 @@ Survey surveyed(const QString &folder, const QString &canonical, const QHash<QSt
             entry.name.endsWith(".json") ? readableStamp(canonical, entry, survey.skipped) : std::nullopt;
         if (!stamp)
             continue;
-        const auto known = indexed.constFind(stamp->name);
-        if (known != indexed.constEnd() && known->stamp == *stamp)
-            survey.known << *known;
+        while (known != indexed.end() && known->stamp.name < stamp->name)
+            ++known;
+        if (known != indexed.end() && known->stamp == *stamp)
+            survey.known << std::move(*known++);
         else
             survey.changed << *stamp;
     }
@@ -182,8 +184,13 @@ void keepIndex(const QString &indexFile, const QString &canonical, Survey &surve
 {
     if (read.isEmpty() && survey.known.size() == indexedCount)
         return;
-    // Into what is there, since with years of games a copy would be tens of megabytes more.
+    // Into what is there, since with years of games a copy would be tens of megabytes more. Both are sorted by name,
+    // and so is the index; mostly one of them is empty.
+    const qsizetype knownCount = survey.known.size();
     survey.known.append(std::move(read));
+    if (knownCount > 0 && knownCount < survey.known.size())
+        std::ranges::inplace_merge(survey.known, survey.known.begin() + knownCount, {},
+                                   [](const Entry &entry) -> const QString & { return entry.stamp.name; });
     std::ignore = GameIndex::write(indexFile, canonical, survey.known);
 }
 
@@ -202,10 +209,9 @@ void GamesFolder::scan(const std::stop_token &stop, const QString &folder, const
     // The index names the folder as it is found, so that another way to it does not count as another folder.
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     Files::removeLeftovers(indexFile, startedAt);
-    QHash<QString, Entry> indexed = GameIndex::read(indexFile, canonical);
+    QList<Entry> indexed = GameIndex::read(indexFile, canonical);
     const qsizetype indexedCount = indexed.size();
-    Survey survey = surveyed(folder, canonical, indexed, startedAt);
-    indexed = {}; // megabytes with years of games, which the survey has taken what it needs from
+    Survey survey = surveyed(folder, canonical, std::move(indexed), startedAt);
 
     Batch batch{.skipped = std::move(survey.skipped)};
     for (const Entry &entry : std::as_const(survey.known))
