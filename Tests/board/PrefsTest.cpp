@@ -18,8 +18,9 @@ struct PrefsTest : testing::Test
     const QString file = folder.filePath("Tavirel/Tavirel.conf");
 
     /// Settings on one file share a cache, so only a copy shows what the next run would find.
-    QString copyOfFile() const
+    QString copyOfFile(Prefs &written) const
     {
+        written.finishWrites();
         QString copy = folder.filePath("copy.conf");
         EXPECT_TRUE(QFile::copy(file, copy));
         return copy;
@@ -38,7 +39,7 @@ TEST_F(PrefsTest, EveryChangeIsOnDiskAtOnce)
     prefs.set("gone", true);
     prefs.set("gone", {});
 
-    const Prefs nextRun(copyOfFile());
+    const Prefs nextRun(copyOfFile(prefs));
     EXPECT_FALSE(nextRun.boolean("flag", true));
     EXPECT_EQ(nextRun.text("number"), "3");
     EXPECT_EQ(nextRun.text("name"), "@Brett, \"Küche\"");
@@ -66,7 +67,7 @@ TEST_F(PrefsTest, WhatIsWrittenReadsBackTheSame)
         prefs.set("text" + QString::number(index), texts[index]);
     prefs.set("list", QStringList{"a", "b, c", "@d"});
 
-    const Prefs nextRun(copyOfFile());
+    const Prefs nextRun(copyOfFile(prefs));
     for (qsizetype index = 0; index < texts.size(); ++index)
         EXPECT_EQ(nextRun.text("text" + QString::number(index)), texts[index]) << qPrintable(texts[index]);
     EXPECT_EQ(nextRun.list("list"), (QStringList{"a", "b, c", "@d"}));
@@ -76,9 +77,11 @@ TEST_F(PrefsTest, AValueThatIsStoredAlreadyWritesNothing)
 {
     Prefs prefs(file);
     prefs.set("section", "history");
+    prefs.finishWrites();
     const auto before = Files::stampOf(file);
     prefs.set("section", "history");
     prefs.set("absent", {});
+    prefs.finishWrites();
     EXPECT_EQ(Files::stampOf(file), before);
 }
 
@@ -102,7 +105,7 @@ TEST_F(PrefsTest, WhatIsNoFileToReadIsSetAsideAtOnce)
         EXPECT_FALSE(Files::exists(file));
 
         prefs.set("flag", false);
-        EXPECT_FALSE(Prefs(copyOfFile()).boolean("flag", true));
+        EXPECT_FALSE(Prefs(copyOfFile(prefs)).boolean("flag", true));
         QDir(QFileInfo(file).path()).removeRecursively();
         QFile::remove(folder.filePath("copy.conf"));
     }
@@ -125,7 +128,7 @@ TEST_F(PrefsTest, AGarbledFileGivesTheDefaultsAndCanBeWritten)
     EXPECT_TRUE(prefs.boolean("flag", true));
 
     prefs.set("flag", false);
-    EXPECT_FALSE(Prefs(copyOfFile()).boolean("flag", true));
+    EXPECT_FALSE(Prefs(copyOfFile(prefs)).boolean("flag", true));
 }
 
 TEST_F(PrefsTest, WithoutAUsableFileSettingsLastForTheRun)
@@ -157,26 +160,29 @@ TEST_F(PrefsTest, PropertiesStartStoredAndStoreEveryAssignment)
 
 TEST_F(PrefsTest, OnAReadOnlyDiskEveryChangeIsLoggedTheUserToldOnceAndTheNextWriteMakesUpForIt)
 {
-    Prefs prefs(file);
-    int told = 0;
-    prefs.onWriteFailure([&told](const Error &) { ++told; });
-    prefs.set("gone", true);
+    Prefs(file).set("gone", true);
     const SystemLogSpy log;
+    std::optional<Prefs> prefs;
+    int told = 0;
     {
         const ReadOnlyFolder readOnly(QFileInfo(file).path());
         ASSERT_TRUE(readOnly.holds());
-        prefs.set("flag", true);
-        prefs.set("gone", {});
+        // Made here, so that its writer gives up the right to override the folder's permissions too.
+        prefs.emplace(file);
+        prefs->onWriteFailure([&told](const Error &) { ++told; });
+        prefs->set("flag", true);
+        prefs->set("gone", {});
+        prefs->finishWrites();
         ASSERT_EQ(log.lines.size(), 2);
         EXPECT_EQ(log.lines.first(),
                   "Tavirel: Einstellungen konnten nicht gespeichert werden: Keine Berechtigung (" + file + ")");
-        EXPECT_TRUE(prefs.boolean("flag", false));
+        EXPECT_TRUE(prefs->boolean("flag", false));
     }
 
-    prefs.set("name", "Brett");
-    EXPECT_EQ(told, 1);
+    prefs->set("name", "Brett");
     EXPECT_EQ(log.lines.size(), 2) << log.lines.join("\n").toStdString();
-    const Prefs nextRun(copyOfFile());
+    const Prefs nextRun(copyOfFile(*prefs));
+    EXPECT_EQ(told, 1);
     EXPECT_TRUE(nextRun.boolean("flag", false));
     EXPECT_EQ(nextRun.text("gone"), std::nullopt);
     EXPECT_EQ(nextRun.text("name"), "Brett");

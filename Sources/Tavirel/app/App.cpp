@@ -60,8 +60,9 @@ TavirelApp::TavirelApp(Prefs &prefs)
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&m_termination, &Termination::willTerminate, &m_lichess, &LichessController::saveRecord);
     // Not every end lets the history go its own way, which waits for its writes.
-    QObject::connect(&m_termination, &Termination::willTerminate, &m_history, [this] {
+    QObject::connect(&m_termination, &Termination::willTerminate, &m_history, [this, &prefs] {
         m_history.saveAgain();
         m_history.finishWrites();
+        prefs.finishWrites();
     });
 }

@@ -77,6 +77,11 @@ Prefs::Prefs(const QString &file) : m_file(file)
     read();
 }
 
+Prefs::~Prefs()
+{
+    finishWrites();
+}
+
 void Prefs::read()
 {
     // Never through QSettings straight away, which would wait for ever on a pipe and read a device without end.
@@ -126,18 +131,30 @@ void Prefs::set(const QString &key, const QVariant &value)
 
 void Prefs::save()
 {
+    // One write at a time: a change made meanwhile goes with the next.
     QByteArray text = settingsText(m_values);
-    if (text == m_written)
+    if (m_isWriting || text == m_written)
         return;
-    const Result<void> written = Files::write(m_file, text);
-    if (written) {
-        m_written = std::move(text);
+    m_isWriting = true;
+    m_writes.add([file = m_file, text] { return Files::write(file, text); },
+                 [this, text](const Result<void> &result) { written(text, result); });
+}
+
+void Prefs::written(const QByteArray &text, const Result<void> &result)
+{
+    m_isWriting = false;
+    if (result) {
+        m_written = text;
+        m_failed.clear();
         m_failing = false;
-        return;
+    } else {
+        m_failed = text;
+        systemLog("Einstellungen konnten nicht gespeichert werden: " + result.error().message);
+        if (!std::exchange(m_failing, true) && m_tellFailure)
+            m_tellFailure(result.error());
     }
-    systemLog("Einstellungen konnten nicht gespeichert werden: " + written.error().message);
-    if (!std::exchange(m_failing, true) && m_tellFailure)
-        m_tellFailure(written.error());
+    if (settingsText(m_values) != m_failed)
+        save();
 }
 
 Property<bool> Prefs::flag(Observable *owner, const QString &key, bool fallback, Property<bool>::Effect then)

@@ -3,14 +3,16 @@
 #include "platform/Folders.h"
 #include "platform/Observable.h"
 #include "platform/Result.h"
+#include "platform/WriteQueue.h"
 
 #include <QMap>
 #include <QVariant>
 
 #include <optional>
 
-/// The user's settings. Every change is on disk at once, and whatever cannot be read gives the default. A change that
-/// cannot be written stays in memory, and the next one writes it too.
+/// The user's settings. Every change goes to the disk at once, on a thread of its own so that the window never waits
+/// for it, and whatever cannot be read gives the default. A change that cannot be written stays in memory, and the
+/// next one writes it too.
 ///
 /// The file is in the format of QSettings, which reads it; it is written here, so that a failure names its cause and a
 /// change costs one sync of the file and one of its folder.
@@ -18,6 +20,9 @@ class Prefs
 {
 public:
     explicit Prefs(const QString &file = Folders::settingsFile());
+    /// Finishes the writes under way, within a few seconds.
+    ~Prefs();
+    Q_DISABLE_COPY_MOVE(Prefs)
 
     bool boolean(const QString &key, bool fallback) const;
 
@@ -30,6 +35,9 @@ public:
     /// An invalid `value` removes the key. A value that is stored already writes nothing.
     void set(const QString &key, const QVariant &value);
 
+    /// Waits, no longer than a few seconds, until the changes so far are written, and reports how that went.
+    void finishWrites() { m_writes.finish(); }
+
     /// Called once when writing begins to fail, with the cause, and not again until a write has succeeded.
     void onWriteFailure(std::function<void(const Error &)> tell) { m_tellFailure = std::move(tell); }
 
@@ -40,12 +48,16 @@ public:
 private:
     void read();
     void save();
+    void written(const QByteArray &text, const Result<void> &result);
 
     const QString m_file;
     QMap<QString, QVariant> m_values; ///< as the file gives them back: texts, and lists of more than one
     QByteArray m_written;             ///< the text last written, or found
+    QByteArray m_failed;              ///< the text that could not be written last, which is not tried again by itself
+    bool m_isWriting = false;
     bool m_failing = false;
     std::function<void(const Error &)> m_tellFailure;
+    WriteQueue m_writes;
 };
 
 /// The text of a settings file that holds these values, in QSettings' format.
