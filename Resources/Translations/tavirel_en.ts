@@ -35,10 +35,6 @@
         <source>%1 ist nicht der gezeigte Zug. Zieh die Figur bitte zurück.</source>
         <translation>%1 is not the move shown. Please take it back.</translation>
     </message>
-    <message>
-        <source>%1 ist nicht der Kurszug. Zieh die Figur zurück, dann zeige ich dir den richtigen Zug.</source>
-        <translation>%1 is not the course move. Take it back and I will show you the right one.</translation>
-    </message>
     <message numerus="yes">
         <source>%1 von %n Varianten gelernt</source>
         <translation>
@@ -295,10 +291,6 @@
     <message>
         <source>Befehle</source>
         <translation>Commands</translation>
-    </message>
-    <message>
-        <source>Begrüßung jetzt zeigen</source>
-        <translation>Show greeting now</translation>
     </message>
     <message>
         <source>Behalten: die gezogene Figur kurz anheben.</source>
@@ -867,10 +859,6 @@
         <translation>Every course has four stages: Understand, Learn, Review and Apply. Your board&apos;s lights show the moves, and you make them yourself.</translation>
     </message>
     <message>
-        <source>Jetzt zeigen</source>
-        <translation>Show now</translation>
-    </message>
-    <message>
         <source>Kein Brett</source>
         <translation>No board</translation>
     </message>
@@ -929,10 +917,6 @@
     <message>
         <source>lc0 (für Maia)</source>
         <translation>lc0 (for Maia)</translation>
-    </message>
-    <message>
-        <source>lc0 fehlt – wie du es baust und einrichtest, steht im README unter „Engines“.</source>
-        <translation>lc0 is missing – the README tells how to build and add it, under “Engines”.</translation>
     </message>
     <message>
         <source>LED-Befehl auf 34 Byte auffüllen</source>
@@ -1029,10 +1013,6 @@
     <message>
         <source>Maia Neuling</source>
         <translation>Maia Novice</translation>
-    </message>
-    <message>
-        <source>Maia-Netz %1 fehlt – wohin es gehört, steht im README unter „Engines“.</source>
-        <translation>Maia network %1 is missing – the README tells where it goes, under “Engines”.</translation>
     </message>
     <message>
         <source>Matt</source>
@@ -1276,14 +1256,6 @@
         <translation>D</translation>
     </message>
     <message>
-        <source>Realtime-FEN aktivieren</source>
-        <translation>Enable real-time FEN</translation>
-    </message>
-    <message>
-        <source>Realtime-FEN nach dem Verbinden automatisch aktivieren</source>
-        <translation>Enable real-time FEN automatically after connecting</translation>
-    </message>
-    <message>
         <source>Remis</source>
         <translation>Draw</translation>
     </message>
@@ -1465,10 +1437,6 @@
         <translation>Stockfish on the Lichess servers.</translation>
     </message>
     <message>
-        <source>Stockfish fehlt – installiere das Paket „stockfish“; mehr im README unter „Engines“.</source>
-        <translation>Stockfish is missing – install the package “stockfish”; more in the README under “Engines”.</translation>
-    </message>
-    <message>
         <source>Stockfish mit begrenzter Spielstärke.</source>
         <translation>Stockfish with limited strength.</translation>
     </message>
@@ -1479,10 +1447,6 @@
     <message>
         <source>Stockfish, lc0 und die Maia-Netze sind in der App enthalten.</source>
         <translation>Stockfish, lc0 and the Maia networks are included with the app.</translation>
-    </message>
-    <message>
-        <source>Stockfish, lc0 und die Maia-Netze werden getrennt von der App installiert; wie, steht im README unter „Engines“.</source>
-        <translation>Stockfish, lc0 and the Maia networks are installed apart from the program; the README tells how, under “Engines”.</translation>
     </message>
     <message>
         <source>Stufe</source>
@@ -2207,10 +2171,6 @@
         <translation>Write failed: %1</translation>
     </message>
     <message>
-        <source>Realtime-FEN an</source>
-        <translation>Realtime FEN on</translation>
-    </message>
-    <message>
         <source>Akku abfragen</source>
         <translation>Read battery</translation>
     </message>
@@ -2454,6 +2414,38 @@
     <message>
         <source>Coach: Zug %1 zurückgenommen – neuer Versuch</source>
         <translation>Coach: move %1 taken back – new try</translation>
+    </message>
+    <message>
+        <source>Herz zeigen</source>
+        <translation>Show heart</translation>
+    </message>
+    <message>
+        <source>Echtzeit-Stellung an</source>
+        <translation>Live position on</translation>
+    </message>
+    <message>
+        <source>Echtzeit-Stellung aktivieren</source>
+        <translation>Turn on live position</translation>
+    </message>
+    <message>
+        <source>%1 ist nicht der Kurszug. Zieh die Figur zurück, dann zeigt dir die App den richtigen Zug.</source>
+        <translation>%1 is not the course move. Take it back, and the app will show you the right one.</translation>
+    </message>
+    <message>
+        <source>Stockfish, lc0 und die Maia-Netze werden getrennt von der App installiert; wie, steht unter „Engines“ in %1.</source>
+        <translation>Stockfish, lc0 and the Maia networks are installed apart from the program; how is told under “Engines” in %1.</translation>
+    </message>
+    <message>
+        <source>lc0 fehlt – wie du es baust und einrichtest, steht unter „Engines“ in %1.</source>
+        <translation>lc0 is missing – how to build and add it is told under “Engines” in %1.</translation>
+    </message>
+    <message>
+        <source>Stockfish fehlt – installiere das Paket „stockfish“; mehr unter „Engines“ in %1.</source>
+        <translation>Stockfish is missing – install the package “stockfish”; more under “Engines” in %1.</translation>
+    </message>
+    <message>
+        <source>Maia-Netz %1 fehlt – wohin es gehört, steht unter „Engines“ in %2.</source>
+        <translation>Maia network %1 is missing – where it goes is told under “Engines” in %2.</translation>
     </message>
 </context>
 </TS>

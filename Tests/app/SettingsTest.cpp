@@ -103,7 +103,7 @@ TEST_F(SettingsWindow, TheLEDTestLightsA1ForAMomentAlsoWhenTheWindowIsClosed)
     click("Vergessen");
     board.switchOff();
     EXPECT_TRUE(shows("–"));
-    EXPECT_FALSE(shows("Vergessen") || isEnabled("a1 leuchten lassen") || isEnabled("Jetzt zeigen"));
+    EXPECT_FALSE(shows("Vergessen") || isEnabled("a1 leuchten lassen") || isEnabled("Herz zeigen"));
 }
 
 TEST_F(SettingsWindow, TheEnginesTabNoticesWhatHasBeenInstalledMeanwhile)

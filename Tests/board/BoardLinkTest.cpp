@@ -56,7 +56,7 @@ TEST_F(BoardLinkTest, ScansConnectsAndRemembersTheBoard)
             "• [BLE] Verbinde mit Chessnut Air (" + boardID + ")", "• [BLE] Verbunden. Max. Schreiblänge: 182 Byte",
             "• [BLE] Service 1B7E8261-2877-41C3-B46E-CF057C562023",
             "• [BLE] Service 1B7E8271-2877-41C3-B46E-CF057C562023", "• [BLE]   Characteristic FEN – notify",
-            "• [BLE]   Characteristic OP-Write – write, writeNoResp", "→ [OP-Write] 21 01 00   (Realtime-FEN an)",
+            "• [BLE]   Characteristic OP-Write – write, writeNoResp", "→ [OP-Write] 21 01 00   (Echtzeit-Stellung an)",
             "→ [OP-Write] 0A 08 00 18 3C 7E FF FF 66 00   (Herz)", "• [BLE]   Characteristic OP-Resp – notify",
             "• [FEN] Notifications aktiv", "• [OP-Resp] Notifications aktiv"));
 }

@@ -38,13 +38,14 @@ TEST(LocalEngine, SaysWhatIsMissing)
 {
     if (LocalEngine::findBinary("lc0") || QFile::exists(LocalEngine::maiaWeights(1500)))
         GTEST_SKIP() << "lc0 or a Maia network is installed here";
+    const QString readme = Folders::readme();
     EXPECT_EQ(LocalEngine::maia(1500).missing(),
-              "lc0 fehlt – wie du es baust und einrichtest, steht im README unter „Engines“.");
+              "lc0 fehlt – wie du es baust und einrichtest, steht unter „Engines“ in " + readme + ".");
 
     const HelperScript lc0("lc0", "");
     ASSERT_TRUE(Files::write(Folders::applicationSupport() + "/Morvane/maia/maia-1100.pb.gz", {}));
     EXPECT_EQ(LocalEngine::maia(1500).missing(),
-              "Maia-Netz 1500 fehlt – wohin es gehört, steht im README unter „Engines“.");
+              "Maia-Netz 1500 fehlt – wohin es gehört, steht unter „Engines“ in " + readme + ".");
     EXPECT_FALSE(LocalEngine::maia(1100).missing());
     EXPECT_FALSE(LocalEngine::maiaRelaxed(2).missing());
 }

@@ -154,7 +154,8 @@ TEST_F(Trainer, AWrongMoveMustBeTakenBackAndIsThenCorrected)
     scheduler.advance(699ms);
     EXPECT_EQ(unit().mistakes, 0);
     scheduler.advance(1ms);
-    EXPECT_EQ(feedback(), "Sf3 ist nicht der Kurszug. Zieh die Figur zurück, dann zeige ich dir den richtigen Zug.");
+    EXPECT_EQ(feedback(),
+              "Sf3 ist nicht der Kurszug. Zieh die Figur zurück, dann zeigt dir die App den richtigen Zug.");
 
     // Until then nothing else counts, not even the right move; the lights show what is wrong now.
     arrange("e2e4");

@@ -111,9 +111,10 @@ TEST(Application, RunsFromAnInstallation)
     const QTemporaryDir prefix;
     const QString buildFolder = QCoreApplication::applicationDirPath() + "/..";
     ASSERT_EQ(QProcess::execute("cmake", {"--install", buildFolder, "--prefix", prefix.path()}), 0);
-    for (const char *file : {"lib/tavirel/libtavirel-sound.so", "lib/tavirel/libtavirel-web.so",
-                             "share/applications/tavirel.desktop", "share/icons/hicolor/scalable/apps/tavirel.svg",
-                             "share/tavirel/Sounds/Glass.wav", "share/tavirel/Courses/italian-game.json"})
+    for (const char *file :
+         {"lib/tavirel/libtavirel-sound.so", "lib/tavirel/libtavirel-web.so", "share/applications/tavirel.desktop",
+          "share/icons/hicolor/scalable/apps/tavirel.svg", "share/tavirel/Sounds/Glass.wav",
+          "share/tavirel/Courses/italian-game.json", "share/doc/tavirel/README.md"})
         EXPECT_TRUE(QFile::exists(prefix.filePath(file))) << file;
 
     RunningApp app({.program = prefix.filePath("bin/tavirel")});

@@ -44,7 +44,7 @@ const BoardGrid &BoardManager::shownBoard() const
 
 void BoardManager::enableRealtimeFen()
 {
-    send(ChessnutCommand::enableRealtimeFen, Tr::tr("Realtime-FEN an"));
+    send(ChessnutCommand::enableRealtimeFen, Tr::tr("Echtzeit-Stellung an"));
 }
 
 void BoardManager::readBattery()

@@ -114,13 +114,17 @@ std::optional<LocalEngine::LevelParams> LocalEngine::stockfishLevelParams() cons
 
 std::optional<QString> LocalEngine::missing() const
 {
+    const QString readme = QDir::toNativeSeparators(Folders::readme());
     if (!program()) {
         return isMaia()
-                   ? Tr::tr("lc0 fehlt – wie du es baust und einrichtest, steht im README unter „Engines“.")
-                   : Tr::tr("Stockfish fehlt – installiere das Paket „stockfish“; mehr im README unter „Engines“.");
+                   ? Tr::tr("lc0 fehlt – wie du es baust und einrichtest, steht unter „Engines“ in %1.").arg(readme)
+                   : Tr::tr("Stockfish fehlt – installiere das Paket „stockfish“; mehr unter „Engines“ in %1.")
+                         .arg(readme);
     }
     if (isMaia() && !QFileInfo::exists(maiaWeights(maiaLevel())))
-        return Tr::tr("Maia-Netz %1 fehlt – wohin es gehört, steht im README unter „Engines“.").arg(maiaLevel());
+        return Tr::tr("Maia-Netz %1 fehlt – wohin es gehört, steht unter „Engines“ in %2.")
+            .arg(maiaLevel())
+            .arg(readme);
     return std::nullopt;
 }
 

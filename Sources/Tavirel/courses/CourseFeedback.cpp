@@ -14,7 +14,7 @@ CourseFeedback CourseFeedback::wrongMove(const CourseUnit &unit, ChessMove move)
 {
     const QString text =
         unit.asksForMove()
-            ? Tr::tr("%1 ist nicht der Kurszug. Zieh die Figur zurück, dann zeige ich dir den richtigen Zug.")
+            ? Tr::tr("%1 ist nicht der Kurszug. Zieh die Figur zurück, dann zeigt dir die App den richtigen Zug.")
             : Tr::tr("%1 ist nicht der gezeigte Zug. Zieh die Figur bitte zurück.");
     return {Kind::bad, text.arg(unit.expected().san(move))};
 }

@@ -43,6 +43,11 @@ QString Folders::resources()
     return belowPrefix("share/tavirel");
 }
 
+QString Folders::readme()
+{
+    return belowPrefix("share/doc/tavirel/README.md");
+}
+
 QString Folders::modules()
 {
     return belowPrefix("lib/tavirel");

@@ -22,6 +22,9 @@ QString cache();
 /// What ships with the program: Courses, Licenses, Maia, Sounds.
 QString resources();
 
+/// The README that is installed with the program, where it says how to set up what the program cannot ship.
+QString readme();
+
 /// The parts of the program that are loaded on first use.
 QString modules();
 

@@ -329,11 +329,14 @@ TEST_F(GameScreenTest, KeysListAndCurveLeadThroughEarlierPositions)
     ASSERT_EQ(all<BoardView>().size(), 1);
     EXPECT_EQ(all<BoardView>().first()->picture().grid, positionAfter("e2e4 d7d5").grid());
     EXPECT_THAT(playerBar(Qt::BottomEdge), Contains("am Zug"));
-    // The bar over the board hides at most the feet of the bottom rank's pieces.
+    // The bar over the board leaves the player bar below it free, and in the smallest window hides no more than the
+    // lower part of the bottom rank's pieces.
     const QWidget *board = all<BoardView>().first();
     const QRect bar = all<PreviewBar>().first()->geometry();
-    EXPECT_LE(board->geometry().intersected(bar).height(), board->height() / 8 / 2);
+    EXPECT_LE(board->geometry().intersected(bar).height(), board->height() / 8 * 2 / 3);
     EXPECT_TRUE(board->geometry().intersects(bar));
+    for (const PlayerBar *player : all<PlayerBar>())
+        EXPECT_FALSE(player->geometry().intersects(bar)) << "it covers a player bar";
     press(Qt::Key_Right);
     EXPECT_NO_THROW(OnScreen::named<QWidget>(*screen, "1 Figur geschlagen, 1 Punkt Vorsprung"));
     press(Qt::Key_Escape);

@@ -42,12 +42,12 @@ TEST_F(DevConsoleTest, FENAndGreetingWaitForABoard)
     const auto *fen = console.findChild<QTextEdit *>();
     EXPECT_EQ(fen->toPlainText(), "– noch keine Daten –");
     EXPECT_FALSE(control("FEN kopieren").isEnabled());
-    EXPECT_FALSE(control("Begrüßung jetzt zeigen").isEnabled());
+    EXPECT_FALSE(control("Herz zeigen").isEnabled());
 
     connect();
     control("FEN kopieren").click();
-    control("Begrüßung jetzt zeigen").click();
-    control("Realtime-FEN aktivieren").click();
+    control("Herz zeigen").click();
+    control("Echtzeit-Stellung aktivieren").click();
     control("Akkustand lesen").click();
     EXPECT_EQ(desktop.clipboard, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR");
     EXPECT_EQ(fen->toPlainText(), desktop.clipboard);

@@ -118,10 +118,12 @@ void BoardColumn::arrange()
     m_linkLine->setGeometry(places.lowerBar);
     m_curve->setGeometry(places.curve);
 
-    // Astride the board's lower edge, the bar hides no more than the feet of the bottom rank's pieces.
+    // Astride the board's lower edge, so that it hides little of the bottom rank's pieces; but nothing of the player
+    // bar below, which in a small window means a little more of the pieces.
     const QSize barSize = m_previewBar->sizeHint().boundedTo(places.board.size() - QSize(2 * previewBarInset, 0));
     QRect bar({}, barSize);
     bar.moveCenter({places.board.center().x(), places.board.bottom() + 1});
+    bar.moveBottom(std::min(bar.bottom(), places.lowerBar.top() - 2));
     m_previewBar->setGeometry(bar);
     m_previewBar->raise();
 }

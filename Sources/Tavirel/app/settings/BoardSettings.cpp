@@ -32,7 +32,7 @@ QLayout *savedBoardRow(BoardManager &board)
 
 QLayout *connectionSection(BoardManager &board)
 {
-    Button *greet = button(Tr::tr("Jetzt zeigen"), [&board] { board.showGreeting(); })->small();
+    Button *greet = button(Tr::tr("Herz zeigen"), [&board] { board.showGreeting(); })->small();
     const LayoutItems rows{
         new Toggle(Tr::tr("Gespeichertes Brett automatisch verbinden"), board.autoConnect),
         savedBoardRow(board),

@@ -2,9 +2,11 @@
 #include "app/settings/Form.h"
 #include "app/settings/SettingsTabs.h"
 #include "chess/LocalEngine.h"
+#include "platform/Folders.h"
 #include "platform/Tr.h"
 #include "ui/Label.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 
@@ -52,8 +54,9 @@ QString footer()
     const QString origin =
         shipsEngines()
             ? Tr::tr("Stockfish, lc0 und die Maia-Netze sind in der App enthalten.")
-            : Tr::tr("Stockfish, lc0 und die Maia-Netze werden getrennt von der App installiert; wie, steht im "
-                     "README unter „Engines“.");
+            : Tr::tr("Stockfish, lc0 und die Maia-Netze werden getrennt von der App installiert; wie, steht unter "
+                     "„Engines“ in %1.")
+                  .arg(QDir::toNativeSeparators(Folders::readme()));
     return origin + ' '
            + Tr::tr("Sie stehen unter der GNU General Public License v3; Lizenztexte und Quellcode findest du unter "
                     "„Über Tavirel“.");

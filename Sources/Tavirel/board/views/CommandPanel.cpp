@@ -26,7 +26,7 @@ QLayout *commandRow(const QString &title, const QByteArray &bytes, Button::Actio
 
 CommandPanel::CommandPanel(BoardManager &board)
     : m_board(board)
-    , m_greet(button(Tr::tr("Begrüßung jetzt zeigen"), [&board] { board.showGreeting(); }))
+    , m_greet(button(Tr::tr("Herz zeigen"), [&board] { board.showGreeting(); }))
     , m_ledPreview(paragraph({}, bytesStyle, Colour::secondary))
     , m_rawHex(new QLineEdit(Hex::string(ChessnutCommand::enableRealtimeFen)))
     , m_hexError(new Label(Tr::tr("Ungültige Hex-Eingabe"), Text::caption, Colour::red))
@@ -45,10 +45,10 @@ QWidget *CommandPanel::commandsCard()
         {column(
             8,
             {
-                commandRow(Tr::tr("Realtime-FEN aktivieren"), ChessnutCommand::enableRealtimeFen,
+                commandRow(Tr::tr("Echtzeit-Stellung aktivieren"), ChessnutCommand::enableRealtimeFen,
                            [this] { m_board.enableRealtimeFen(); }),
                 commandRow(Tr::tr("Akkustand lesen"), ChessnutCommand::readBattery, [this] { m_board.readBattery(); }),
-                new Toggle(Tr::tr("Realtime-FEN nach dem Verbinden automatisch aktivieren"), m_board.autoEnableFen),
+                new Toggle(Tr::tr("Echtzeit-Stellung nach dem Verbinden aktivieren"), m_board.autoEnableFen),
                 row({grow(new Toggle(Tr::tr("Beim Verbinden ein Herz zeigen"), m_board.greetingOnConnect)), m_greet}),
             })});
 }
