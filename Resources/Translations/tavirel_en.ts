@@ -2448,6 +2448,18 @@
         <translation>Maia network %1 is missing – where it goes is told under “Engines” in %2.</translation>
     </message>
     <message>
+        <source>Stell die Grundstellung auf</source>
+        <translation>Set up the starting position</translation>
+    </message>
+    <message>
+        <source>Stell die Stellung nach %1 auf</source>
+        <translation>Set up the position after %1</translation>
+    </message>
+    <message>
+        <source>Maia antwortet nicht – prüf lc0 und das Maia-Netz (README, Abschnitt „Engines“)</source>
+        <translation>Maia does not answer – check lc0 and the Maia network (README, section “Engines”)</translation>
+    </message>
+    <message>
         <source>Die Stellung hat nicht acht Reihen zu je acht Feldern.</source>
         <translation>The position does not have eight ranks of eight squares.</translation>
     </message>
