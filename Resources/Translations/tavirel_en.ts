@@ -2447,5 +2447,17 @@
         <source>Maia-Netz %1 fehlt – wohin es gehört, steht unter „Engines“ in %2.</source>
         <translation>Maia network %1 is missing – where it goes is told under “Engines” in %2.</translation>
     </message>
+    <message>
+        <source>Stell die Grundstellung auf</source>
+        <translation>Set up the starting position</translation>
+    </message>
+    <message>
+        <source>Stell die Stellung nach %1 auf</source>
+        <translation>Set up the position after %1</translation>
+    </message>
+    <message>
+        <source>Maia antwortet nicht – prüf lc0 und das Maia-Netz (README, Abschnitt „Engines“)</source>
+        <translation>Maia does not answer – check lc0 and the Maia network (README, section “Engines”)</translation>
+    </message>
 </context>
 </TS>

@@ -199,6 +199,17 @@ TEST_F(BoardLinkTest, StaysAwayAfterTheUserDisconnects)
     EXPECT_EQ(state(), ConnectionState::idle);
     EXPECT_THAT(takeLog(), ElementsAre("• [BLE] Getrennt"));
 
+    // Not even a scan, nor the adapter coming back, connects it: the board is in reach, but the user decides.
+    board.startScan();
+    central.bringInReach(BoardRig::peripheral());
+    EXPECT_EQ(state(), ConnectionState::scanning);
+    ASSERT_THAT(listedNames(), ElementsAre("Chessnut Air"));
+    board.stopScanning();
+    central.setState(State::poweredOff);
+    central.setState(State::poweredOn);
+    central.deliver();
+    EXPECT_EQ(state(), ConnectionState::idle);
+
     // Asking for the board again brings the automatic reconnect back, and waiting for it can be given up.
     connect();
     rig.switchOff();

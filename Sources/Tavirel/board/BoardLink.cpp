@@ -150,6 +150,7 @@ void BoardLink::connectSaved()
 
 void BoardLink::disconnectBoard()
 {
+    m_keptAway = true;
     if (std::exchange(m_wanted, std::nullopt))
         m_central.cancelConnection();
     if (m_connection.kind == ConnectionState::connecting)
@@ -189,7 +190,7 @@ void BoardLink::onStateChanged()
     // A pending connect request outlasts the adapter being off, but a scan does not.
     if (m_connection.kind == ConnectionState::scanning)
         startScan();
-    else if (autoConnect())
+    else if (mayConnectByItself())
         connectSaved();
 }
 
@@ -212,7 +213,7 @@ void BoardLink::onDiscovered(const BluetoothPeripheral &peripheral, const QStrin
         m_prefs.set(boardNameKey, name);
     emit changed();
     logInfo(Tr::tr("Gefunden: %1  RSSI %2").arg(name, QString::number(rssi)));
-    if (autoConnect() && board.id == savedBoardID() && m_connection.kind == ConnectionState::scanning)
+    if (mayConnectByItself() && board.id == savedBoardID() && m_connection.kind == ConnectionState::scanning)
         connectBoard(board);
 }
 
@@ -304,6 +305,7 @@ void BoardLink::requestLink(const BluetoothPeripheral &peripheral, const QString
 {
     // The request ends a standing link without a signal.
     dropLink();
+    m_keptAway = false;
     m_wanted = peripheral;
     m_central.connectTo(peripheral);
     setConnection({ConnectionState::connecting, name});

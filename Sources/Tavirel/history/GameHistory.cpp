@@ -58,7 +58,9 @@ GameHistory::GameHistory(Scheduler &scheduler, ProcessLauncher &launcher, const 
             if (!game.hasCompleteEvals)
                 reading.unanalysed << game.id;
         }
-        if (!batch.games.isEmpty())
+        if (found.isEmpty())
+            found = std::move(batch.games);
+        else if (!batch.games.isEmpty())
             found = merged(found, std::move(batch.games));
         reading.games = found;
         QMetaObject::invokeMethod(
