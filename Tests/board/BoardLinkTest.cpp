@@ -112,6 +112,24 @@ TEST_F(BoardLinkTest, AKnownSavedBoardIsAwaitedWithoutAScan)
     EXPECT_EQ(board.connection(), (ConnectionState{ConnectionState::connected, "Küchenbrett"}));
 }
 
+TEST_F(BoardLinkTest, ABoardKnownOnlyByItsIdTakesItsOwnNameOnceItIsHeard)
+{
+    rig.prefs.set("boardID", boardID);
+    FakePeripheral unnamed = BoardRig::peripheral();
+    unnamed.identity.name.clear();
+    central.known = {unnamed.identity};
+    central.setState(State::poweredOn);
+    central.bringInReach(unnamed);
+    scheduler.advance(2s);
+    EXPECT_EQ(board.connection(), (ConnectionState{ConnectionState::connected, "Brett"}));
+    EXPECT_EQ(board.savedBoardName(), std::nullopt) << "a made-up name is kept";
+
+    board.disconnectBoard();
+    board.startScan();
+    emit central.discovered(BoardRig::peripheral().identity, {}, -50);
+    EXPECT_EQ(board.savedBoardName(), "Chessnut Air");
+}
+
 TEST_F(BoardLinkTest, AnUnknownSavedBoardIsFoundByAScanThatOutlastsTheAdapter)
 {
     saveBoard();

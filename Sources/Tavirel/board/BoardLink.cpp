@@ -209,6 +209,8 @@ void BoardLink::onDiscovered(const BluetoothPeripheral &peripheral, const QStrin
     }
 
     m_discovered.append(board);
+    if (board.id == savedBoardID() && !savedBoardName())
+        m_prefs.set(boardNameKey, name);
     emit changed();
     logInfo(Tr::tr("Gefunden: %1  RSSI %2").arg(name, QString::number(rssi)));
     if (mayConnectByItself() && board.id == savedBoardID() && m_connection.kind == ConnectionState::scanning)
@@ -218,10 +220,14 @@ void BoardLink::onDiscovered(const BluetoothPeripheral &peripheral, const QStrin
 void BoardLink::onConnected(const BluetoothPeripheral &peripheral)
 {
     const auto listed = std::ranges::find(m_discovered, peripheral.id, &DiscoveredBoard::id);
+    const bool isSaved = savedBoardID() == peripheral.id;
     const QString name = listed != m_discovered.end() ? listed->name : rememberedName(peripheral);
 
     m_prefs.set(boardIDKey, Hex::string(peripheral.id));
-    m_prefs.set(boardNameKey, name);
+    // A name that was only made up is not kept: the board's own is learnt when it is heard.
+    const bool isHeard = listed != m_discovered.end() || !peripheral.name.isEmpty();
+    if (isHeard || !isSaved)
+        m_prefs.set(boardNameKey, isHeard ? QVariant(name) : QVariant());
     m_maxWriteLength = m_central.maximumWriteLength();
     logInfo(Tr::tr("Verbunden. Max. Schreiblänge: %1 Byte").arg(*m_maxWriteLength));
     setConnection({ConnectionState::connected, name});
