@@ -383,6 +383,7 @@ TEST_F(LichessPlay, ARefusedMoveIsReadFromTheBoardAgain)
     board.setUp(ChessPosition::start().grid());
     exchange("d2d4", "d7d5");
     EXPECT_EQ(server.game().moves, uciList("d2d4 d7d5"));
+    EXPECT_FALSE(session.lastError()) << "a move has been taken";
 }
 
 TEST_F(LichessPlay, AMoveThatIsRefusedAgainAndAgainSlowsDownButGetsThrough)
@@ -686,6 +687,11 @@ TEST_F(LichessPlay, ASeekThatTheServerEndsWithoutAGameReturnsToTheSetUp)
         EXPECT_EQ(session.lastError(), "Suche ohne Gegner beendet");
         EXPECT_EQ(session.phase(), GamePhase::idle);
     }
+
+    // The line goes once a game is under way after all.
+    server.start({.id = "after"});
+    awaitGame();
+    EXPECT_FALSE(session.lastError());
 }
 
 TEST_F(LichessPlay, AfterTooManyRequestsARefusedMoveAndTheGameStreamWaitAMinute)
@@ -708,6 +714,7 @@ TEST_F(LichessPlay, AfterTooManyRequestsARefusedMoveAndTheGameStreamWaitAMinute)
 
     wait(1s);
     await([&] { return game().ply() == 2; });
+    EXPECT_FALSE(session.lastError()) << "the pause is over";
     EXPECT_EQ(server.count("/move/"), 2);
     EXPECT_EQ(logCount("Sende Zug e2e4"), 2);
     followOpponent();

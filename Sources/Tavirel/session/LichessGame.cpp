@@ -68,8 +68,11 @@ void LichessGame::openStream()
         if (!ended)
             m_context.log.error(Tr::tr("Partie-Stream unterbrochen: %1").arg(ended.error().message));
         // Until the pause is over, no move of the opponent can arrive.
-        if (!ended && m_client.pauseLeft() > 0ms)
+        if (!ended && m_client.pauseLeft() > 0ms) {
             emit failed(LichessClient::pauseNotice());
+            m_pauseOver = m_context.scheduler.after(m_client.pauseLeft(),
+                                                    [this] { emit recovered(LichessClient::pauseNotice()); });
+        }
         if (m_progress.finished)
             return;
         noteOutage();
@@ -130,12 +133,16 @@ void LichessGame::send(ChessMove move)
     awaitConfirmation(uci);
     const auto leaving = [this, uci] { m_context.log.info(Tr::tr("Sende Zug %1").arg(uci)); };
     m_requests.add(m_client.move(m_id, uci, leaving, [this, uci, sentAtPly = m_progress.ply()](Result<void> taken) {
-        if (taken)
+        if (taken) {
+            if (const auto refusal = std::exchange(m_refusal, std::nullopt))
+                emit recovered(*refusal);
             return;
+        }
         // The stream has brought the move back, so only the answer was lost, and the next move may be under way.
         if (m_progress.moves.value(sentAtPly) == uci)
             return m_context.log.error(Tr::tr("Antwort auf Zug %1 verloren: %2").arg(uci, taken.error().message));
-        emit failed(Tr::tr("Zug %1 abgelehnt: %2").arg(uci, taken.error().message));
+        m_refusal = Tr::tr("Zug %1 abgelehnt: %2").arg(uci, taken.error().message);
+        emit failed(*m_refusal);
         ++m_refusals;
         moveWasRefused();
     }));

@@ -34,8 +34,10 @@ private:
     const QString m_id;
     LocalEngine m_practiceEngine;
     BoardGrid m_lastBoard{};
-    int m_refusals = 0; ///< of the move on that board, since the game stream was last opened
+    int m_refusals = 0;               ///< of the move on that board, since the game stream was last opened
+    std::optional<QString> m_refusal; ///< shown to the user, until a move is taken
     Task m_stream;
+    Task m_pauseOver;
     Task m_outageNotice;
     TaskGroup m_requests;
 };

@@ -48,9 +48,11 @@ void Table::keepWaiting(GamePhase waiting, Task preparation)
         m_preparation = std::move(preparation);
 }
 
+// What went wrong before, a failed search for an opponent say, is over once a game is on the table.
 void Table::begin(std::unique_ptr<Game> game)
 {
     clear();
+    lastError.set({});
     m_game = std::move(game);
     connect(m_game.get(), &Game::changed, this, &Table::changed);
     connect(m_game.get(), &Game::failed, this, &Table::fail);
