@@ -2459,5 +2459,21 @@
         <source>Maia antwortet nicht – prüf lc0 und das Maia-Netz (README, Abschnitt „Engines“)</source>
         <translation>Maia does not answer – check lc0 and the Maia network (README, section “Engines”)</translation>
     </message>
+    <message>
+        <source>Die Stellung hat nicht acht Reihen zu je acht Feldern.</source>
+        <translation>The position does not have eight ranks of eight squares.</translation>
+    </message>
+    <message>
+        <source>Die Stellung hat nicht genau einen weißen und einen schwarzen König.</source>
+        <translation>The position does not have exactly one white and one black king.</translation>
+    </message>
+    <message>
+        <source>In der Stellung ist weder Weiß (w) noch Schwarz (b) am Zug.</source>
+        <translation>In the position neither White (w) nor Black (b) is to move.</translation>
+    </message>
+    <message>
+        <source>Lichess nennt eine Ausgangsstellung, die es nicht geben kann: %1</source>
+        <translation>Lichess names a start position that cannot be: %1</translation>
+    </message>
 </context>
 </TS>
