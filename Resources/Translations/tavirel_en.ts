@@ -2447,5 +2447,9 @@
         <source>Maia-Netz %1 fehlt – wohin es gehört, steht unter „Engines“ in %2.</source>
         <translation>Maia network %1 is missing – where it goes is told under “Engines” in %2.</translation>
     </message>
+    <message>
+        <source>Verbindung zu Lichess unterbrochen – sie wird wiederhergestellt. Bis dahin kann keine Partie beginnen.</source>
+        <translation>The connection to Lichess is lost – it is being restored. Until then no game can begin.</translation>
+    </message>
 </context>
 </TS>
