@@ -443,7 +443,8 @@ TEST(BoardSwitchedOnWithoutPieces, ShowsEveryPieceMissingAtOnceAndAgainAfterADro
 
         rig.board.setUp(BoardGrid());
         rig.board.connect();
-        const BoardSync mismatch{Kind::mismatch, {}, test.missing.split(' ')};
+        const QString setUpText = QString(test.game) == "practice" ? "Stell die Stellung nach 1. … e5 auf" : "";
+        const BoardSync mismatch{Kind::mismatch, setUpText, test.missing.split(' ')};
         EXPECT_EQ(rig.sync(), mismatch);
         rig.wait(500ms);
         EXPECT_EQ(rig.board.lit(), test.lit ? squares(test.missing) : Squares());

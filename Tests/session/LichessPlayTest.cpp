@@ -510,6 +510,15 @@ TEST_F(LichessPlay, AGameBegunElsewhereIsJoinedWhereItStands)
     EXPECT_THAT(storedRecords(history), IsEmpty()) << "a record cannot hold another start position";
 }
 
+TEST_F(LichessPlay, AStartPositionThatCannotBeIsSaidAndNotPlayed)
+{
+    server.start({.id = "abc", .initialFen = "4k3/8/8/8/8/8/8/KK6 w - - 0 1", .variant = "fromPosition"});
+    awaitGame();
+    EXPECT_EQ(awaitError(), "Lichess nennt eine Ausgangsstellung, die es nicht geben kann: Die Stellung hat nicht "
+                            "genau einen weißen und einen schwarzen König.");
+    EXPECT_EQ(game().position, ChessPosition::start());
+}
+
 TEST(LichessBeforeTheBoard, ABoardThatComesWithoutPiecesIsWrongAtOnce)
 {
     LichessRig rig({}, false);
