@@ -155,6 +155,7 @@ TEST_F(BoardTracking, OnceTheOpponentsMoveIsMadeTheLightsShowWhatIsStillWrong)
     board.put(sq("e5"));
     EXPECT_EQ(sync(), (BoardSync{Kind::mismatch, {}, {"h2"}}));
     EXPECT_THAT(board.lit(), IsEmpty()) << "the move is made";
+    EXPECT_FALSE(board.manager.overlay().arrow);
     wait(2500ms);
     EXPECT_EQ(board.lit(), squares("h2"));
     board.place(sq("h2"), 'P');
