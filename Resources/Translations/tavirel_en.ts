@@ -2475,5 +2475,9 @@
         <source>Lichess nennt eine Ausgangsstellung, die es nicht geben kann: %1</source>
         <translation>Lichess names a start position that cannot be: %1</translation>
     </message>
+    <message>
+        <source>Verbindung zu Lichess unterbrochen – sie wird wiederhergestellt. Bis dahin kann keine Partie beginnen.</source>
+        <translation>The connection to Lichess is lost – it is being restored. Until then no game can begin.</translation>
+    </message>
 </context>
 </TS>

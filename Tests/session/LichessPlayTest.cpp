@@ -315,6 +315,23 @@ TEST_F(LichessPlay, AGameStreamThatStaysAwayIsToldUntilItIsBack)
     EXPECT_TRUE(logged("Verbindung zu Lichess wiederhergestellt"));
 }
 
+TEST_F(LichessPlay, AnEventStreamThatStaysAwayIsToldUntilItIsBack)
+{
+    server.eventStream()->cut();
+    awaitLog("Event-Stream unterbrochen: ");
+    server.refuse("/stream/event", 503, "Service Unavailable");
+    wait(5s);
+    awaitLog("Event-Stream unterbrochen: ", 2);
+    wait(2999ms);
+    EXPECT_FALSE(session.lichessEventsLost());
+    wait(1ms);
+    EXPECT_TRUE(session.lichessEventsLost());
+
+    wait(2s);
+    await([&] { return !session.lichessEventsLost(); });
+    EXPECT_TRUE(logged("Event-Stream wiederhergestellt"));
+}
+
 TEST_F(LichessPlay, AReopenedEventStreamBringsTheGameThatStartedMeanwhileJustOnce)
 {
     server.eventStream()->cut();
