@@ -2447,5 +2447,53 @@
         <source>Maia-Netz %1 fehlt – wohin es gehört, steht unter „Engines“ in %2.</source>
         <translation>Maia network %1 is missing – where it goes is told under “Engines” in %2.</translation>
     </message>
+    <message>
+        <source>Stell die Grundstellung auf</source>
+        <translation>Set up the starting position</translation>
+    </message>
+    <message>
+        <source>Stell die Stellung nach %1 auf</source>
+        <translation>Set up the position after %1</translation>
+    </message>
+    <message>
+        <source>Maia antwortet nicht – prüf lc0 und das Maia-Netz (README, Abschnitt „Engines“)</source>
+        <translation>Maia does not answer – check lc0 and the Maia network (README, section “Engines”)</translation>
+    </message>
+    <message>
+        <source>Die Stellung hat nicht acht Reihen zu je acht Feldern.</source>
+        <translation>The position does not have eight ranks of eight squares.</translation>
+    </message>
+    <message>
+        <source>Die Stellung hat nicht genau einen weißen und einen schwarzen König.</source>
+        <translation>The position does not have exactly one white and one black king.</translation>
+    </message>
+    <message>
+        <source>In der Stellung ist weder Weiß (w) noch Schwarz (b) am Zug.</source>
+        <translation>In the position neither White (w) nor Black (b) is to move.</translation>
+    </message>
+    <message>
+        <source>Lichess nennt eine Ausgangsstellung, die es nicht geben kann: %1</source>
+        <translation>Lichess names a start position that cannot be: %1</translation>
+    </message>
+    <message>
+        <source>Verbindung zu Lichess unterbrochen – sie wird wiederhergestellt. Bis dahin kann keine Partie beginnen.</source>
+        <translation>The connection to Lichess is lost – it is being restored. Until then no game can begin.</translation>
+    </message>
+    <message>
+        <source>chess.com: Seite antwortet nicht</source>
+        <translation>chess.com: the page is not answering</translation>
+    </message>
+    <message>
+        <source>chess.com: Seite antwortet wieder</source>
+        <translation>chess.com: the page is answering again</translation>
+    </message>
+    <message>
+        <source>Anmeldung abgebrochen</source>
+        <translation>Login called off</translation>
+    </message>
+    <message>
+        <source>Event-Stream wiederhergestellt</source>
+        <translation>Event stream restored</translation>
+    </message>
 </context>
 </TS>

@@ -112,6 +112,24 @@ TEST_F(BoardLinkTest, AKnownSavedBoardIsAwaitedWithoutAScan)
     EXPECT_EQ(board.connection(), (ConnectionState{ConnectionState::connected, "Küchenbrett"}));
 }
 
+TEST_F(BoardLinkTest, ABoardKnownOnlyByItsIdTakesItsOwnNameOnceItIsHeard)
+{
+    rig.prefs.set("boardID", boardID);
+    FakePeripheral unnamed = BoardRig::peripheral();
+    unnamed.identity.name.clear();
+    central.known = {unnamed.identity};
+    central.setState(State::poweredOn);
+    central.bringInReach(unnamed);
+    scheduler.advance(2s);
+    EXPECT_EQ(board.connection(), (ConnectionState{ConnectionState::connected, "Brett"}));
+    EXPECT_EQ(board.savedBoardName(), std::nullopt) << "a made-up name is kept";
+
+    board.disconnectBoard();
+    board.startScan();
+    emit central.discovered(BoardRig::peripheral().identity, {}, -50);
+    EXPECT_EQ(board.savedBoardName(), "Chessnut Air");
+}
+
 TEST_F(BoardLinkTest, AnUnknownSavedBoardIsFoundByAScanThatOutlastsTheAdapter)
 {
     saveBoard();
@@ -180,6 +198,17 @@ TEST_F(BoardLinkTest, StaysAwayAfterTheUserDisconnects)
     central.deliver();
     EXPECT_EQ(state(), ConnectionState::idle);
     EXPECT_THAT(takeLog(), ElementsAre("• [BLE] Getrennt"));
+
+    // Not even a scan, nor the adapter coming back, connects it: the board is in reach, but the user decides.
+    board.startScan();
+    central.bringInReach(BoardRig::peripheral());
+    EXPECT_EQ(state(), ConnectionState::scanning);
+    ASSERT_THAT(listedNames(), ElementsAre("Chessnut Air"));
+    board.stopScanning();
+    central.setState(State::poweredOff);
+    central.setState(State::poweredOn);
+    central.deliver();
+    EXPECT_EQ(state(), ConnectionState::idle);
 
     // Asking for the board again brings the automatic reconnect back, and waiting for it can be given up.
     connect();

@@ -25,6 +25,30 @@ TEST(ChessText, ReadsFENLenientlyButOnlyWithAWholeBoard)
     EXPECT_EQ(positionAfter("e2e4").fen(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
 }
 
+TEST(ChessText, APositionFromOutsideIsCheckedAndKeepsOnlyTheCastlingItsPiecesAllow)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1",
+         "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"},
+        {"4k3/8/8/8/8/8/8/4K3", "4k3/8/8/8/8/8/8/4K3 w - - 0 1"},
+        // The rooks that moved, and a king that is not on its square, take their rights with them.
+        {"r3k3/8/8/8/8/8/8/R3K1R1 w KQkq - 0 1", "r3k3/8/8/8/8/8/8/R3K1R1 w Qq - 0 1"},
+        {"r3k2r/8/8/8/8/8/8/3K3R w KQkq - 0 1", "r3k2r/8/8/8/8/8/8/3K3R w kq - 0 1"},
+        {"4k3/8/8/8/8/8/8/4K3 x", "In der Stellung ist weder Weiß (w) noch Schwarz (b) am Zug."},
+        {"4k3/8/8/8/8/8/8/4K3 W", "In der Stellung ist weder Weiß (w) noch Schwarz (b) am Zug."},
+        {"4k3/8/8/8/8/8/8/8/4K3 w", "Die Stellung hat nicht acht Reihen zu je acht Feldern."},
+        {"4k3/8/8/8/8/8/8/4K4 w", "Die Stellung hat nicht acht Reihen zu je acht Feldern."},
+        {"4k3//8/8/8/8/8/8/4K3 w", "Die Stellung hat nicht acht Reihen zu je acht Feldern."},
+        {"", "Die Stellung hat nicht acht Reihen zu je acht Feldern."},
+        {"KKKKkkkk/8/8/8/8/8/8/8 w", "Die Stellung hat nicht genau einen weißen und einen schwarzen König."},
+        {"8/8/8/8/8/8/8/4K3 w", "Die Stellung hat nicht genau einen weißen und einen schwarzen König."},
+    };
+    for (const auto &[text, expected] : cases) {
+        const Result<ChessPosition> position = ChessPosition::fromOutsideFEN(text);
+        EXPECT_EQ(position ? position->fen() : position.error().message, expected) << text.toStdString();
+    }
+}
+
 TEST(ChessText, WritesAndSpeaksMovesInTheAppLanguage)
 {
     const struct

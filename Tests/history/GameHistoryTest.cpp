@@ -381,7 +381,7 @@ TEST_F(History, RemovesWhatWritesThatWereCutOffLeftBehind)
     EXPECT_THAT(listed(), ElementsAre(record));
 }
 
-TEST_F(History, AGameWhoseFileCannotBeRemovedStaysListed)
+TEST_F(History, AGameWhoseFileCannotBeRemovedStaysListedWithTheCause)
 {
     const GameRecord record = analysed();
     save(record);
@@ -389,11 +389,21 @@ TEST_F(History, AGameWhoseFileCannotBeRemovedStaysListed)
         const ReadOnlyFolder readOnly(history->folder());
         const Result<void> removed = history->remove(record.id);
         ASSERT_FALSE(removed);
+        EXPECT_TRUE(removed.error().message.startsWith("Keine Berechtigung (")) << qPrintable(removed.error().message);
         EXPECT_THAT(log.lines, ElementsAre("Tavirel: Partie konnte nicht gelöscht werden: " + removed.error().message));
         EXPECT_THAT(listed(), ElementsAre(record));
+        EXPECT_EQ(history->removeFailure(record.id), removed.error());
     }
     restart();
     EXPECT_THAT(listed(), ElementsAre(record));
+
+    {
+        const ReadOnlyFolder readOnly(history->folder());
+        EXPECT_FALSE(history->remove(record.id));
+    }
+    EXPECT_TRUE(history->remove(record.id));
+    EXPECT_EQ(history->removeFailure(record.id), std::nullopt);
+    EXPECT_THAT(listed(), IsEmpty());
 }
 
 using Analysis = History;

@@ -25,13 +25,15 @@ struct LichessClientTest : Test
     LichessClient client{network, serverPause, LichessServer::token};
 
     QList<QJsonObject> events;
+    int openings = 0;
     Answer<void> ended;
     Task stream;
 
     HttpExchange &openStream(int status = 200)
     {
         ended = {};
-        stream = client.streamEvents([this](const QJsonObject &event) { events << event; }, ended.callback());
+        stream = client.streamEvents([this](const QJsonObject &event) { events << event; }, [this] { ++openings; },
+                                     ended.callback());
         HttpExchange &exchange = server.awaitHeld("/stream/event");
         exchange.beginStream(status);
         return exchange;
@@ -185,7 +187,7 @@ TEST_F(LichessClientTest, AfterTooManyRequestsNothingIsSentForAMinute)
 {
     const QString plea = "Lichess bittet, eine Minute zu warten";
     server.limitRate("/stream/event");
-    EXPECT_EQ(ask<void>(&LichessClient::streamEvents, nullptr).error(), plea);
+    EXPECT_EQ(ask<void>(&LichessClient::streamEvents, nullptr, nullptr).error(), plea);
     EXPECT_EQ(client.pauseLeft(), 60s);
 
     // The server counts the program, whatever token it sends.
@@ -193,7 +195,7 @@ TEST_F(LichessClientTest, AfterTooManyRequestsNothingIsSentForAMinute)
     Answer<QString> name;
     const Task asking = other.username(name.callback());
     Task dropped = client.resign("game1", ended.callback());
-    stream = client.streamEvents(nullptr, ended.callback());
+    stream = client.streamEvents(nullptr, {}, ended.callback());
     dropped = {};
     scheduler.advance(59s);
     pause(100ms);
@@ -279,6 +281,19 @@ TEST_F(LichessClientTest, AHangUpBeforeTheAnswerFailsTheRequestAndSendsItNoMore)
         << "and may be tried again";
 }
 
+TEST_F(LichessClientTest, AStreamTellsWhenTheServerHasBegunToAnswer)
+{
+    HttpExchange &refused = openStream(503);
+    refused.send("busy\n");
+    refused.endStream();
+    ASSERT_TRUE(ended.wait());
+    EXPECT_EQ(openings, 0);
+
+    openStream();
+    EXPECT_TRUE(waitUntil([this] { return openings == 1; }));
+    EXPECT_TRUE(events.isEmpty());
+}
+
 TEST_F(LichessClientTest, ATypedNameCannotChangeTheRequest)
 {
     EXPECT_EQ(challenge("../board/game/x/resign?a#b"), std::nullopt);
@@ -305,7 +320,7 @@ TEST_F(LichessClientTest, TheTokenFollowsNoRedirectToAnotherOrigin)
     server.intercept("/stream", redirect);
 
     EXPECT_NE(ask<QString>(&LichessClient::username).error(), "");
-    EXPECT_NE(ask<void>(&LichessClient::streamEvents, nullptr).error(), "");
+    EXPECT_NE(ask<void>(&LichessClient::streamEvents, nullptr, nullptr).error(), "");
     EXPECT_EQ(strayRequests, 0);
 }
 
@@ -318,7 +333,7 @@ TEST_F(LichessClientTest, TheTokenGoesToNoServerWithAnUntrustedCertificate)
 
     const auto inWords = HasSubstr("ist ein Fehler aufgetreten: Das Zertifikat ist selbstsigniert");
     EXPECT_THAT(ask<QString>(&LichessClient::username).error().toStdString(), inWords);
-    EXPECT_THAT(ask<void>(&LichessClient::streamEvents, nullptr).error().toStdString(), inWords);
+    EXPECT_THAT(ask<void>(&LichessClient::streamEvents, nullptr, nullptr).error().toStdString(), inWords);
 }
 
 TEST_F(LichessClientTest, AStreamYieldsItsObjectsHoweverItIsSplit)
@@ -396,7 +411,7 @@ TEST_F(LichessClientTest, DroppingTheTaskHangsUpEvenFromWithinAHandler)
         stream = {};
         ++handled;
     };
-    stream = client.streamEvents(dropStream, ended.callback());
+    stream = client.streamEvents(dropStream, {}, ended.callback());
     HttpExchange &exchange = server.awaitHeld("/stream/event");
     exchange.beginStream();
     exchange.send("{}\n{}\n");
@@ -415,7 +430,7 @@ TEST_F(LichessClientTest, AnUnreachableServerIsAnError)
 {
     const ScopedVariable root("TAVIREL_LICHESS_URL", "http://127.0.0.1:1");
     EXPECT_EQ(ask<QString>(&LichessClient::username).error(), "Verbindung verweigert");
-    EXPECT_EQ(ask<void>(&LichessClient::streamEvents, nullptr).error(), "Verbindung verweigert");
+    EXPECT_EQ(ask<void>(&LichessClient::streamEvents, nullptr, nullptr).error(), "Verbindung verweigert");
 }
 
 TEST_F(LichessClientTest, TheTokenPageAsksForTheRightsToPlay)

@@ -155,6 +155,7 @@ TEST_F(BoardTracking, OnceTheOpponentsMoveIsMadeTheLightsShowWhatIsStillWrong)
     board.put(sq("e5"));
     EXPECT_EQ(sync(), (BoardSync{Kind::mismatch, {}, {"h2"}}));
     EXPECT_THAT(board.lit(), IsEmpty()) << "the move is made";
+    EXPECT_FALSE(board.manager.overlay().arrow);
     wait(2500ms);
     EXPECT_EQ(board.lit(), squares("h2"));
     board.place(sq("h2"), 'P');
@@ -443,7 +444,8 @@ TEST(BoardSwitchedOnWithoutPieces, ShowsEveryPieceMissingAtOnceAndAgainAfterADro
 
         rig.board.setUp(BoardGrid());
         rig.board.connect();
-        const BoardSync mismatch{Kind::mismatch, {}, test.missing.split(' ')};
+        const QString setUpText = QString(test.game) == "practice" ? "Stell die Stellung nach 1. … e5 auf" : "";
+        const BoardSync mismatch{Kind::mismatch, setUpText, test.missing.split(' ')};
         EXPECT_EQ(rig.sync(), mismatch);
         rig.wait(500ms);
         EXPECT_EQ(rig.board.lit(), test.lit ? squares(test.missing) : Squares());

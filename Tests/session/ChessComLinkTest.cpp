@@ -174,6 +174,25 @@ TEST_F(ChessComLinkTest, takesOverOnlyALiveGameOfTheUsers)
     }
 }
 
+TEST_F(ChessComLinkTest, aGameSaysWhileThePageIsSilent)
+{
+    page().post(gameAfter(""));
+    ASSERT_EQ(session.phase(), GamePhase::playing);
+    // An unchanged snapshot counts: the page repeats it while nothing happens.
+    for (int heartbeat = 0; heartbeat < 5; ++heartbeat) {
+        wait(7s);
+        page().post(gameAfter(""));
+    }
+    EXPECT_FALSE(game().linkLost);
+
+    wait(8s);
+    EXPECT_TRUE(game().linkLost);
+    EXPECT_THAT(board.logTexts(), Contains("chess.com: Seite antwortet nicht"));
+    page().post(gameAfter("e4 e5"));
+    EXPECT_FALSE(game().linkLost);
+    EXPECT_EQ(game().ply(), 2);
+}
+
 TEST_F(ChessComLinkTest, aMoveThePageIgnoresCanBeMadeAgain)
 {
     page().post(gameAfter(""));

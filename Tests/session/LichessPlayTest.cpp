@@ -315,6 +315,23 @@ TEST_F(LichessPlay, AGameStreamThatStaysAwayIsToldUntilItIsBack)
     EXPECT_TRUE(logged("Verbindung zu Lichess wiederhergestellt"));
 }
 
+TEST_F(LichessPlay, AnEventStreamThatStaysAwayIsToldUntilItIsBack)
+{
+    server.eventStream()->cut();
+    awaitLog("Event-Stream unterbrochen: ");
+    server.refuse("/stream/event", 503, "Service Unavailable");
+    wait(5s);
+    awaitLog("Event-Stream unterbrochen: ", 2);
+    wait(2999ms);
+    EXPECT_FALSE(session.lichessEventsLost());
+    wait(1ms);
+    EXPECT_TRUE(session.lichessEventsLost());
+
+    wait(2s);
+    await([&] { return !session.lichessEventsLost(); });
+    EXPECT_TRUE(logged("Event-Stream wiederhergestellt"));
+}
+
 TEST_F(LichessPlay, AReopenedEventStreamBringsTheGameThatStartedMeanwhileJustOnce)
 {
     server.eventStream()->cut();
@@ -491,6 +508,15 @@ TEST_F(LichessPlay, AGameBegunElsewhereIsJoinedWhereItStands)
     server.finish("outoftime", "black");
     awaitResult();
     EXPECT_THAT(storedRecords(history), IsEmpty()) << "a record cannot hold another start position";
+}
+
+TEST_F(LichessPlay, AStartPositionThatCannotBeIsSaidAndNotPlayed)
+{
+    server.start({.id = "abc", .initialFen = "4k3/8/8/8/8/8/8/KK6 w - - 0 1", .variant = "fromPosition"});
+    awaitGame();
+    EXPECT_EQ(awaitError(), "Lichess nennt eine Ausgangsstellung, die es nicht geben kann: Die Stellung hat nicht "
+                            "genau einen weißen und einen schwarzen König.");
+    EXPECT_EQ(game().position, ChessPosition::start());
 }
 
 TEST(LichessBeforeTheBoard, ABoardThatComesWithoutPiecesIsWrongAtOnce)

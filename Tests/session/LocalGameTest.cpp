@@ -1,3 +1,5 @@
+#include "platform/Files.h"
+#include "platform/Folders.h"
 #include "session/SessionTest.h"
 #include "support/FullDisk.h"
 #include "support/Records.h"
@@ -246,9 +248,27 @@ TEST_F(LocalGames, AnOpponentThatFailsAgainLeavesTheWayOnThroughATakeback)
         wait(1s);
         EXPECT_EQ(sync().kind, Kind::myTurn);
         play("b1c3 b8c6");
+        EXPECT_FALSE(session.lastError()) << "the engine answers again";
         session.abort();
         EXPECT_EQ(storedRecords(history).first().moves, uciList("e2e4 e7e5 b1c3 b8c6"));
     }
+
+    // A Maia that fails twice in a row will fail in every position, whatever is taken back.
+    const HelperScript lc0("lc0", "");
+    ASSERT_TRUE(Files::write(Folders::applicationSupport() + "/Morvane/maia/maia-1500.pb.gz", {}));
+    session.resetGame();
+    board.setUp(ChessPosition::start().grid());
+    session.startPractice(
+        {.engineKey = LocalEngine::maia(1500).key(), .myWhite = true, .moves = uciList("e2e4 e7e5 g1f3")}, 3);
+    waitFor([this] { return session.phase() == GamePhase::playing; });
+    board.setUp(game().position.grid());
+    engines.think = [](const auto &) { return FakeEngines::Verdict{.crashes = true}; };
+    move("g1f3");
+    wait(30s);
+    EXPECT_EQ(sync(), (BoardSync{Kind::opponentSilent, "Maia antwortet nicht – prüf lc0 und das Maia-Netz (README, "
+                                                       "Abschnitt „Engines“)"}));
+    session.abort();
+    engines.think = [this](const FakeEngines::Search &search) { return engines.ordinaryVerdict(search); };
 
     // With nothing to take back, the game can still be ended.
     session.settings.colorChoice.set("black");

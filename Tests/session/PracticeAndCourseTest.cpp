@@ -75,7 +75,7 @@ TEST_F(Practice, NoMoveIsReadBeforeThePositionHasBeenSetUp)
     board.put(sq("e5"));
     wait(1min);
     EXPECT_EQ(game().ply(), 2) << "the knight still on g1 is no move back there";
-    EXPECT_EQ(sync(), (BoardSync{Kind::mismatch, {}, {"g1", "f3"}}));
+    EXPECT_EQ(sync(), (BoardSync{Kind::mismatch, "Stell die Stellung nach 1. … e5 auf", {"g1", "f3"}}));
     EXPECT_EQ(board.lit(), squares("g1 f3"));
 
     board.lift(sq("g1"));

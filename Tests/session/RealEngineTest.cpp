@@ -31,6 +31,7 @@ TEST(RealEngine, ATrainingGameIsGradedStoredAnalysedAndValidPGN)
 
     ASSERT_EQ(storedRecords(history).size(), 1);
     ASSERT_TRUE(waitUntil([&] { return history.games().first().hasCompleteEvals; }));
+    ASSERT_TRUE(history.finishWrites());
     const GameRecord stored = recordsOnDisk(rig.dataFolder.filePath("real")).value(0);
     EXPECT_EQ(stored.mistakes(), QList{3});
     EXPECT_EQ(judgedByPgnExtract(stored.pgn("Erika")), stored.pgn("Erika").section('\n', -1));

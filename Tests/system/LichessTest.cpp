@@ -65,8 +65,15 @@ struct Lichess : testing::Test
 
 TEST_F(Lichess, AGameAgainstTheAISurvivesACutAndARefusalAndEndsInTheHistory)
 {
+    // A server that hangs up before it answers gets one request for one press; the player may press again.
+    server.intercept("/challenge/ai", [](HttpExchange &exchange) { exchange.cut(); });
+    ASSERT_TRUE(app.click("Partie starten"));
+    ASSERT_TRUE(app.shows("Partie konnte nicht erstellt werden: Lichess hat die Verbindung ohne Antwort getrennt."));
+    EXPECT_EQ(server.count("/challenge/ai"), 1);
+
     ASSERT_TRUE(app.click("Partie starten"));
     ASSERT_TRUE(app.shows("Stockfish Stufe 2"));
+    EXPECT_EQ(server.count("/challenge/ai"), 2);
     move("e2e4");
     opponentMoves("e7e5");
 

@@ -85,7 +85,7 @@ struct Openings : testing::Test
     {
         ASSERT_TRUE(app.click("Anwenden"));
         ASSERT_TRUE(app.click("Partie starten"));
-        ASSERT_TRUE(app.shows("Brett weicht ab"));
+        ASSERT_TRUE(app.shows("Stell die Grundstellung auf"));
         table.setUp(ChessPosition::start().grid());
         ASSERT_TRUE(app.shows("Du bist am Zug"));
         table.play(ChessPosition::start(), line.uci().first());

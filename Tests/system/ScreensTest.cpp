@@ -59,6 +59,11 @@ struct Screens : testing::Test
         ASSERT_TRUE(app.click("20 Züge"));
         ASSERT_TRUE(app.shows("Nachspielen"));
         expectLegible("Partie");
+        ASSERT_TRUE(app.rightClick("20 Züge"));
+        ASSERT_TRUE(app.click("Löschen …"));
+        ASSERT_TRUE(app.shows("Abbrechen"));
+        expectLegible("Partie löschen");
+        ASSERT_TRUE(app.click("Abbrechen"));
         ASSERT_TRUE(app.press("Escape"));
     }
 
@@ -115,6 +120,10 @@ struct Screens : testing::Test
         ASSERT_TRUE(app.shows("Log leeren"));
         expectLegible("Entwicklerkonsole");
         ASSERT_TRUE(app.closeWindow("Entwicklerkonsole"));
+        ASSERT_TRUE(app.menu("Über Tavirel"));
+        ASSERT_TRUE(app.shows("Lizenztexte"));
+        expectLegible("Über Tavirel");
+        ASSERT_TRUE(app.closeWindow("Über Tavirel"));
     }
 
     void tour(QSize size)

@@ -43,7 +43,7 @@ Label *linkStatus(const Peripheral &device)
 TableWindow::TableWindow(SimulatedBoard &board, SimulatedClock &clock)
     : m_boardArea(new BoardArea(board))
     , m_fen(new QLineEdit)
-    , m_fenError(new Label("This is not a FEN.", Text::callout, Colour::red))
+    , m_fenError(paragraph("This is not a FEN.", Text::callout, Colour::red))
 {
     setWindowTitle("Simulated board");
 
@@ -89,7 +89,9 @@ QWidget *TableWindow::positionCard()
 
 void TableWindow::setUpFEN()
 {
-    const auto position = ChessPosition::fromFEN(m_fen->text());
+    const Result<ChessPosition> position = ChessPosition::fromOutsideFEN(m_fen->text());
+    if (!position)
+        m_fenError->setText(position.error().message);
     m_fenError->setVisible(!position);
     if (position)
         m_boardArea->setUp(position->grid());

@@ -4,6 +4,7 @@
 #include "SimulatedBoard.h"
 #include "SimulatedClock.h"
 #include "TableWindow.h"
+#include "platform/AppLanguage.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
@@ -42,6 +43,8 @@ int showTable(SimulatedBoard &board, SimulatedClock &clock)
 {
     board.setPowered(true);
     clock.setPowered(true);
+    // The table speaks English, and so do the program's texts it shows, such as why a position cannot be set up.
+    AppLanguage::select({"en"});
     Theme::apply();
     TableWindow window(board, clock);
     // At the right edge of the screen, and narrow enough to leave the program's smallest window room beside it.

@@ -150,6 +150,7 @@ void BoardLink::connectSaved()
 
 void BoardLink::disconnectBoard()
 {
+    m_keptAway = true;
     if (std::exchange(m_wanted, std::nullopt))
         m_central.cancelConnection();
     if (m_connection.kind == ConnectionState::connecting)
@@ -189,7 +190,7 @@ void BoardLink::onStateChanged()
     // A pending connect request outlasts the adapter being off, but a scan does not.
     if (m_connection.kind == ConnectionState::scanning)
         startScan();
-    else if (autoConnect())
+    else if (mayConnectByItself())
         connectSaved();
 }
 
@@ -208,19 +209,25 @@ void BoardLink::onDiscovered(const BluetoothPeripheral &peripheral, const QStrin
     }
 
     m_discovered.append(board);
+    if (board.id == savedBoardID() && !savedBoardName())
+        m_prefs.set(boardNameKey, name);
     emit changed();
     logInfo(Tr::tr("Gefunden: %1  RSSI %2").arg(name, QString::number(rssi)));
-    if (autoConnect() && board.id == savedBoardID() && m_connection.kind == ConnectionState::scanning)
+    if (mayConnectByItself() && board.id == savedBoardID() && m_connection.kind == ConnectionState::scanning)
         connectBoard(board);
 }
 
 void BoardLink::onConnected(const BluetoothPeripheral &peripheral)
 {
     const auto listed = std::ranges::find(m_discovered, peripheral.id, &DiscoveredBoard::id);
+    const bool isSaved = savedBoardID() == peripheral.id;
     const QString name = listed != m_discovered.end() ? listed->name : rememberedName(peripheral);
 
     m_prefs.set(boardIDKey, Hex::string(peripheral.id));
-    m_prefs.set(boardNameKey, name);
+    // A name that was only made up is not kept: the board's own is learnt when it is heard.
+    const bool isHeard = listed != m_discovered.end() || !peripheral.name.isEmpty();
+    if (isHeard || !isSaved)
+        m_prefs.set(boardNameKey, isHeard ? QVariant(name) : QVariant());
     m_maxWriteLength = m_central.maximumWriteLength();
     logInfo(Tr::tr("Verbunden. Max. Schreiblänge: %1 Byte").arg(*m_maxWriteLength));
     setConnection({ConnectionState::connected, name});
@@ -298,6 +305,7 @@ void BoardLink::requestLink(const BluetoothPeripheral &peripheral, const QString
 {
     // The request ends a standing link without a signal.
     dropLink();
+    m_keptAway = false;
     m_wanted = peripheral;
     m_central.connectTo(peripheral);
     setConnection({ConnectionState::connecting, name});

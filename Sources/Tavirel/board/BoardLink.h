@@ -59,7 +59,8 @@ public:
     /// Does nothing unless the link is idle.
     void connectSaved();
 
-    /// Closes the link, or gives up waiting for one. No automatic reconnect follows.
+    /// Closes the link, or gives up waiting for one. Nothing connects the board by itself again, until the user asks
+    /// for a board.
     void disconnectBoard();
 
     /// Leaves a standing link as it is.
@@ -95,6 +96,7 @@ private:
     void onValue(const QUuid &characteristic, const Result<QByteArray> &value);
     void onWriteFailed(const QUuid &characteristic, const Error &error);
 
+    bool mayConnectByItself() const { return autoConnect() && !m_keptAway; }
     void requestLink(const BluetoothPeripheral &peripheral, const QString &name);
     void dropLink();
     void setConnection(ConnectionState connection);
@@ -112,4 +114,5 @@ private:
     std::optional<int> m_maxWriteLength;
     std::optional<BluetoothPeripheral> m_wanted;            ///< the board asked for last, until the user disconnects
     std::optional<BluetoothCentral::WriteMode> m_writeMode; ///< known while the board takes commands
+    bool m_keptAway = false;                                ///< the user has disconnected the board
 };

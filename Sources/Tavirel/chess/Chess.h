@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chess/Grid.h"
+#include "platform/Result.h"
 
 #include <QString>
 
@@ -55,7 +56,12 @@ struct ChessPosition
     static std::optional<Square> square(QStringView name);
     static QString name(Square square);
 
+    /// Lenient, for the program's own texts: a missing field takes its usual value.
     static std::optional<ChessPosition> fromFEN(const QString &fen);
+
+    /// For a position from outside, such as a server's or one typed in: only eight ranks of eight squares, a king of
+    /// each colour and w or b to move. Castling rights that the pieces rule out are dropped. Fails with what is wrong.
+    static Result<ChessPosition> fromOutsideFEN(const QString &fen);
 
     /// Always ends in " 0 1".
     QString fen() const;

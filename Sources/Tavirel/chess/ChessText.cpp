@@ -110,6 +110,42 @@ std::optional<ChessPosition> ChessPosition::fromFEN(const QString &fen)
     return position;
 }
 
+Result<ChessPosition> ChessPosition::fromOutsideFEN(const QString &fen)
+{
+    const QStringList fields = fen.split(' ', Qt::SkipEmptyParts);
+    const QString placement = fields.value(0);
+    // Split keeping empty ranks, which the lenient reading passes over.
+    if (placement.split('/').size() != 8 || !readPlacement(placement))
+        return Error{Tr::tr("Die Stellung hat nicht acht Reihen zu je acht Feldern.")};
+    if (placement.count('K') != 1 || placement.count('k') != 1)
+        return Error{Tr::tr("Die Stellung hat nicht genau einen weißen und einen schwarzen König.")};
+    if (fields.size() > 1 && fields[1] != "w" && fields[1] != "b")
+        return Error{Tr::tr("In der Stellung ist weder Weiß (w) noch Schwarz (b) am Zug.")};
+
+    ChessPosition position = *fromFEN(fen);
+    // A right needs its king and its rook where they began.
+    const auto stands = [&position](const char *squareName, Piece piece) {
+        return position.squares[*square(QString::fromLatin1(squareName))] == piece;
+    };
+    const struct
+    {
+        quint8 right;
+        const char *king;
+        const char *rook;
+        bool white;
+    } rights[] = {
+        {whiteKingSide, "e1", "h1", true},
+        {whiteQueenSide, "e1", "a1", true},
+        {blackKingSide, "e8", "h8", false},
+        {blackQueenSide, "e8", "a8", false},
+    };
+    for (const auto &[right, king, rook, white] : rights) {
+        if (!stands(king, coloured('k', white)) || !stands(rook, coloured('r', white)))
+            position.castling &= quint8(~right);
+    }
+    return position;
+}
+
 QString ChessPosition::fen() const
 {
     QString rights;

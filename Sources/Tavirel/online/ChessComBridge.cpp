@@ -168,7 +168,9 @@ void ChessComBridge::receive(const QUrl &origin, const QString &message)
         return;
 
     m_reconnection.cancel();
-    if (!std::exchange(m_ready, true))
+    const bool wasSilent = isSilent();
+    m_lastHeard = m_scheduler.now();
+    if (!std::exchange(m_ready, true) || wasSilent)
         emit changed();
 
     const bool onLoginPage = snapshot->url.contains("/login");

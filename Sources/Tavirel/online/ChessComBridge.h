@@ -22,6 +22,14 @@ public:
     /// Whether a first snapshot has arrived.
     bool ready() const { return m_ready; }
 
+    /// The page script repeats an unchanged snapshot every 2 s, so a page that says nothing for this long is stuck.
+    static constexpr Scheduler::Duration longestSilence = 8s;
+
+    /// How long the page has said nothing; zero before its first report.
+    Scheduler::Duration silence() const { return m_ready ? m_scheduler.now() - m_lastHeard : 0ms; }
+    /// Announced when it ends; the page's users look for its beginning themselves.
+    bool isSilent() const { return silence() >= longestSilence; }
+
     /// Whether the page should be on screen, for logging in.
     bool showPage() const { return m_showPage; }
 
@@ -73,6 +81,7 @@ private:
     bool m_ready = false;
     bool m_showPage = false;
     bool m_loginOffered = false;
+    Scheduler::TimePoint m_lastHeard;
     QString m_pageError;
 
     std::unique_ptr<WebPage> m_page;

@@ -7,6 +7,8 @@
         return;
 
     const snapshotInterval = 250;
+    // An unchanged snapshot is sent again after this long, so that Tavirel can tell a quiet game from a dead page.
+    const heartbeatInterval = 2000;
     const pollInterval = 200;
     const buttonPatience = 10000;
     const startPatience = 3000;
@@ -276,11 +278,13 @@
     window.__tavirel = {snapshot, move, startComputer, startOnline, action};
 
     let lastPosted = '';
+    let lastPostedAt = 0;
     setInterval(() => {
         const text = JSON.stringify(snapshot());
-        if (text === lastPosted)
+        if (text === lastPosted && Date.now() - lastPostedAt < heartbeatInterval)
             return;
         lastPosted = text;
+        lastPostedAt = Date.now();
         document.dispatchEvent(new CustomEvent('tavirel', {detail: text}));
     }, snapshotInterval);
 })();

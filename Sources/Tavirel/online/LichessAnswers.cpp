@@ -70,23 +70,32 @@ class StreamReader final : public QObject
 {
 public:
     StreamReader(QNetworkReply *reply, ServerPause &pause, QString token,
-                 std::function<void(const QJsonObject &)> onEvent, Reply<void> ended)
+                 std::function<void(const QJsonObject &)> onEvent, Reply<void> ended, std::function<void()> opened)
         : QObject(reply)
         , m_reply(*reply)
         , m_pause(pause)
         , m_token(std::move(token))
         , m_onEvent(std::move(onEvent))
         , m_ended(std::move(ended))
+        , m_opened(std::move(opened))
     {
         reply->setReadBufferSize(streamBuffer);
+        connect(reply, &QNetworkReply::metaDataChanged, this, &StreamReader::readStatus, Qt::QueuedConnection);
         // Queued, so that a handler which drops the task does not abort the reply from within its own signal.
         connect(reply, &QNetworkReply::readyRead, this, &StreamReader::readLines, Qt::QueuedConnection);
         connect(reply, &QNetworkReply::finished, this, &StreamReader::readRest, Qt::QueuedConnection);
     }
 
 private:
+    void readStatus()
+    {
+        if (m_ended.isWanted() && m_opened && statusOf(m_reply) / 100 == 2)
+            std::exchange(m_opened, nullptr)();
+    }
+
     void readLines()
     {
+        readStatus();
         while (m_ended.isWanted() && m_reply.canReadLine())
             handleLine(m_reply.readLine());
         if (!m_ended.isWanted() || m_reply.bytesAvailable() <= LichessClient::longestLine)
@@ -138,6 +147,7 @@ private:
     const QString m_token;
     const std::function<void(const QJsonObject &)> m_onEvent;
     const Reply<void> m_ended;
+    std::function<void()> m_opened; ///< until it has been called
     QString m_refusal;
 };
 
@@ -163,9 +173,10 @@ Result<QJsonObject> whole(QNetworkReply &reply, ServerPause &pause, const QStrin
 }
 
 void readStream(QNetworkReply *reply, ServerPause &pause, const QString &token,
-                std::function<void(const QJsonObject &)> onEvent, const Reply<void> &ended)
+                std::function<void(const QJsonObject &)> onEvent, const Reply<void> &ended,
+                std::function<void()> opened)
 {
-    new StreamReader(reply, pause, token, std::move(onEvent), ended);
+    new StreamReader(reply, pause, token, std::move(onEvent), ended, std::move(opened));
 }
 
 void discard(QNetworkReply *reply)

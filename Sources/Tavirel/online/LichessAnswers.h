@@ -34,9 +34,11 @@ namespace LichessAnswers {
 Result<QJsonObject> whole(QNetworkReply &reply, ServerPause &pause, const QString &token);
 
 /// Reads `reply` as newline-delimited JSON: hands each line that holds a JSON object to `onEvent`, in order, skips all
-/// others, and tells `ended` how the stream ended. Goes with the reply.
+/// others, and tells `ended` how the stream ended. `opened`, if given, hears of a successful status before any line.
+/// Goes with the reply.
 void readStream(QNetworkReply *reply, ServerPause &pause, const QString &token,
-                std::function<void(const QJsonObject &)> onEvent, const Reply<void> &ended);
+                std::function<void(const QJsonObject &)> onEvent, const Reply<void> &ended,
+                std::function<void()> opened = {});
 
 /// Aborts and deletes the reply, if it is still there.
 void discard(QNetworkReply *reply);

@@ -218,9 +218,9 @@ Task LichessClient::seek(int minutes, int increment, bool rated, const QString &
         {"api", "board", "seek"}, Method::post, form, [](const QJsonObject &) {}, std::move(ended));
 }
 
-Task LichessClient::streamEvents(EventHandler onEvent, Callback<void> ended) const
+Task LichessClient::streamEvents(EventHandler onEvent, std::function<void()> opened, Callback<void> ended) const
 {
-    return stream({"api", "stream", "event"}, Method::get, {}, std::move(onEvent), std::move(ended));
+    return stream({"api", "stream", "event"}, Method::get, {}, std::move(onEvent), std::move(ended), std::move(opened));
 }
 
 Task LichessClient::streamGame(const QString &game, EventHandler onEvent, Callback<void> ended) const
@@ -237,10 +237,11 @@ Task LichessClient::json(const Path &path, Method method, const Form &form, Call
 }
 
 Task LichessClient::stream(const Path &path, Method method, const Form &form, EventHandler onEvent,
-                           Callback<void> ended) const
+                           Callback<void> ended, std::function<void()> opened) const
 {
-    const auto send = [client = *this, path, method, form, onEvent = std::move(onEvent)](Callback<void> ended) {
-        return client.sendStream(path, method, form, onEvent, std::move(ended));
+    const auto send = [client = *this, path, method, form, onEvent = std::move(onEvent),
+                       opened = std::move(opened)](Callback<void> ended) {
+        return client.sendStream(path, method, form, onEvent, std::move(ended), opened);
     };
     return afterPause<void>(send, std::move(ended));
 }
@@ -279,14 +280,14 @@ Task LichessClient::sendJson(const Path &path, Method method, const Form &form, 
 }
 
 Task LichessClient::sendStream(const Path &path, Method method, const Form &form, EventHandler onEvent,
-                               Callback<void> ended) const
+                               Callback<void> ended, std::function<void()> opened) const
 {
     const Result<QNetworkReply *> sent = request(streamSession(*m_network), path, method, form);
     if (!sent)
         return failLater(m_network, sent.error(), std::move(ended));
 
     const Reply<void> answer(std::move(ended));
-    LichessAnswers::readStream(*sent, *m_pause, m_token, std::move(onEvent), answer);
+    LichessAnswers::readStream(*sent, *m_pause, m_token, std::move(onEvent), answer, std::move(opened));
     return taskFor(*sent, answer);
 }
 

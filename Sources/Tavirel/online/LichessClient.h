@@ -71,7 +71,8 @@ public:
     /// The seek, for a game of standard chess, stands until the server ends it or the task is dropped.
     Task seek(int minutes, int increment, bool rated, const QString &color, Callback<void> ended) const;
 
-    Task streamEvents(EventHandler onEvent, Callback<void> ended) const;
+    /// `opened`, if given, hears when the server has begun to answer.
+    Task streamEvents(EventHandler onEvent, std::function<void()> opened, Callback<void> ended) const;
     Task streamGame(const QString &game, EventHandler onEvent, Callback<void> ended) const;
 
     /// One request. A successful answer that is no JSON object counts as an empty one.
@@ -79,7 +80,8 @@ public:
 
     /// Hands over each line that holds a JSON object, in order, and skips all others. `ended` succeeds when the server
     /// closes the stream.
-    Task stream(const Path &path, Method method, const Form &form, EventHandler onEvent, Callback<void> ended) const;
+    Task stream(const Path &path, Method method, const Form &form, EventHandler onEvent, Callback<void> ended,
+                std::function<void()> opened = {}) const;
 
     /// No line of a stream may be longer than this, line break aside, however it arrives.
     static constexpr qsizetype longestLine = 1 << 20;
@@ -88,8 +90,8 @@ private:
     template <typename T>
     Task afterPause(std::function<Task(Callback<T>)> send, Callback<T> done) const;
     Task sendJson(const Path &path, Method method, const Form &form, Callback<QJsonObject> done) const;
-    Task sendStream(const Path &path, Method method, const Form &form, EventHandler onEvent,
-                    Callback<void> ended) const;
+    Task sendStream(const Path &path, Method method, const Form &form, EventHandler onEvent, Callback<void> ended,
+                    std::function<void()> opened) const;
     Result<QNetworkReply *> request(QNetworkAccessManager &session, const Path &path, Method method,
                                     const Form &form) const;
     Task post(const Path &path, Callback<void> done, std::function<void()> leaving = {}) const;

@@ -21,6 +21,26 @@ void ChessComGame::begin()
     Game::begin();
     m_context.log.info(Tr::tr("chess.com: Partie erkannt, du spielst %1 gegen %2")
                            .arg(SessionLog::colour(m_progress.myWhite), m_progress.opponentName()));
+    connect(&m_bridge, &ChessComBridge::changed, this, &ChessComGame::watchPage);
+    watchPage();
+}
+
+// While the page is silent, neither the opponent's move nor the clocks nor the end of the game can arrive. The bridge
+// tells when the silence ends; when it begins, this looks itself.
+void ChessComGame::watchPage()
+{
+    if (m_progress.linkLost != m_bridge.isSilent()) {
+        m_progress.linkLost = m_bridge.isSilent();
+        if (m_progress.linkLost)
+            m_context.log.error(Tr::tr("chess.com: Seite antwortet nicht"));
+        else
+            m_context.log.info(Tr::tr("chess.com: Seite antwortet wieder"));
+        publish();
+    }
+    if (m_progress.linkLost || m_progress.finished)
+        return m_pageWatch.cancel();
+    m_pageWatch =
+        m_context.scheduler.after(ChessComBridge::longestSilence - m_bridge.silence(), [this] { watchPage(); });
 }
 
 void ChessComGame::follow(const GameState &state)

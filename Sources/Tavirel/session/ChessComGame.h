@@ -25,9 +25,11 @@ private:
     void gameEnded() override { m_moveCheck.cancel(); }
 
     void chessComAction(ChessComBridge::Action kind, const QString &label);
+    void watchPage();
 
     ChessComBridge &m_bridge;
     std::optional<BoardGrid> m_rejected; ///< the board with a move on it that the page did not take
     Task m_moveCheck;
+    Task m_pageWatch;
     TaskGroup m_actions;
 };

@@ -333,7 +333,9 @@ void Game::store(const GameRecord &record)
 BoardOverlay Game::overlay() const
 {
     BoardOverlay overlay{.lastMove = m_progress.moveSquaresAtPly(int(m_progress.played.size()))};
-    if (const auto &pending = m_progress.pendingOpponent) {
+    // Once the move stands on the board, only what is still wrong is marked.
+    if (const auto &pending = m_progress.pendingOpponent;
+        pending && !standsOn(*pending, asRead(m_context.board.board()))) {
         overlay.pending = pending->touchedSquares();
         overlay.arrow = pending->move;
     }

@@ -48,6 +48,9 @@ signals:
     /// Something the user asked for went wrong; the game goes on.
     void failed(const QString &message);
 
+    /// What `failed()` said is over.
+    void recovered(const QString &message);
+
 protected:
     /// Whether the last move of a state is news, or has been on the board before.
     enum class LastMove { fresh, known };

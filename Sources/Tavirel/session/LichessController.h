@@ -121,6 +121,8 @@ public:
     bool hasToken() const { return username().has_value(); }
     void connectAccount(const QString &token, bool save) { m_lichess.logIn(token, save); }
     bool isLoggingIn() const { return m_lichess.isLoggingIn(); }
+    /// Lichess's news of games to begin has stopped coming for a while.
+    bool lichessEventsLost() const { return m_lichess.eventsLost(); }
     void cancelLogin() { m_lichess.cancelLogin(); }
     /// How many seconds, rounded up, the login, seek, challenge or game that the user asked for still waits for
     /// Lichess's pause to end.

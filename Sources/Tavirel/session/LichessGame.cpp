@@ -112,7 +112,13 @@ void LichessGame::handleGameFull(const QJsonObject &object)
         m_practiceEngine = practiceEngine(integerOf(opponent["rating"]), integerOf(opponent["aiLevel"]));
 
     // "startpos" is no FEN either.
-    m_progress.initial = ChessPosition::fromFEN(object["initialFen"].toString()).value_or(ChessPosition::start());
+    const QString initialFen = object["initialFen"].toString("startpos");
+    const Result<ChessPosition> initial =
+        initialFen == "startpos" ? ChessPosition::start() : ChessPosition::fromOutsideFEN(initialFen);
+    m_progress.initial = initial ? *initial : ChessPosition::start();
+    if (!initial)
+        emit failed(
+            Tr::tr("Lichess nennt eine Ausgangsstellung, die es nicht geben kann: %1").arg(initial.error().message));
     if (object["state"].isObject())
         handleState(GameState::fromLichess(object["state"].toObject()));
     publish();

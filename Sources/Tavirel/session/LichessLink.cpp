@@ -7,6 +7,9 @@ namespace {
 
 constexpr auto reopenDelay = 5s;
 
+/// One reopening, and a moment for its answer: a stream that is back by then is no news for the player.
+constexpr auto outageNoticeDelay = reopenDelay + 3s;
+
 /// The server may close a seek or a challenge a moment before the event stream brings the game that began.
 constexpr auto lateGameStart = 5s;
 
@@ -86,13 +89,15 @@ void LichessLink::cancelLogin()
     if (!std::exchange(m_loggingIn, false))
         return;
     m_login.cancel();
-    m_context.log.info("Anmeldung abgebrochen");
+    m_context.log.info(Tr::tr("Anmeldung abgebrochen"));
     emit changed();
 }
 
 void LichessLink::logOut()
 {
     m_loggingIn = false;
+    m_eventsLost = false;
+    m_eventOutage.cancel();
     m_login.cancel();
     m_eventStream.cancel();
     m_aiRequest.cancel();
@@ -126,15 +131,36 @@ void LichessLink::tickHold()
 void LichessLink::startEventStream()
 {
     const LichessClient &client = m_account->client;
-    m_eventStream = client.streamEvents(std::bind_front(&LichessLink::handleEvent, this), [this](Result<void> ended) {
-        const Scheduler::Duration delay = std::max<Scheduler::Duration>(reopenDelay, m_account->client.pauseLeft());
-        if (!ended) {
-            m_context.log.error(Tr::tr("Event-Stream unterbrochen: %1 – neuer Versuch in %2 s")
-                                    .arg(ended.error().message, QString::number(delay / 1s)));
-            if (delay > reopenDelay)
-                showPause();
-        }
-        m_eventStream = m_context.scheduler.after(delay, [this] { startEventStream(); });
+    const auto opened = [this] {
+        m_eventOutage.cancel();
+        if (!std::exchange(m_eventsLost, false))
+            return;
+        m_context.log.info(Tr::tr("Event-Stream wiederhergestellt"));
+        emit changed();
+    };
+    m_eventStream =
+        client.streamEvents(std::bind_front(&LichessLink::handleEvent, this), opened, [this](Result<void> ended) {
+            noteEventOutage();
+            const Scheduler::Duration delay = std::max<Scheduler::Duration>(reopenDelay, m_account->client.pauseLeft());
+            if (!ended) {
+                m_context.log.error(Tr::tr("Event-Stream unterbrochen: %1 – neuer Versuch in %2 s")
+                                        .arg(ended.error().message, QString::number(delay / 1s)));
+                if (delay > reopenDelay)
+                    showPause();
+            }
+            m_eventStream = m_context.scheduler.after(delay, [this] { startEventStream(); });
+        });
+}
+
+// Without the event stream no game can begin, and none that began elsewhere is found.
+void LichessLink::noteEventOutage()
+{
+    if (m_eventsLost || m_eventOutage.isPending())
+        return;
+    m_eventOutage = m_context.scheduler.after(outageNoticeDelay, [this] {
+        m_eventsLost = true;
+        m_context.log.error(Tr::tr("Verbindung zu Lichess unterbrochen"));
+        emit changed();
     });
 }
 

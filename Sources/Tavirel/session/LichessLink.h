@@ -24,6 +24,9 @@ public:
     void cancelLogin();
     void logOut();
 
+    /// Whether the event stream has been away for more than a few seconds, and is being sought again.
+    bool eventsLost() const { return m_eventsLost; }
+
     /// How long the request that the user asked for last still waits for the server's pause to end; none once it has
     /// gone out, or when it never waited.
     std::optional<Scheduler::Duration> heldFor() const;
@@ -53,6 +56,7 @@ private:
     void holdWhilePaused();
     void tickHold();
     void startEventStream();
+    void noteEventOutage();
     void showPause();
     void handleEvent(const QJsonObject &event);
     void handleChallengeEnd(const QJsonObject &event);
@@ -83,6 +87,8 @@ private:
     Task m_aiRequest;
     Task m_pauseNotice;
     bool m_loggingIn = false;
+    bool m_eventsLost = false;
+    Task m_eventOutage;
     Scheduler::TimePoint m_heldUntil{};
     Task m_holdTick;           ///< tells the views of each second that the hold lasts
     TaskGroup m_cancellations; ///< outlast a logout, so that a withdrawal still reaches the server

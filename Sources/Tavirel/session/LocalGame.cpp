@@ -151,22 +151,30 @@ void LocalGame::handleEngineReply(const Result<QString> &reply, Scheduler::TimeP
         m_silent = true;
         if (m_progress.sync.kind == Sync::opponentTurn)
             showSilence();
-        emit failed(Tr::tr("Engine-Fehler: %1").arg(reason));
+        m_failure = Tr::tr("Engine-Fehler: %1").arg(reason);
+        emit failed(*m_failure);
         publish();
         return;
     }
+    if (const auto failure = std::exchange(m_failure, std::nullopt))
+        emit recovered(*failure);
 
     const auto now = m_context.scheduler.now();
     const auto thinkTime = engineThinkTime(m_progress, *move, m_increment, now, m_context.random.generateDouble());
     replyAfter(thinkTime - (now - askedAt), [this, move = *move] { play(move); });
 }
 
-// The way on is a takeback: the next move asks a new engine.
+// The way on is a takeback: the next move asks a new engine. A Maia that failed twice in a row will fail again,
+// whatever the position: lc0 or its network is at fault.
 void LocalGame::showSilence()
 {
     const bool canTakeBack = m_progress.ply() > m_preMoves.size();
-    m_progress.sync = {Sync::opponentSilent, canTakeBack ? Tr::tr("Gegner antwortet nicht – nimm deinen Zug zurück")
-                                                         : Tr::tr("Gegner antwortet nicht")};
+    QString text = Tr::tr("Gegner antwortet nicht");
+    if (m_opponent.isMaia())
+        text = Tr::tr("Maia antwortet nicht – prüf lc0 und das Maia-Netz (README, Abschnitt „Engines“)");
+    else if (canTakeBack)
+        text = Tr::tr("Gegner antwortet nicht – nimm deinen Zug zurück");
+    m_progress.sync = {Sync::opponentSilent, text};
 }
 
 void LocalGame::replyAfter(Scheduler::Duration delay, std::function<void()> reply)

@@ -60,6 +60,7 @@ private:
     const Scheduler::Duration m_increment;
     std::unique_ptr<UCIEngine> m_engine; ///< none after it has failed, until the opponent's next turn
     bool m_silent = false;               ///< the opponent gave no move for this position
+    std::optional<QString> m_failure;    ///< shown to the user, until the engine answers again
     int m_takebacks = 0;
     Task m_reply;
     Task m_flagWatch;

@@ -40,7 +40,7 @@ struct BoardSync
         detected,            ///< the move in `text` counts once the board has been still
         confirm,             ///< the move in `text` waits for the clock's lever
         sending,             ///< the move in `text` is with the server or the page
-        mismatch,            ///< the board is wrong on `squares`
+        mismatch,            ///< the board is wrong on `squares`; `text`, if any, says what to set up
         takeBack,            ///< the coach asks to take back the move in `text`
         opponentSilent,      ///< the engine gave no move; `text` is a whole sentence
     };

@@ -54,6 +54,10 @@ void Table::begin(std::unique_ptr<Game> game)
     m_game = std::move(game);
     connect(m_game.get(), &Game::changed, this, &Table::changed);
     connect(m_game.get(), &Game::failed, this, &Table::fail);
+    connect(m_game.get(), &Game::recovered, this, [this](const QString &message) {
+        if (lastError() == message)
+            lastError.set({});
+    });
     m_game->begin();
     emit changed();
 }

@@ -72,7 +72,7 @@ void TrainingGame::readBoard(const BoardGrid &physical)
     if (m_retry)
         return evaluateRetry(physical);
     if (!isSetUp(physical))
-        return showMismatch(physical, startPosition().grid());
+        return showSetUp(physical);
 
     if (m_context.settings.showMoveHints() && m_progress.isMyTurn() && !m_progress.pendingOpponent) {
         if (const auto banner = m_hints.read(m_progress.position, previous, physical)) {
@@ -94,6 +94,16 @@ bool TrainingGame::isSetUp(const BoardGrid &physical)
     if (m_settingUp && (physical == startPosition().grid() || physical == m_progress.position.grid()))
         m_settingUp = false;
     return !m_settingUp;
+}
+
+// The squares alone do not say what to set up: a game from the start, or the position of a game gone before.
+void TrainingGame::showSetUp(const BoardGrid &physical)
+{
+    showMismatch(physical, startPosition().grid());
+    const int ply = int(m_preMoves.size());
+    m_progress.sync.text =
+        ply == 0 ? Tr::tr("Stell die Grundstellung auf")
+                 : Tr::tr("Stell die Stellung nach %1 auf").arg(numberedMove(ply, m_progress.sanMoves.value(ply - 1)));
 }
 
 ChessPosition TrainingGame::startPosition() const

@@ -50,6 +50,7 @@ private:
     bool lightsMismatches() const override { return m_isPractice || LocalGame::lightsMismatches(); }
 
     bool isSetUp(const BoardGrid &physical);
+    void showSetUp(const BoardGrid &physical);
     /// After the moves the game was given.
     ChessPosition startPosition() const;
     void actOn(const std::optional<CoachFeedback> &feedback);

@@ -8,7 +8,8 @@ constexpr int mostSquaresNamed = 8;
 
 QString shortList(const QStringList &squares)
 {
-    return squares.mid(0, mostSquaresNamed).join(", ") + (squares.size() > mostSquaresNamed ? " …" : "");
+    // Never an ellipsis alone on a line of its own.
+    return squares.mid(0, mostSquaresNamed).join(", ") + (squares.size() > mostSquaresNamed ? "\u00a0…" : "");
 }
 
 Banner waiting(const QString &text)
@@ -44,6 +45,8 @@ Banner bannerFor(const GameProgress &game, bool coachBusy)
     case sending:
         return {Tr::tr("Sende %1 …").arg(text), Symbol::sendFilled, Colour::blue};
     case mismatch:
+        if (!text.isEmpty())
+            return {text, Symbol::warningFilled, Colour::orange};
         return {Tr::tr("Brett weicht ab: %1").arg(shortList(game.sync.squares)), Symbol::warningFilled, Colour::orange};
     case takeBack:
         return {Tr::tr("Nimm %1 zurück").arg(text), Symbol::undoCircleFilled, Colour::orange};

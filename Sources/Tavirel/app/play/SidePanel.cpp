@@ -51,14 +51,25 @@ QWidget *gamePanel(LichessController &session)
     return holder;
 }
 
+std::optional<QString> outageOf(const LichessController &session, AppSection section)
+{
+    if (session.isInGame())
+        return outageText(session.game());
+    if (section == AppSection::lichess && session.hasToken() && session.lichessEventsLost())
+        return Tr::tr("Verbindung zu Lichess unterbrochen – sie wird wiederhergestellt. Bis dahin kann keine Partie "
+                      "beginnen.");
+    return std::nullopt;
+}
+
 /// The game goes on as soon as its server is back, but until then nothing of it arrives.
-QWidget *outageCard(LichessController &session)
+QWidget *outageCard(LichessController &session, AppSection section)
 {
     Label *line = paragraph(Symbol::warningFilled, {}, Text::callout, Colour::orange);
     auto *card = new Notice(row({line}));
-    observe(card, {&session}, [&session, line] { line->setText(outageText(session.game()).value_or(QString())); });
-    return shownWhile(
-        session, [&session] { return outageText(session.game()).has_value(); }, card);
+    observe(card, {&session},
+            [&session, line, section] { line->setText(outageOf(session, section).value_or(QString())); });
+    const auto isLost = [&session, section] { return outageOf(session, section).has_value(); };
+    return shownWhile(session, isLost, card);
 }
 
 } // namespace
@@ -79,7 +90,7 @@ SidePanel::SidePanel(BoardManager &board, LichessController &session, Desktop &d
     const LayoutItems items{
         shownWhile(board, lacksKnownBoard, waiting),
         shownWhile(board, knowsNoBoard, unknown),
-        outageCard(session),
+        outageCard(session, section),
         grow(shownWhile(session, isInGame, gamePanel(session))),
         grow(shownWhile(session, std::not_fn(isInGame), setupView(section, session, desktop))),
         new ErrorLine(session, isLoggingIn),
