@@ -2479,5 +2479,21 @@
         <source>Verbindung zu Lichess unterbrochen – sie wird wiederhergestellt. Bis dahin kann keine Partie beginnen.</source>
         <translation>The connection to Lichess is lost – it is being restored. Until then no game can begin.</translation>
     </message>
+    <message>
+        <source>chess.com: Seite antwortet nicht</source>
+        <translation>chess.com: the page is not answering</translation>
+    </message>
+    <message>
+        <source>chess.com: Seite antwortet wieder</source>
+        <translation>chess.com: the page is answering again</translation>
+    </message>
+    <message>
+        <source>Anmeldung abgebrochen</source>
+        <translation>Login called off</translation>
+    </message>
+    <message>
+        <source>Event-Stream wiederhergestellt</source>
+        <translation>Event stream restored</translation>
+    </message>
 </context>
 </TS>

@@ -32,9 +32,9 @@ void ChessComGame::watchPage()
     if (m_progress.linkLost != m_bridge.isSilent()) {
         m_progress.linkLost = m_bridge.isSilent();
         if (m_progress.linkLost)
-            m_context.log.error("chess.com: Seite antwortet nicht");
+            m_context.log.error(Tr::tr("chess.com: Seite antwortet nicht"));
         else
-            m_context.log.info("chess.com: Seite antwortet wieder");
+            m_context.log.info(Tr::tr("chess.com: Seite antwortet wieder"));
         publish();
     }
     if (m_progress.linkLost || m_progress.finished)

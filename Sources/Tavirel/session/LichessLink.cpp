@@ -89,7 +89,7 @@ void LichessLink::cancelLogin()
     if (!std::exchange(m_loggingIn, false))
         return;
     m_login.cancel();
-    m_context.log.info("Anmeldung abgebrochen");
+    m_context.log.info(Tr::tr("Anmeldung abgebrochen"));
     emit changed();
 }
 
@@ -135,7 +135,7 @@ void LichessLink::startEventStream()
         m_eventOutage.cancel();
         if (!std::exchange(m_eventsLost, false))
             return;
-        m_context.log.info("Event-Stream wiederhergestellt");
+        m_context.log.info(Tr::tr("Event-Stream wiederhergestellt"));
         emit changed();
     };
     m_eventStream =
@@ -159,7 +159,7 @@ void LichessLink::noteEventOutage()
         return;
     m_eventOutage = m_context.scheduler.after(outageNoticeDelay, [this] {
         m_eventsLost = true;
-        m_context.log.error("Verbindung zu Lichess unterbrochen");
+        m_context.log.error(Tr::tr("Verbindung zu Lichess unterbrochen"));
         emit changed();
     });
 }
