@@ -4,8 +4,8 @@
 
 #include <QThreadPool>
 
-/// The desktop's Secret Service, asked through libsecret on a thread of its own. Items carry the attributes "service"
-/// and "account". Without a Secret Service every operation fails.
+/// The desktop's Secret Service, asked through libsecret, which a module of its own brings, on a thread of its own.
+/// Items carry the attributes "service" and "account". Without a Secret Service every operation fails.
 class SystemKeychain final : public Keychain
 {
 public:
