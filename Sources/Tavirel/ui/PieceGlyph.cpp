@@ -2,6 +2,7 @@
 
 #include "ui/Painting.h"
 
+#include <QCache>
 #include <QPixmapCache>
 
 namespace {
@@ -49,11 +50,30 @@ QPainterPath silhouetteOf(const QPainterPath &shape)
     return silhouette;
 }
 
+struct Outline
+{
+    QPainterPath shape;
+    QPainterPath silhouette;
+};
+
+/// Both colours of a kind are drawn from one glyph, so its outline is worked out once for both.
+const Outline &outlineOf(Piece piece, int side)
+{
+    static QCache<std::pair<char, int>, Outline> known(4 * std::string_view("kqrbnp").size());
+    const std::pair key(kindOf(piece), side);
+    if (const Outline *outline = known.object(key))
+        return *outline;
+    QPainterPath shape = pieceShape(piece, side * fontSizePerSquare);
+    QPainterPath silhouette = silhouetteOf(shape);
+    auto *outline = new Outline{std::move(shape), std::move(silhouette)};
+    known.insert(key, outline);
+    return *outline;
+}
+
 QPixmap renderPiece(Piece piece, int side, qreal ratio)
 {
     const QColor ink(0x22, 0x1f, 0x1d);
-    const QPainterPath shape = pieceShape(piece, side * fontSizePerSquare);
-    const QPainterPath silhouette = silhouetteOf(shape);
+    const auto &[shape, silhouette] = outlineOf(piece, side);
     const QPen outline(ink, 2 * std::max(side * outlinePerSquare, 0.8 * ratio), Qt::SolidLine, Qt::RoundCap,
                        Qt::RoundJoin);
     const QPointF offset = QPointF(contrastOffset, contrastOffset) * ratio;
