@@ -1,3 +1,4 @@
+#include "platform/OutsideText.h"
 #include "support/Testing.h"
 #include "ui/Button.h"
 #include "ui/Choice.h"
@@ -122,6 +123,30 @@ TEST(Label, AVeryLongTextCannotForceItsWidth)
     const std::unique_ptr<Label> wrapping(paragraph(word));
     EXPECT_LT(wrapping->minimumSizeHint().width(), 40);
     EXPECT_GT(wrapping->heightForWidth(300), 50 * Text::callout.lineHeight());
+}
+
+TEST(Label, ShowsAsMuchOfAnOutsideTextAsItsLinesCanHold)
+{
+    const QString name = "Otto" + QString(1 << 20, u'W') + QChar(0);
+    Label line;
+    line.setOutsideText(name);
+    EXPECT_EQ(line.text(), OutsideText::shown(name));
+
+    const std::unique_ptr<Label> wrapping(paragraph());
+    wrapping->setOutsideText(name);
+    EXPECT_EQ(wrapping->text(), OutsideText::shown(name, OutsideText::paragraphLength));
+
+    for (const QString &shown : {line.text(), wrapping->text()})
+        EXPECT_TRUE(shown.startsWith("OttoW") && shown.endsWith(u'…') && !shown.contains(QChar(0)));
+}
+
+TEST(Label, ANameInASentenceIsOneLineOfItsWidth)
+{
+    const QFontMetrics metrics(Text::body.font());
+    const QString name = elidedName("Otto\n\tvon " + QString(1 << 20, u'W'), metrics, 180);
+    EXPECT_TRUE(name.startsWith("Otto von W") && name.endsWith(u'…')) << qPrintable(name);
+    EXPECT_LE(metrics.horizontalAdvance(name), 180);
+    EXPECT_EQ(elidedName("Erika", metrics, 180), "Erika");
 }
 
 TEST(HoverHelp, ShowsMarkupAsItIsWritten)

@@ -1,7 +1,6 @@
 #include "app/BoardPickerView.h"
 
 #include "board/BoardManager.h"
-#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "ui/Button.h"
 #include "ui/Indicators.h"
@@ -74,10 +73,9 @@ void BoardPickerView::refresh()
         row.widget->setVisible(index < found.size());
         if (index >= found.size())
             continue;
-        const QString name = OutsideText::shown(found[index].name);
-        row.name->setText(name);
+        row.name->setOutsideText(found[index].name);
         row.signal->setText(Tr::tr("Signal %1 dBm").arg(found[index].rssi));
-        row.connect->setAccessibleDescription(name);
+        row.connect->setAccessibleDescription(row.name->text());
         row.connect->setEnabled(!m_board.isConnected());
     }
 }

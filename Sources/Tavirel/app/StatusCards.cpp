@@ -3,7 +3,6 @@
 #include "app/BoardPickerView.h"
 #include "board/BoardManager.h"
 #include "board/DGTClock.h"
-#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -28,8 +27,8 @@ QString title(const BoardManager &board)
 {
     const ConnectionState &link = board.connection();
     if (link.kind == ConnectionState::connecting || link.kind == ConnectionState::connected)
-        return OutsideText::shown(link.boardName);
-    return OutsideText::shown(board.savedBoardName().value_or(Tr::tr("Kein Brett")));
+        return link.boardName;
+    return board.savedBoardName().value_or(Tr::tr("Kein Brett"));
 }
 
 QString subtitle(const BoardManager &board)
@@ -54,7 +53,7 @@ QString subtitle(const BoardManager &board)
 /// A menu would take an ampersand for a mnemonic and a tab for the start of a shortcut, and grow without limit.
 QString fitForMenu(const QString &name, const QMenu &menu)
 {
-    return menu.fontMetrics().elidedText(name.simplified(), Qt::ElideRight, widestNameInMenu).replace('&', "&&");
+    return elidedName(name, menu.fontMetrics(), widestNameInMenu).replace('&', "&&");
 }
 
 } // namespace
@@ -103,7 +102,7 @@ void BoardStatusView::refresh()
     const Colour status = statusColour(m_board.connection().kind);
     m_disc->setTint({status, 0.18});
     m_symbol->setSymbol(Symbol::chessboard, status);
-    m_title->setText(title(m_board));
+    m_title->setOutsideText(title(m_board));
     m_subtitle->setText(subtitle(m_board));
     setHelp(m_title, m_title->text());
     setHelp(m_subtitle, m_subtitle->text());
@@ -121,8 +120,7 @@ void BoardStatusView::fillMenu(QMenu &menu)
         if (m_board.connection().kind == ConnectionState::connecting) {
             menu.addAction(Tr::tr("&Warten abbrechen"), [this] { m_board.disconnectBoard(); });
         } else if (remembersBoard) {
-            const QString name =
-                fitForMenu(OutsideText::shown(m_board.savedBoardName().value_or(Tr::tr("Brett"))), menu);
+            const QString name = fitForMenu(m_board.savedBoardName().value_or(Tr::tr("Brett")), menu);
             menu.addAction(Tr::tr("Mit %1 &verbinden").arg(name), [this] { m_board.connectSaved(); });
         }
         menu.addAction(Tr::tr("Brett &suchen …"), [this] { openPicker(); });

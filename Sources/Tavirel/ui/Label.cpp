@@ -1,5 +1,6 @@
 #include "ui/Label.h"
 
+#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "ui/Layout.h"
 
@@ -28,6 +29,11 @@ void Label::setTextOrHide(const std::optional<QString> &text)
 {
     setText(text.value_or(QString()));
     setShown(this, text.has_value());
+}
+
+void Label::setOutsideText(const QString &text)
+{
+    setText(OutsideText::shown(text, wordWrap() ? OutsideText::paragraphLength : OutsideText::nameLength));
 }
 
 void Label::setTextStyle(TextStyle style)

@@ -19,6 +19,11 @@ public:
     /// Shows the label with this text, or hides it if there is none.
     void setTextOrHide(const std::optional<QString> &text);
 
+    /// A name or message that came from outside the program, kept whole by whoever holds it: the label takes as much
+    /// of it as it could ever lay out (a line's worth, or a few paragraphs when it wraps), in whole characters and
+    /// without control characters.
+    void setOutsideText(const QString &text);
+
     void setTextStyle(TextStyle style);
     void setTint(Tint tint);
 

@@ -1,6 +1,5 @@
 #include "ui/SetupControls.h"
 
-#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "session/LichessController.h"
 #include "ui/Button.h"
@@ -18,7 +17,7 @@ struct Wait
 QString shortened(const QString &name)
 {
     constexpr int widestName = 180;
-    return QFontMetrics(Text::body.font()).elidedText(OutsideText::shown(name), Qt::ElideRight, widestName);
+    return elidedName(name, QFontMetrics(Text::body.font()), widestName);
 }
 
 std::optional<Wait> waitOf(const LichessController &session)

@@ -1,5 +1,7 @@
 #include "ui/Text.h"
 
+#include "platform/OutsideText.h"
+
 #include <QCache>
 #include <QPainter>
 #include <QTextDocument>
@@ -118,6 +120,11 @@ QString fittingForm(const QStringList &forms, TextStyle style, qreal width, qrea
     return found != forms.end() ? *found : forms.value(forms.size() - 1);
 }
 
+QString elidedName(const QString &name, const QFontMetrics &metrics, int width)
+{
+    return metrics.elidedText(OutsideText::shown(name).simplified(), Qt::ElideRight, width);
+}
+
 void paintText(QPainter &painter, const QRectF &rect, const QString &text, TextStyle style, const QColor &colour,
                Qt::Alignment alignment)
 {
@@ -125,7 +132,9 @@ void paintText(QPainter &painter, const QRectF &rect, const QString &text, TextS
     painter.setPen(colour);
     const QFontMetricsF metrics(painter.font());
 
-    QString line = QString(text).replace(u'\n', u' ');
+    // No line is wider than a name is ever shown, and a name from outside may be of any length: what is drawn is cut,
+    // so that even a megabyte costs no more to measure than a real name.
+    QString line = OutsideText::shown(text).replace(u'\n', u' ');
     if (style.width(line) > qCeil(rect.width())) {
         style.design = style.design == TextStyle::Design::tabular ? TextStyle::Design::standard : style.design;
         line = metrics.elidedText(line, Qt::ElideRight, rect.width());

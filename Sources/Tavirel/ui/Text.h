@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QRectF>
 
@@ -50,6 +51,10 @@ inline constexpr TextStyle caption2{10};
 /// Of the forms of one text, most telling first, the first that fits `width` in the style shrunk down to
 /// `minimumScale`; the last one when none does.
 QString fittingForm(const QStringList &forms, TextStyle style, qreal width, qreal minimumScale = 1);
+
+/// A name that came from outside the program, on one line and elided to `width`, for a sentence or a menu that shows
+/// it. It is cut first, so that a name of any length takes no longer to measure than a real one.
+QString elidedName(const QString &name, const QFontMetrics &metrics, int width);
 
 /// Draws one line of plain text, centred vertically in `rect` and elided to its width.
 void paintText(QPainter &painter, const QRectF &rect, const QString &text, TextStyle style, const QColor &colour,

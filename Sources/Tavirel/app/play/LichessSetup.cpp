@@ -1,6 +1,5 @@
 #include "app/play/LichessSetup.h"
 
-#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "session/LichessController.h"
 #include "session/Presets.h"
@@ -21,7 +20,7 @@ QWidget *accountCard(LichessController &session)
     auto *name = new Label(Symbol::person, {});
     observe(name, {&session}, [name, &session] {
         const QString username = session.username().value_or(QString());
-        name->setText(username.isEmpty() ? "?" : OutsideText::shown(username));
+        name->setOutsideText(username.isEmpty() ? "?" : username);
     });
     Button *logOut = button(Tr::tr("Abmelden"), [&session] { session.logout(); })->small();
     return new Card(Tr::tr("Konto"), {row({name, stretch(), logOut})});

@@ -2,7 +2,6 @@
 
 #include "app/play/CapturedPieces.h"
 #include "app/play/GameTexts.h"
-#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "session/LichessController.h"
 #include "ui/Indicators.h"
@@ -45,7 +44,7 @@ void PlayerBar::refresh()
 
     m_dot->setWhite(m_white);
     m_dot->setAccessibleName(m_white ? Tr::tr("Weiß") : Tr::tr("Schwarz"));
-    m_name->setText(OutsideText::shown(m_white ? game.whiteName : game.blackName));
+    m_name->setOutsideText(m_white ? game.whiteName : game.blackName);
     m_captured->setMaterial(CapturedMaterial::by(m_white, shown.grid()));
     m_toMove->setVisible(toMove);
     m_clock->setFill({Colour::primary, toMove ? 0.12 : 0}, 6);

@@ -2,7 +2,6 @@
 #include "app/settings/SettingsTabs.h"
 #include "board/BoardManager.h"
 #include "board/DGTClock.h"
-#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -24,7 +23,7 @@ QLayout *savedBoardRow(BoardManager &board)
     Button *forget = button(Tr::tr("Vergessen"), [&board] { board.forgetBoard(); })->small();
     QWidget *value = box(row({name, forget}));
     observe(value, {&board}, [=, &board] {
-        name->setText(OutsideText::shown(board.savedBoardName().value_or("–")));
+        name->setOutsideText(board.savedBoardName().value_or("–"));
         forget->setVisible(board.savedBoardID().has_value());
     });
     return formRow(Tr::tr("Gespeichertes Brett"), {value});

@@ -1,7 +1,6 @@
 #include "app/play/LoginView.h"
 #include "app/settings/Form.h"
 #include "app/settings/SettingsTabs.h"
-#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "session/LichessController.h"
 #include "ui/Button.h"
@@ -22,9 +21,9 @@ QWidget *lichessSettings(LichessController &session, Desktop &desktop)
     observe(tab, {&session}, [=, &session] {
         account->setVisible(session.hasToken());
         login->setVisible(!session.hasToken());
-        name->setText(OutsideText::shown(session.username().value_or("?")));
+        name->setOutsideText(session.username().value_or("?"));
         errorRow->setVisible(session.lastError().has_value());
-        error->setText(OutsideText::shown(session.lastError().value_or(""), OutsideText::paragraphLength));
+        error->setOutsideText(session.lastError().value_or(""));
     });
     return tab;
 }

@@ -1,7 +1,6 @@
 #include "board/Prefs.h"
 #include "courses/views/CourseStages.h"
 #include "courses/views/CourseWidgets.h"
-#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "session/LichessController.h"
 #include "ui/Choice.h"
@@ -54,8 +53,8 @@ ApplyStage::ApplyStage(const CourseContext &context, const Course &course)
     observe(this, {&context.session, &context.session.engines, &m_settings},
             [this, start, missing, error, &session = context.session] {
                 const std::optional<QString> failure = session.lastError();
-                error->setTextOrHide(failure ? std::optional(OutsideText::shown(*failure, OutsideText::paragraphLength))
-                                             : failure);
+                error->setOutsideText(failure.value_or(QString()));
+                setShown(error, failure.has_value());
                 const std::optional<QString> why = session.engines.missing(opponent());
                 missing->setTextOrHide(why);
                 start->setEnabled(session.phase() == GamePhase::idle && !why);

@@ -82,7 +82,7 @@ void HistoryRow::paint(QPainter &painter, const QRect &rect) const
     const QRect name = roomOn(0, rect, placed);
     paintSideDot(painter, QRect(name.left(), name.top() + (lineHeight - dotSide) / 2, dotSide, dotSide),
                  m_game.myWhite);
-    paintText(painter, name.adjusted(dotSide + figureGap, 0, 0, 0), OutsideText::shown(m_game.opponent), Text::headline,
+    paintText(painter, name.adjusted(dotSide + figureGap, 0, 0, 0), m_game.opponent, Text::headline,
               colour(Colour::primary));
 
     const QRect room = roomOn(1, rect, placed);

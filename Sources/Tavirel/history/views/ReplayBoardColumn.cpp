@@ -1,6 +1,5 @@
 #include "history/views/ReplayBoardColumn.h"
 
-#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "ui/BoardViews.h"
 #include "ui/Button.h"
@@ -53,7 +52,7 @@ public:
     void setPlayer(const QString &name, bool white)
     {
         m_dot->setWhite(white);
-        m_name->setText(name);
+        m_name->setOutsideText(name);
     }
 
 private:
@@ -99,7 +98,7 @@ void ReplayBoardColumn::setPosition(const GameReplay &replay, int ply)
     const auto better = replay.betterMove(shown);
     m_board->setPosition(replay.position(shown).grid(), !record.myWhite, last ? last->move.fromAndTo() : Squares(),
                          better ? std::optional(better->move) : std::nullopt);
-    m_opponent->setPlayer(OutsideText::shown(record.opponent), !record.myWhite);
+    m_opponent->setPlayer(record.opponent, !record.myWhite);
     m_user->setPlayer(Tr::tr("Du"), record.myWhite);
     m_curve->setData(curveOf(record, ply));
     m_counter->setText(QString("%1 / %2").arg(shown).arg(m_lastPly));
