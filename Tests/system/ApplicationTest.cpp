@@ -112,9 +112,9 @@ TEST(Application, RunsFromAnInstallation)
     const QString buildFolder = QCoreApplication::applicationDirPath() + "/..";
     ASSERT_EQ(QProcess::execute("cmake", {"--install", buildFolder, "--prefix", prefix.path()}), 0);
     for (const char *file :
-         {"lib/tavirel/libtavirel-sound.so", "lib/tavirel/libtavirel-web.so", "share/applications/tavirel.desktop",
-          "share/icons/hicolor/scalable/apps/tavirel.svg", "share/tavirel/Sounds/Glass.wav",
-          "share/tavirel/Courses/italian-game.json", "share/doc/tavirel/README.md"})
+         {"lib/tavirel/libtavirel-keychain.so", "lib/tavirel/libtavirel-sound.so", "lib/tavirel/libtavirel-web.so",
+          "share/applications/tavirel.desktop", "share/icons/hicolor/scalable/apps/tavirel.svg",
+          "share/tavirel/Sounds/Glass.wav", "share/tavirel/Courses/italian-game.json", "share/doc/tavirel/README.md"})
         EXPECT_TRUE(QFile::exists(prefix.filePath(file))) << file;
 
     RunningApp app({.program = prefix.filePath("bin/tavirel")});
