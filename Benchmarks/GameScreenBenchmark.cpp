@@ -8,8 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
-#include <ranges>
 
 namespace {
 
@@ -22,7 +22,13 @@ public:
 
     int paints() const { return m_paints; }
     double kilopixels() const { return double(m_pixels) / 1e3; }
-    int busiest() const { return std::ranges::max(m_byWidget | std::views::values, {}); }
+    int busiest() const
+    {
+        int most = 0;
+        for (const auto &[widget, paints] : m_byWidget)
+            most = std::max(most, paints);
+        return most;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

@@ -63,9 +63,8 @@ const Outline &outlineOf(Piece piece, int side)
     const std::pair key(kindOf(piece), side);
     if (const Outline *outline = known.object(key))
         return *outline;
-    QPainterPath shape = pieceShape(piece, side * fontSizePerSquare);
-    QPainterPath silhouette = silhouetteOf(shape);
-    auto *outline = new Outline{std::move(shape), std::move(silhouette)};
+    const QPainterPath shape = pieceShape(piece, side * fontSizePerSquare);
+    auto *outline = new Outline{shape, silhouetteOf(shape)};
     known.insert(key, outline);
     return *outline;
 }
