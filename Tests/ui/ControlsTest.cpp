@@ -149,6 +149,14 @@ TEST(Label, ANameInASentenceIsOneLineOfItsWidth)
     EXPECT_EQ(elidedName("Erika", metrics, 180), "Erika");
 }
 
+TEST(Label, EachOutsideNameInASentenceIsCutOnItsOwn)
+{
+    const QString huge = QString(1 << 20, u'W') + QChar(7);
+    const QString sentence = withNames(QStringLiteral("%1 – %2"), huge, QStringLiteral("Erika %2"));
+    EXPECT_EQ(sentence, OutsideText::shown(huge) + " – Erika %2");
+    EXPECT_EQ(withNames(QStringLiteral("Genauigkeit %1"), QString("Ot\u0001to")), "Genauigkeit Otto");
+}
+
 TEST(HoverHelp, ShowsMarkupAsItIsWritten)
 {
     for (const QString &text : {QString("<b>fett</b> &amp; <img src=x>"), QString(200, u'a') + " <i>b</i>"}) {

@@ -1,6 +1,5 @@
 #include "ui/Label.h"
 
-#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "ui/Layout.h"
 
@@ -33,7 +32,7 @@ void Label::setTextOrHide(const std::optional<QString> &text)
 
 void Label::setOutsideText(const QString &text)
 {
-    setText(OutsideText::shown(text, wordWrap() ? OutsideText::paragraphLength : OutsideText::nameLength));
+    setText(wordWrap() ? shownMessage(text) : shownName(text));
 }
 
 void Label::setTextStyle(TextStyle style)

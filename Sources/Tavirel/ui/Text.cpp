@@ -120,9 +120,19 @@ QString fittingForm(const QStringList &forms, TextStyle style, qreal width, qrea
     return found != forms.end() ? *found : forms.value(forms.size() - 1);
 }
 
+QString shownName(const QString &name)
+{
+    return OutsideText::shown(name);
+}
+
+QString shownMessage(const QString &text)
+{
+    return OutsideText::shown(text, OutsideText::paragraphLength);
+}
+
 QString elidedName(const QString &name, const QFontMetrics &metrics, int width)
 {
-    return metrics.elidedText(OutsideText::shown(name).simplified(), Qt::ElideRight, width);
+    return metrics.elidedText(shownName(name).simplified(), Qt::ElideRight, width);
 }
 
 void paintText(QPainter &painter, const QRectF &rect, const QString &text, TextStyle style, const QColor &colour,
@@ -134,7 +144,7 @@ void paintText(QPainter &painter, const QRectF &rect, const QString &text, TextS
 
     // No line is wider than a name is ever shown, and a name from outside may be of any length: what is drawn is cut,
     // so that even a megabyte costs no more to measure than a real name.
-    QString line = OutsideText::shown(text).replace(u'\n', u' ');
+    QString line = shownName(text).replace(u'\n', u' ');
     if (style.width(line) > qCeil(rect.width())) {
         style.design = style.design == TextStyle::Design::tabular ? TextStyle::Design::standard : style.design;
         line = metrics.elidedText(line, Qt::ElideRight, rect.width());

@@ -52,6 +52,22 @@ inline constexpr TextStyle caption2{10};
 /// `minimumScale`; the last one when none does.
 QString fittingForm(const QStringList &forms, TextStyle style, qreal width, qreal minimumScale = 1);
 
+/// A name that came from outside the program, for a list, a screen reader or a sentence: as much of it as a line could
+/// ever show, in whole characters and without control characters. What holds the name keeps it whole.
+QString shownName(const QString &name);
+
+/// A message that came from outside the program, such as a server's or the system's answer: as much of it as a few
+/// paragraphs could ever show.
+QString shownMessage(const QString &text);
+
+/// A sentence, already translated, with its places `%1`, `%2` … filled by names that came from outside the program,
+/// each cut on its own, so that one long name does not crowd out the others.
+template <typename... Names>
+QString withNames(const QString &sentence, const Names &...names)
+{
+    return sentence.arg(shownName(names)...);
+}
+
 /// A name that came from outside the program, on one line and elided to `width`, for a sentence or a menu that shows
 /// it. It is cut first, so that a name of any length takes no longer to measure than a real one.
 QString elidedName(const QString &name, const QFontMetrics &metrics, int width);

@@ -1,6 +1,5 @@
 #include "app/play/ErrorLine.h"
 
-#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "session/LichessController.h"
 #include "ui/Page.h"
@@ -52,8 +51,7 @@ ErrorLine::ErrorLine(LichessController &session, std::function<bool()> isShownEl
 
     observe(this, {&session}, [this, text, &session, isShownElsewhere = std::move(isShownElsewhere)] {
         // Setting the same text again would drop the user's selection.
-        const QString error =
-            OutsideText::shown(session.lastError().value_or(QString()), OutsideText::paragraphLength).simplified();
+        const QString error = shownMessage(session.lastError().value_or(QString())).simplified();
         if (text->toPlainText() != error)
             text->setPlainText(error);
         setShown(this, session.lastError().has_value() && !isShownElsewhere());

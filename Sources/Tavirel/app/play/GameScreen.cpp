@@ -3,10 +3,10 @@
 #include "app/play/BoardColumn.h"
 #include "app/play/GameCommands.h"
 #include "app/play/SidePanel.h"
-#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "session/LichessController.h"
 #include "ui/Button.h"
+#include "ui/Text.h"
 
 #include <QShortcut>
 
@@ -20,12 +20,10 @@ QString subtitleOf(const LichessController &session, AppSection section)
         return section == AppSection::training ? Tr::tr("Coach, Hinweise und neuer Versuch nach Fehlern") : QString();
 
     const GameProgress &game = session.game();
-    const QString white = OutsideText::shown(game.whiteName);
-    const QString black = OutsideText::shown(game.blackName);
     if (session.isPractice())
-        return Tr::tr("Fehler nachspielen – %1 – %2").arg(white, black);
+        return withNames(Tr::tr("Fehler nachspielen – %1 – %2"), game.whiteName, game.blackName);
 
-    const QString players = white + " – " + black;
+    const QString players = withNames(QStringLiteral("%1 – %2"), game.whiteName, game.blackName);
     const std::optional<QString> course = session.courseTitle();
     return course ? *course + " – " + players : players;
 }

@@ -1,7 +1,7 @@
 #include "history/views/GameListModel.h"
 
-#include "platform/OutsideText.h"
 #include "platform/Tr.h"
+#include "ui/Text.h"
 
 GameListModel::GameListModel(const GameHistory &history, QObject *parent)
     : QAbstractListModel(parent)
@@ -43,7 +43,7 @@ int GameListModel::rowCount(const QModelIndex &parent) const
 QVariant GameListModel::data(const QModelIndex &index, int role) const
 {
     if (role == Qt::DisplayRole)
-        return OutsideText::shown(game(index).opponent);
+        return shownName(game(index).opponent);
     if (role == Qt::AccessibleTextRole)
         return row(index).description();
     return {};

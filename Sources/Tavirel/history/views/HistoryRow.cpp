@@ -2,7 +2,6 @@
 
 #include "history/views/OutcomeBadge.h"
 #include "history/views/RecordTexts.h"
-#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "ui/GradeScheme.h"
 #include "ui/Indicators.h"
@@ -66,7 +65,7 @@ HistoryRow::HistoryRow(const GameSummary &game, bool analyzing, QString problem)
 
 QString HistoryRow::shownProblem() const
 {
-    return OutsideText::shown(m_problem, OutsideText::paragraphLength);
+    return shownMessage(m_problem);
 }
 
 void HistoryRow::paint(QPainter &painter, const QRect &rect) const
@@ -119,7 +118,7 @@ QString HistoryRow::helpAt(QPoint point, const QRect &rect) const
 
 QString HistoryRow::description() const
 {
-    QStringList parts{label(m_game.outcome), OutsideText::shown(m_game.opponent), listCaption(m_game)};
+    QStringList parts{label(m_game.outcome), shownName(m_game.opponent), listCaption(m_game)};
     if (!m_problem.isEmpty())
         parts << shownProblem();
     if (m_analyzing)

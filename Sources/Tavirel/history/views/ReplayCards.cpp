@@ -4,11 +4,11 @@
 #include "history/views/OutcomeBadge.h"
 #include "history/views/RecordTexts.h"
 #include "platform/Desktop.h"
-#include "platform/OutsideText.h"
 #include "platform/Tr.h"
 #include "ui/Button.h"
 #include "ui/GradeScheme.h"
 #include "ui/Page.h"
+#include "ui/Text.h"
 
 #include <QScrollBar>
 
@@ -74,16 +74,15 @@ ReplaySummary::ReplaySummary(Desktop &desktop)
 void ReplaySummary::setRecord(const GameRecord &record)
 {
     m_badge->setOutcome(record.outcome());
-    m_title->setText(label(record.outcome()) + " – " + OutsideText::shown(record.opponent));
+    m_title->setText(label(record.outcome()) + withNames(QStringLiteral(" – %1"), record.opponent));
     m_subtitle->setText(record.kindLabel() + " · " + dateText(record.date));
     m_lichessURL = record.lichessURL().value_or(QUrl());
     m_lichessButton->setVisible(!m_lichessURL.isEmpty());
 
     m_accuracies->setVisible(record.hasCompleteEvals());
     showAccuracy(*m_myAccuracy, Tr::tr("Deine Genauigkeit"), record.accuracy(record.myWhite));
-    const QString opponent = OutsideText::shown(record.opponent);
-    showAccuracy(*m_opponentsAccuracy, Tr::tr("Genauigkeit %1").arg(opponent), record.accuracy(!record.myWhite),
-                 opponent);
+    showAccuracy(*m_opponentsAccuracy, withNames(Tr::tr("Genauigkeit %1"), record.opponent),
+                 record.accuracy(!record.myWhite), shownName(record.opponent));
 
     m_aids->setText(aidsText(record));
     m_aids->setVisible(!m_aids->text().isEmpty());
