@@ -6,6 +6,7 @@
 #include "support/Testing.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -71,6 +72,23 @@ TEST_F(PrefsTest, WhatIsWrittenReadsBackTheSame)
     for (qsizetype index = 0; index < texts.size(); ++index)
         EXPECT_EQ(nextRun.text("text" + QString::number(index)), texts[index]) << qPrintable(texts[index]);
     EXPECT_EQ(nextRun.list("list"), (QStringList{"a", "b, c", "@d"}));
+}
+
+TEST_F(PrefsTest, KeysThatAnotherProgramWroteAreKeptAsTheyWere)
+{
+    const QStringList keys{"Lichess/token", "my key", "a=b", "ümlaut", "dot.dash-under_", "[General]", "%41"};
+    {
+        QSettings other(file, QSettings::IniFormat);
+        for (const QString &key : keys)
+            other.setValue(key, key + " value");
+    }
+    Prefs prefs(file);
+    prefs.set("flag", true);
+
+    const QSettings nextRun(copyOfFile(prefs), QSettings::IniFormat);
+    EXPECT_EQ(nextRun.allKeys().size(), keys.size() + 1);
+    for (const QString &key : keys)
+        EXPECT_EQ(nextRun.value(key).toString(), key + " value") << qPrintable(key);
 }
 
 TEST_F(PrefsTest, AValueThatIsStoredAlreadyWritesNothing)

@@ -35,6 +35,27 @@ QByteArray quoted(const QString &text)
     return (result + '"').toUtf8();
 }
 
+/// As QSettings writes a key: letters, digits and ._- as they are, a / as \\, anything else as %XX or %UXXXX. The
+/// program's own keys need none of it, but a file may hold keys that someone else wrote.
+QByteArray escapedKey(const QString &key)
+{
+    QByteArray result;
+    for (const QChar character : key) {
+        const char16_t code = character.unicode();
+        const bool isPlain = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z')
+                             || (code >= '0' && code <= '9') || code == '.' || code == '_' || code == '-';
+        if (isPlain)
+            result += char(code);
+        else if (code == '/')
+            result += '\\';
+        else if (code < 0x100)
+            result += '%' + QByteArray::number(code, 16).toUpper().rightJustified(2, '0');
+        else
+            result += "%U" + QByteArray::number(code, 16).toUpper().rightJustified(4, '0');
+    }
+    return result;
+}
+
 /// What QSettings writes of a value: a list as its elements, a text that begins with @ with another before it.
 QByteArray valueText(const QVariant &value)
 {
@@ -61,13 +82,8 @@ QVariant asStored(const QVariant &value)
 QByteArray settingsText(const QMap<QString, QVariant> &values)
 {
     QByteArray text = "[General]\n";
-    for (const auto &[key, value] : values.asKeyValueRange()) {
-        // Keys are the program's own names, which need no escaping.
-        Q_ASSERT(!key.isEmpty() && std::all_of(key.begin(), key.end(), [](QChar c) {
-            return c.isLetterOrNumber() && c.unicode() < 128;
-        }));
-        text += key.toLatin1() + '=' + valueText(value) + '\n';
-    }
+    for (const auto &[key, value] : values.asKeyValueRange())
+        text += escapedKey(key) + '=' + valueText(value) + '\n';
     return text;
 }
 
