@@ -4,9 +4,9 @@
 #include "courses/CourseProgressStore.h"
 #include "history/GameHistory.h"
 #include "platform/Tr.h"
+#include "ui/Alert.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
-#include "ui/Layout.h"
 
 namespace {
 
@@ -35,22 +35,12 @@ QuitDialog::QuitDialog(GameHistory &history, CourseProgressStore &progress, QWid
     , m_progress(progress)
     , m_message(paragraph(messageText(history, progress), Text::body, Colour::secondary))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Tr::tr("Nicht alles ist gespeichert"));
-
-    m_message->setFixedWidth(messageWidth);
     m_message->setSelectable();
     Button *cancel = button(Tr::tr("Abbrechen"), [this] { reject(); });
     Button *again = button(Tr::tr("Erneut versuchen"), [this] { tryAgain(); });
     Button *quit = button(Tr::tr("Trotzdem beenden"), [this] { accept(); })->destructive();
-
-    setLayout(padded(20, column(8, {
-                                       new Label(windowTitle(), Text::title3.semibold()),
-                                       m_message,
-                                       gap(10),
-                                       row({stretch(), cancel, again, quit}),
-                                   })));
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layOutAlert(*this, m_message, messageWidth, {cancel, again, quit});
 
     // A stray Return must not cost a game.
     again->setFocus();
