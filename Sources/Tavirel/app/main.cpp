@@ -12,6 +12,7 @@ void tellOwnerIsSilent()
 {
     Prefs prefs;
     TavirelApp::dress(prefs);
+    QApplication::setWindowIcon(Windows::icon());
     QMessageBox::warning(nullptr, "Tavirel",
                          Tr::tr("Tavirel läuft bereits, antwortet aber nicht. Beende das laufende Tavirel, zum "
                                 "Beispiel in der Systemüberwachung, und starte es dann erneut."));
