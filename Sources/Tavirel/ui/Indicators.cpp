@@ -110,9 +110,7 @@ void fadeIn(QWidget *widget, int milliseconds)
     if (!widget->isVisible())
         return;
 
-    // The text stays legible from the first frame: the player may be waiting for it.
-    constexpr qreal startOpacity = 0.35;
-    setOpacity(widget, startOpacity);
+    setOpacity(widget, fadeInStartOpacity);
     QGraphicsEffect *effect = widget->graphicsEffect();
     auto *animation = new QPropertyAnimation(effect, "opacity", effect);
     animation->setDuration(milliseconds);
