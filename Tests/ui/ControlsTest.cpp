@@ -3,6 +3,7 @@
 #include "ui/Button.h"
 #include "ui/Card.h"
 #include "ui/Choice.h"
+#include "ui/Indicators.h"
 #include "ui/Label.h"
 #include "ui/Layout.h"
 #include "ui/Painting.h"
@@ -239,6 +240,28 @@ TEST(Label, FadesInWhatItShowsNowAndRepaintsOnlyItself)
     EXPECT_FALSE(cardArea.painted.isEmpty());
     EXPECT_TRUE(label->geometry().contains(cardArea.painted.boundingRect()))
         << cardArea.painted.boundingRect().width() << "×" << cardArea.painted.boundingRect().height();
+}
+
+TEST(Fade, AGroupOfLabelsFadesAsAWholeWithoutBeingDrawnOffscreen)
+{
+    auto *move = new Label("1. e4", TextStyle{26}.bold());
+    auto *grade = new Label(Symbol::starFilled, "Bester Zug", Text::headline);
+    Button *hidden = button("Zug behalten");
+    QWidget *verdict = box(row({move, grade, hidden}));
+    hidden->hide();
+    Card card({}, {verdict});
+    card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+    const QImage full = drawing(*verdict);
+
+    fadeIn(verdict, 1000);
+    EXPECT_EQ(verdict->graphicsEffect(), nullptr);
+    EXPECT_TRUE(isFainter(drawing(*verdict), full));
+
+    // A control does not fade by itself, so a group with one in sight fades offscreen.
+    hidden->show();
+    fadeIn(verdict, 1000);
+    EXPECT_NE(verdict->graphicsEffect(), nullptr);
 }
 
 TEST(HoverHelp, ShowsMarkupAsItIsWritten)

@@ -99,7 +99,7 @@ void Label::fadeIn(int milliseconds)
 {
     if (!isVisible())
         return;
-    // QLabel draws a selectable text itself, out of reach of the label's painter.
+    // QLabel draws a selectable text itself, out of reach of the label's painter: that label fades as any widget does.
     if (isSelectable()) {
         ::fadeIn(this, milliseconds);
         return;
