@@ -264,6 +264,23 @@ TEST(Fade, AGroupOfLabelsFadesAsAWholeWithoutBeingDrawnOffscreen)
     EXPECT_NE(verdict->graphicsEffect(), nullptr);
 }
 
+TEST(Card, LooksTheSameRepaintedInPartsAsWhole)
+{
+    Panel panel(Card::cornerRadius);
+    panel.setTint({Colour::green, 0.14});
+    panel.setOutline({Colour::orange, 0.7}, 1.5);
+    panel.resize(370, 48);
+    const QImage whole = drawing(panel);
+
+    // Inside, just clear of the outline, across it, and in a corner
+    for (const QRect part : {QRect(14, 14, 342, 20), QRect(3, 20, 364, 8), QRect(1, 10, 30, 28), QRect(0, 0, 16, 16)}) {
+        QImage painted(part.size(), QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::transparent);
+        panel.render(&painted, {}, part, QWidget::DrawChildren);
+        EXPECT_EQ(painted, whole.copy(part)) << part.x() << "," << part.y();
+    }
+}
+
 TEST(HoverHelp, ShowsMarkupAsItIsWritten)
 {
     for (const QString &text : {QString("<b>fett</b> &amp; <img src=x>"), QString(200, u'a') + " <i>b</i>"}) {
