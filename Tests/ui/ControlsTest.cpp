@@ -1,7 +1,9 @@
 #include "platform/OutsideText.h"
 #include "support/Testing.h"
 #include "ui/Button.h"
+#include "ui/Card.h"
 #include "ui/Choice.h"
+#include "ui/Indicators.h"
 #include "ui/Label.h"
 #include "ui/Layout.h"
 #include "ui/Painting.h"
@@ -10,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QPaintEvent>
 #include <QTest>
 #include <QTextDocument>
 
@@ -39,6 +42,53 @@ double contrast(const QColor &ink, const QColor &background)
     const double other = luminance(background);
     return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
+
+/// What a widget draws on a clear background.
+QImage drawing(QWidget &widget)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget.render(&image, {}, {}, QWidget::DrawChildren);
+    return image;
+}
+
+/// Whether `faint` is `full` drawn at a part of its strength: no pixel inked that is clear in `full`, each of its
+/// strong ones lighter.
+bool isFainter(const QImage &faint, const QImage &full)
+{
+    if (faint.size() != full.size())
+        return false;
+    int inked = 0;
+    for (int y = 0; y < full.height(); ++y) {
+        for (int x = 0; x < full.width(); ++x) {
+            const int strong = qAlpha(full.pixel(x, y));
+            const int weak = qAlpha(faint.pixel(x, y));
+            const bool lighter = strong < 64 ? weak <= strong : weak > strong * 0.2 && weak < strong * 0.75;
+            if (!lighter)
+                return false;
+            inked += int(strong >= 64);
+        }
+    }
+    return inked > 50;
+}
+
+/// Where and how often a widget paints, in its own coordinates.
+struct PaintedArea : QObject
+{
+    explicit PaintedArea(QWidget &widget) { widget.installEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent *>(event)->region();
+            ++paints;
+        }
+        return false;
+    }
+
+    QRegion painted;
+    int paints = 0;
+};
 
 /// A translucent colour as it looks on an opaque one.
 QColor over(const QColor &top, const QColor &below)
@@ -155,6 +205,80 @@ TEST(Label, EachOutsideNameInASentenceIsCutOnItsOwn)
     const QString sentence = withNames(QStringLiteral("%1 – %2"), huge, QStringLiteral("Erika %2"));
     EXPECT_EQ(sentence, OutsideText::shown(huge) + " – Erika %2");
     EXPECT_EQ(withNames(QStringLiteral("Genauigkeit %1"), QString("Ot\u0001to")), "Genauigkeit Otto");
+}
+
+TEST(Label, FadesInWhatItShowsNowAndRepaintsOnlyItself)
+{
+    auto *label = new Label(Symbol::hourglass, "Gegner überlegt …", Text::title3.semibold());
+    Card card({}, {label});
+    card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+    const auto atFullStrength = [label] {
+        Label still(Symbol::hourglass, label->text(), Text::title3.semibold());
+        still.resize(label->size());
+        return drawing(still);
+    };
+    const PaintedArea cardArea(card);
+    const PaintedArea labelArea(*label);
+
+    label->setText("Coach prüft deinen Zug …");
+    label->fadeIn(1000);
+    EXPECT_TRUE(isFainter(drawing(*label), atFullStrength()));
+    // What changes while it fades shows at once, just as faint.
+    label->setText("Du bist am Zug");
+    EXPECT_TRUE(isFainter(drawing(*label), atFullStrength()));
+    label->resize(label->width() - 40, label->height());
+    EXPECT_TRUE(isFainter(drawing(*label), atFullStrength()));
+    label->resize(label->width() + 40, label->height());
+
+    EXPECT_TRUE(waitUntil([&] { return drawing(*label) == atFullStrength(); }));
+    // Once one more frame is painted, so is whatever the end of the fade asked for.
+    const int paints = labelArea.paints;
+    label->update();
+    EXPECT_TRUE(waitUntil([&] { return labelArea.paints > paints; }));
+    // The card paints under the label only, as the label is not opaque.
+    EXPECT_FALSE(cardArea.painted.isEmpty());
+    EXPECT_TRUE(label->geometry().contains(cardArea.painted.boundingRect()))
+        << cardArea.painted.boundingRect().width() << "×" << cardArea.painted.boundingRect().height();
+}
+
+TEST(Fade, AGroupOfLabelsFadesAsAWholeWithoutBeingDrawnOffscreen)
+{
+    auto *move = new Label("1. e4", TextStyle{26}.bold());
+    auto *grade = new Label(Symbol::starFilled, "Bester Zug", Text::headline);
+    Button *hidden = button("Zug behalten");
+    QWidget *verdict = box(row({move, grade, hidden}));
+    hidden->hide();
+    Card card({}, {verdict});
+    card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+    const QImage full = drawing(*verdict);
+
+    fadeIn(verdict, 1000);
+    EXPECT_EQ(verdict->graphicsEffect(), nullptr);
+    EXPECT_TRUE(isFainter(drawing(*verdict), full));
+
+    // A control does not fade by itself, so a group with one in sight fades offscreen.
+    hidden->show();
+    fadeIn(verdict, 1000);
+    EXPECT_NE(verdict->graphicsEffect(), nullptr);
+}
+
+TEST(Card, LooksTheSameRepaintedInPartsAsWhole)
+{
+    Panel panel(Card::cornerRadius);
+    panel.setTint({Colour::green, 0.14});
+    panel.setOutline({Colour::orange, 0.7}, 1.5);
+    panel.resize(370, 48);
+    const QImage whole = drawing(panel);
+
+    // Inside, just clear of the outline, across it, and in a corner
+    for (const QRect part : {QRect(14, 14, 342, 20), QRect(3, 20, 364, 8), QRect(1, 10, 30, 28), QRect(0, 0, 16, 16)}) {
+        QImage painted(part.size(), QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::transparent);
+        panel.render(&painted, {}, part, QWidget::DrawChildren);
+        EXPECT_EQ(painted, whole.copy(part)) << part.x() << "," << part.y();
+    }
 }
 
 TEST(HoverHelp, ShowsMarkupAsItIsWritten)

@@ -2,6 +2,8 @@
 
 #include "ui/Label.h"
 
+#include <QPaintEvent>
+
 Panel::Panel(qreal cornerRadius, QLayout *content) : m_cornerRadius(cornerRadius)
 {
     if (content)
@@ -21,9 +23,20 @@ void Panel::setOutline(Tint outline, qreal width)
     update();
 }
 
-void Panel::paintEvent(QPaintEvent *)
+void Panel::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    // Most repaints are of a child inside the card, clear of its corners and outline. There the card is a plain
+    // rectangle, which fills far faster than its rounded shape does.
+    const qreal outline = m_outline.resolved().alpha() > 0 ? m_outlineWidth + 1 : 0;
+    const QRectF inside = QRectF(rect()).adjusted(outline, outline, -outline, -outline);
+    if (roundedShape(inside, m_cornerRadius - outline).contains(QRectF(event->rect()))) {
+        for (const QColor &fill : {colour(Colour::card), m_tint.resolved()}) {
+            if (fill.alpha() > 0)
+                painter.fillRect(event->rect(), fill);
+        }
+        return;
+    }
     fillRounded(painter, rect(), m_cornerRadius, colour(Colour::card));
     fillRounded(painter, rect(), m_cornerRadius, m_tint.resolved());
     strokeRounded(painter, rect(), m_cornerRadius, m_outline.resolved(), m_outlineWidth);

@@ -1,11 +1,15 @@
 #include "ui/Indicators.h"
 
 #include "platform/Tr.h"
+#include "ui/Label.h"
 #include "ui/Painting.h"
 
 #include <QDeadlineTimer>
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
+
+#include <optional>
+#include <typeinfo>
 
 void paintSpinner(QPainter &painter, const QRectF &rect)
 {
@@ -105,14 +109,44 @@ void SideDot::paintEvent(QPaintEvent *)
     paintSideDot(painter, rect(), m_white);
 }
 
+namespace {
+
+/// The labels that draw all there is to see of `widget`, or nothing if anything else draws in it.
+std::optional<QList<Label *>> onlyLabelsIn(QWidget *widget)
+{
+    QList<QWidget *> parts = widget->findChildren<QWidget *>();
+    parts.append(widget);
+    QList<Label *> labels;
+    for (QWidget *part : parts) {
+        if (part != widget && !part->isVisibleTo(widget))
+            continue;
+        auto *label = dynamic_cast<Label *>(part);
+        // QLabel draws a selectable text itself, out of reach of the label's fade.
+        if (label && !label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse))
+            labels.append(label);
+        else if (typeid(*part) != typeid(QWidget) || part->autoFillBackground())
+            return std::nullopt;
+    }
+    return labels;
+}
+
+} // namespace
+
 void fadeIn(QWidget *widget, int milliseconds)
 {
     if (!widget->isVisible())
         return;
 
-    // The text stays legible from the first frame: the player may be waiting for it.
-    constexpr qreal startOpacity = 0.35;
-    setOpacity(widget, startOpacity);
+    // A label eases in from a picture of itself, which costs less than drawing the whole widget offscreen in every
+    // frame; the labels side by side look as the whole would.
+    if (const std::optional<QList<Label *>> labels = onlyLabelsIn(widget)) {
+        setOpacity(widget, 1); // whatever an earlier fade of the whole left
+        for (Label *label : *labels)
+            label->fadeIn(milliseconds);
+        return;
+    }
+
+    setOpacity(widget, fadeInStartOpacity);
     QGraphicsEffect *effect = widget->graphicsEffect();
     auto *animation = new QPropertyAnimation(effect, "opacity", effect);
     animation->setDuration(milliseconds);

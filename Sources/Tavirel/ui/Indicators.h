@@ -61,7 +61,11 @@ private:
     bool m_white;
 };
 
-/// Eases a visible widget in again, to show that its content has changed.
+/// Where easing in starts: the content stays legible from the first frame, as the player may be waiting for it.
+constexpr qreal fadeInStartOpacity = 0.35;
+
+/// Eases a visible widget in again, to show that its content has changed. Where only labels draw in it, each of them
+/// eases itself in; anything else is drawn offscreen with the whole in every frame.
 void fadeIn(QWidget *widget, int milliseconds);
 
 /// Draws a widget and its children translucent; 1 takes that back.

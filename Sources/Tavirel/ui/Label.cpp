@@ -1,7 +1,10 @@
 #include "ui/Label.h"
 
 #include "platform/Tr.h"
+#include "ui/Indicators.h"
 #include "ui/Layout.h"
+
+#include <QVariantAnimation>
 
 namespace {
 
@@ -37,6 +40,7 @@ void Label::setOutsideText(const QString &text)
 
 void Label::setTextStyle(TextStyle style)
 {
+    forgetFadePicture();
     m_style = style;
     setFont(style.font());
     setIndent(symbolRoom());
@@ -44,14 +48,17 @@ void Label::setTextStyle(TextStyle style)
 
 void Label::setTint(Tint tint)
 {
-    if (std::exchange(m_tint, tint) != tint)
+    if (std::exchange(m_tint, tint) != tint) {
+        forgetFadePicture();
         update();
+    }
 }
 
 void Label::setSymbol(std::optional<Symbol> symbol, std::optional<Tint> tint)
 {
     if (symbol == m_symbol && tint == m_symbolTint)
         return;
+    forgetFadePicture();
     m_symbol = symbol;
     m_symbolTint = tint;
     setIndent(symbolRoom());
@@ -65,6 +72,7 @@ void Label::setMinimumScale(qreal scale)
 void Label::setShorterForms(const QStringList &forms)
 {
     m_shorterForms = forms;
+    forgetFadePicture();
     update();
 }
 
@@ -72,6 +80,7 @@ void Label::setFill(Tint fill, qreal cornerRadius)
 {
     m_fill = fill;
     m_cornerRadius = cornerRadius;
+    forgetFadePicture();
     update();
 }
 
@@ -84,6 +93,32 @@ void Label::setSelectable()
 void Label::setRigid()
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void Label::fadeIn(int milliseconds)
+{
+    if (!isVisible())
+        return;
+    // QLabel draws a selectable text itself, out of reach of the label's painter: that label fades as any widget does.
+    if (isSelectable()) {
+        ::fadeIn(this, milliseconds);
+        return;
+    }
+
+    if (!m_fade) {
+        m_fade = new QVariantAnimation(this);
+        m_fade->setStartValue(fadeInStartOpacity);
+        m_fade->setEndValue(1.0);
+        m_fade->setEasingCurve(QEasingCurve::InOutQuad);
+        connect(m_fade, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+        // The last step has asked for a frame at full strength already, which paints the label as it always does.
+        connect(m_fade, &QAbstractAnimation::finished, this, [this] { forgetFadePicture(); });
+    }
+    m_fade->stop();
+    forgetFadePicture();
+    m_fade->setDuration(milliseconds);
+    m_fade->start();
+    update();
 }
 
 QSize Label::sizeHint() const
@@ -110,8 +145,58 @@ int Label::heightForWidth(int width) const
 
 void Label::paintEvent(QPaintEvent *event)
 {
+    if (!isSelectable()) {
+        QPainter painter(this);
+        if (m_fade && m_fade->state() == QAbstractAnimation::Running)
+            paintFading(painter);
+        else
+            paintContent(painter);
+        return;
+    }
+
+    // The selection is QLabel's business, and QLabel takes its colour from the palette.
+    {
+        QPainter painter(this);
+        paintContent(painter);
+    }
+    setInk(this, foregroundRole(), isEnabled() ? m_tint.resolved() : colour(Colour::tertiary));
+    QLabel::paintEvent(event);
+}
+
+void Label::paintFading(QPainter &painter)
+{
+    // Drawing the text anew would lay it out again in every frame; the picture keeps it as it was laid out once.
+    const qreal ratio = devicePixelRatioF();
+    if (m_fadePicture.isNull() || m_fadePicture.devicePixelRatio() != ratio
+        || m_fadePicture.deviceIndependentSize() != QSizeF(size()) || m_fadePictureText != text()) {
+        m_fadePicture = QPixmap(size() * ratio);
+        m_fadePicture.setDevicePixelRatio(ratio);
+        m_fadePicture.fill(Qt::transparent);
+        QPainter picture(&m_fadePicture);
+        picture.setFont(font());
+        paintContent(picture);
+        m_fadePictureText = text();
+    }
+    painter.setOpacity(m_fade->currentValue().toReal());
+    painter.drawPixmap(0, 0, m_fadePicture);
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    // A new palette, font or state may change how the label looks.
+    forgetFadePicture();
+    QLabel::changeEvent(event);
+}
+
+void Label::forgetFadePicture()
+{
+    m_fadePicture = {};
+    m_fadePictureText.clear();
+}
+
+void Label::paintContent(QPainter &painter) const
+{
     const QColor ink = isEnabled() ? m_tint.resolved() : colour(Colour::tertiary);
-    QPainter painter(this);
     fillRounded(painter, rect(), m_cornerRadius, m_fill.resolved());
 
     QRect area = contentsRect();
@@ -122,15 +207,8 @@ void Label::paintEvent(QPaintEvent *event)
         paintSymbol(painter, QRect(area.left(), area.top(), symbolSide(), firstLine), *m_symbol,
                     m_symbolTint ? m_symbolTint->resolved() : ink);
     }
-    if (!isSelectable()) {
+    if (!isSelectable())
         paintOwnText(painter, area.adjusted(symbolRoom(), 0, 0, 0), ink);
-        return;
-    }
-
-    // The selection is QLabel's business, and QLabel takes its colour from the palette.
-    painter.end();
-    setInk(this, foregroundRole(), ink);
-    QLabel::paintEvent(event);
 }
 
 void Label::paintOwnText(QPainter &painter, const QRect &area, const QColor &ink) const

@@ -5,8 +5,11 @@
 #include "ui/Text.h"
 
 #include <QLabel>
+#include <QPixmap>
 
 #include <optional>
+
+class QVariantAnimation;
 
 /// Plain text, never rich text, with an optional symbol before it. One line that is elided when room is short, or
 /// after setWordWrap(true) as many lines as it needs. setText(), setAlignment() and setContentsMargins() are QLabel's.
@@ -46,12 +49,17 @@ public:
     /// The line is never elided: its neighbours give way.
     void setRigid();
 
+    /// Eases the label in again, to show that its content has changed: it starts faint but legible and reaches full
+    /// strength after `milliseconds`. Only the label itself repaints meanwhile, from a picture of it taken once.
+    void fadeIn(int milliseconds);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     bool isSelectable() const;
@@ -59,6 +67,9 @@ private:
     int symbolRoom() const;
     QSize outerSize(int textWidth, int textHeight) const;
     void paintOwnText(QPainter &painter, const QRect &area, const QColor &ink) const;
+    void paintContent(QPainter &painter) const;
+    void paintFading(QPainter &painter);
+    void forgetFadePicture();
 
     TextStyle m_style;
     Tint m_tint;
@@ -68,6 +79,9 @@ private:
     QStringList m_shorterForms;
     Tint m_fill;
     qreal m_cornerRadius = 0;
+    QVariantAnimation *m_fade = nullptr;
+    QPixmap m_fadePicture;
+    QString m_fadePictureText;
 };
 
 /// A label that wraps.

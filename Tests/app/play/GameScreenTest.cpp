@@ -1,5 +1,6 @@
 #include "app/play/GameScreen.h"
 
+#include "app/play/CoachCard.h"
 #include "app/play/EvalBar.h"
 #include "app/play/PlayerBar.h"
 #include "app/play/PreviewBar.h"
@@ -281,6 +282,49 @@ TEST_F(GameScreenTest, TheKeyboardReachesEveryControlOfALongSetUpInPlainSight)
                 ElementsAre("Stockfish", "Spielstärke", "Weiß", "Coach bewertet jeden Zug",
                             "Nach Fehlern Zug zurücknehmen lassen", "Neuer Versuch ab", "Zughinweise beim Anheben",
                             "Bewertungsbalken", "Training starten", "Ansicht drehen"));
+}
+
+namespace {
+
+/// How tall a widget is in each frame it paints while it shows a label that begins with `text`.
+struct PaintedHeights : QObject
+{
+    PaintedHeights(QWidget &widget, QString text) : widget(widget), text(std::move(text))
+    {
+        widget.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const auto showsText = [this](const QLabel *label) {
+            return label->isVisible() && label->text().startsWith(text);
+        };
+        if (event->type() == QEvent::Paint && std::ranges::any_of(widget.findChildren<QLabel *>(), showsText))
+            heights.append(widget.height());
+        return false;
+    }
+
+    QWidget &widget;
+    QString text;
+    QList<int> heights;
+};
+
+} // namespace
+
+TEST_F(GameScreenTest, TheCoachsVerdictTakesItsRoomInOneStep)
+{
+    session.settings.trainingMode.set(true);
+    open(AppSection::training);
+    click("Training starten");
+    rig.waitFor([this] { return session.isInGame(); });
+    QWidget *card = all<CoachCard>().value(0);
+    ASSERT_TRUE(card);
+    const PaintedHeights verdict(*card, "1. e4");
+
+    rig.move("e2e4");
+    rig.waitFor([this] { return session.coach().feedback.has_value(); });
+    ASSERT_TRUE(waitUntil([&] { return verdict.heights.size() >= 3; }));
+    EXPECT_THAT(verdict.heights, testing::Each(card->height()));
 }
 
 TEST_F(GameScreenTest, ATrainingGameFromStartToFinish)

@@ -64,16 +64,18 @@ void CoachCard::refresh()
     const std::optional<CoachFeedback> feedback = enabled ? m_session.coach().feedback : std::nullopt;
 
     const bool setAside = enabled && m_session.coach().setAside;
+    const bool changed = std::exchange(m_shown, feedback) != feedback;
+    // The verdict is filled in before it shows, so that the card takes its new size in one step.
+    if (changed && feedback)
+        showVerdict(*feedback);
     m_spinner->setVisible(m_session.coach().busy);
     m_notice->setText(noticeText(enabled, setAside));
     m_notice->setVisible(!feedback || setAside);
     m_verdict->setVisible(feedback.has_value());
-    if (std::exchange(m_shown, feedback) == feedback)
+    if (!changed)
         return;
 
     setOutline(coachOutline(feedback), 1.5);
-    if (feedback)
-        showVerdict(*feedback);
     fadeIn(feedback ? m_verdict : m_notice, changeMilliseconds);
 }
 

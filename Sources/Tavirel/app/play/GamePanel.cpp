@@ -8,7 +8,6 @@
 #include "platform/Tr.h"
 #include "session/LichessController.h"
 #include "ui/Button.h"
-#include "ui/Indicators.h"
 #include "ui/Label.h"
 #include "ui/MoveTable.h"
 #include "ui/Toggle.h"
@@ -25,13 +24,13 @@ QWidget *statusBanner(LichessController &session)
     auto *panel = new Card({}, {line});
     observe(panel, {&session}, [&session, line, panel] {
         const Banner banner = bannerFor(session.game(), session.coach().busy);
-        if (banner.text == line->text())
-            return;
-        line->setText(banner.text);
         line->setSymbol(banner.symbol);
         line->setTint(banner.colour);
         panel->setTint({banner.colour, 0.14});
-        fadeIn(line, bannerChangeMilliseconds);
+        if (banner.text == line->text())
+            return;
+        line->setText(banner.text);
+        line->fadeIn(bannerChangeMilliseconds);
     });
     return panel;
 }

@@ -106,7 +106,7 @@ void FeedbackLine::refresh(const std::optional<CourseFeedback> &feedback)
         setText(feedback->text);
         setSymbol(symbol);
         setTint(colour);
-        fadeIn(this, feedbackFadeMilliseconds);
+        fadeIn(feedbackFadeMilliseconds);
     }
 }
 
