@@ -36,10 +36,21 @@ GameIndex::Entry unusualEntry()
 
 struct Index : testing::Test
 {
-    QList<GameIndex::Entry> writtenAndRead(const QList<GameIndex::Entry> &entries) const
+    bool written(const QList<GameIndex::Entry> &entries) const
     {
-        EXPECT_TRUE(GameIndex::write(file, "/games", entries));
-        return GameIndex::read(file, "/games");
+        QList<GameSummary> games;
+        for (const GameIndex::Entry &entry : entries)
+            games << entry.game;
+        return bool(GameIndex::write(file, "/games", games, [&](qsizetype index) { return entries[index].stamp; }));
+    }
+
+    /// Nothing if it does not count.
+    std::optional<QList<GameIndex::Entry>> read(const QString &folder = "/games") const
+    {
+        QList<GameIndex::Entry> entries;
+        if (!GameIndex::read(file, folder, [&](GameIndex::Entry &&entry) { entries << std::move(entry); }))
+            return std::nullopt;
+        return entries;
     }
 
     QTemporaryDir folder;
@@ -48,31 +59,55 @@ struct Index : testing::Test
 
 TEST_F(Index, KeepsEverythingThatTheSummariesHold)
 {
-    const GameIndex::Entry plain{
+    const GameIndex::Entry named{
         .stamp = {.name = "plain.json"},
         .game = {.id = QUuid::createUuid(), .date = QDateTime::fromSecsSinceEpoch(0, Qt::UTC), .opponent = "Jörg"}};
     const GameIndex::Entry unusual = unusualEntry();
-    // In the order of their names, whatever order they were written in.
-    const auto read = writtenAndRead({plain, unusual});
-    ASSERT_EQ(read.size(), 2);
-    EXPECT_EQ(read[0].stamp, unusual.stamp);
-    EXPECT_EQ(read[0].game, unusual.game);
-    EXPECT_EQ(read[1].stamp, plain.stamp);
-    EXPECT_EQ(read[1].game, plain.game);
+    GameIndex::Entry byItsID = unusual;
+    byItsID.stamp.name.clear();
+    byItsID.game.accuracy.reset();
+    byItsID.game.opponent = "Ada";
+    ASSERT_TRUE(written({unusual, byItsID, named}));
+    const auto read = this->read();
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 3);
+    for (qsizetype index = 0; const GameIndex::Entry &entry : {unusual, byItsID, named}) {
+        EXPECT_EQ((*read)[index].stamp, entry.stamp);
+        EXPECT_EQ((*read)[index].game, entry.game);
+        ++index;
+    }
 
     // The games against one opponent share the text of the name.
-    EXPECT_TRUE(read[0].game.opponent.isSharedWith(read[1].game.opponent));
-    EXPECT_TRUE(GameIndex::read(file, "/elsewhere").isEmpty());
+    EXPECT_TRUE((*read)[0].game.opponent.isSharedWith((*read)[2].game.opponent));
+    EXPECT_FALSE(this->read("/elsewhere"));
+}
+
+TEST_F(Index, OneThatIsCutOffOrChangedDoesNotCount)
+{
+    QList<GameIndex::Entry> many;
+    for (int game = 0; game < 20000; ++game)
+        many << unusualEntry();
+    ASSERT_TRUE(written(many));
+    ASSERT_TRUE(read());
+    // Larger than a part that is read at a time, so that damage far in is found too.
+    const QByteArray whole = *Files::read(file);
+    ASSERT_GT(whole.size(), 1 << 20);
+    QByteArray changed = whole;
+    changed[changed.size() - 100] = char(changed[changed.size() - 100] ^ 1);
+    for (const QByteArray &damaged : {whole.left(whole.size() - 1), changed, whole + "x", QByteArray()}) {
+        ASSERT_TRUE(Files::write(file, damaged));
+        EXPECT_FALSE(read());
+    }
 }
 
 // When this fails, the index keeps games otherwise than before: raise `GameIndex::formatVersion`, so that an index of
 // the earlier kind is not read as one of this, and put the new version and checksum here.
 TEST_F(Index, WhatItKeepsChangesOnlyWithItsVersion)
 {
-    ASSERT_TRUE(GameIndex::write(file, "/games", {unusualEntry()}));
+    ASSERT_TRUE(written({unusualEntry()}));
     const QByteArray checksum = QCryptographicHash::hash(*Files::read(file), QCryptographicHash::Sha1).toHex();
     EXPECT_EQ(std::pair(GameIndex::formatVersion, checksum.toStdString()),
-              std::pair(2u, std::string("57b6d5ffa323d0fb5eb35da2176b6f4daac7f176")));
+              std::pair(3u, std::string("7691f8d274f262f1e16d8623da74e0a3bc6f6b16")));
 }
 
 } // namespace

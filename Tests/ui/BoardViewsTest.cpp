@@ -3,7 +3,10 @@
 #include "support/ChessHelpers.h"
 #include "support/Testing.h"
 #include "support/rigs/BoardRig.h"
+#include "ui/PieceGlyph.h"
 
+#include <QPainter>
+#include <QPixmapCache>
 #include <QTest>
 
 namespace {
@@ -55,6 +58,26 @@ TEST(BoardGeometry, PutsTheViewersSideAtTheBottom)
     }
     for (const QPointF outside : {QPointF(-0.5, 10), QPointF(10, -0.5), QPointF(side, 10), QPointF(10, side)})
         EXPECT_FALSE(BoardGeometry{side}.squareUnder(outside));
+}
+
+TEST(PieceGlyph, PiecesPreparedOnOtherThreadsLookAsThoseDrawnForThePaint)
+{
+    constexpr int square = 48;
+    const auto drawn = [](int preparedSquare) {
+        QPixmapCache::clear();
+        preparePieces(preparedSquare, 1);
+        QImage image(6 * square, 2 * square, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        for (int index = 0; const char kind : std::string_view("kqrbnp")) {
+            paintPiece(painter, QRectF(index * square, 0, square, square), coloured(kind, true));
+            paintPiece(painter, QRectF(index++ * square, square, square, square), coloured(kind, false));
+        }
+        painter.end();
+        return image;
+    };
+    // Pieces of another size than the prepared ones are drawn on the spot.
+    EXPECT_EQ(drawn(square), drawn(square + 1));
 }
 
 TEST_F(LiveBoardTest, EachPartOfTheOverlayMarksItsOwnSquares)

@@ -3,6 +3,7 @@
 #include "ui/Button.h"
 #include "ui/Card.h"
 #include "ui/Choice.h"
+#include "ui/FirstFrame.h"
 #include "ui/Indicators.h"
 #include "ui/Label.h"
 #include "ui/Layout.h"
@@ -205,6 +206,30 @@ TEST(Label, EachOutsideNameInASentenceIsCutOnItsOwn)
     const QString sentence = withNames(QStringLiteral("%1 – %2"), huge, QStringLiteral("Erika %2"));
     EXPECT_EQ(sentence, OutsideText::shown(huge) + " – Erika %2");
     EXPECT_EQ(withNames(QStringLiteral("Genauigkeit %1"), QString("Ot\u0001to")), "Genauigkeit Otto");
+}
+
+TEST(FirstFrame, WorkWaitsForTheWindowsFirstPaintAndRunsOnce)
+{
+    QWidget window;
+    window.resize(200, 100);
+    int runs = 0;
+    afterFirstFrame(&window, [&runs] { ++runs; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 0);
+
+    window.show();
+    QTRY_COMPARE(runs, 1);
+    window.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(FirstFrame, AWindowThatIsNeverDrawnHoldsTheWorkOnlyAMoment)
+{
+    QWidget window;
+    int runs = 0;
+    afterFirstFrame(&window, [&runs] { ++runs; });
+    QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 5000);
 }
 
 TEST(Label, FadesInWhatItShowsNowAndRepaintsOnlyItself)

@@ -26,7 +26,6 @@ void TavirelApp::dress(Prefs &prefs)
     AppLanguage::select(QStringList{LanguageSetting::read(prefs)} + QLocale::system().uiLanguages());
     Theme::apply();
     Accessibility::install();
-    QApplication::setWindowIcon(QIcon(":/tavirel.svg"));
 }
 
 TavirelApp::TavirelApp(Prefs &prefs)

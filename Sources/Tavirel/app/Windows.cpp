@@ -6,6 +6,7 @@
 #include "app/settings/SettingsView.h"
 #include "board/views/DevConsole.h"
 #include "platform/Tr.h"
+#include "ui/FirstFrame.h"
 #include "ui/Layout.h"
 
 #include <QApplication>
@@ -48,12 +49,20 @@ Windows::~Windows()
         delete window;
 }
 
+QIcon Windows::icon()
+{
+    return QIcon(":/tavirel.svg");
+}
+
 void Windows::showMain()
 {
     show(m_main, [this] {
         auto *view = new MainView(m_shared);
         QWidget *window = windowAround(view, "main", view->windowTitle(), mainSizes, m_commands.createMenuBar());
         QObject::connect(view, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
+        // The window would otherwise draw the icon in all its sizes before its first frame.
+        if (QApplication::windowIcon().isNull())
+            afterFirstFrame(window, [] { QApplication::setWindowIcon(icon()); });
         return window;
     });
 }

@@ -3,6 +3,7 @@
 #include "app/AppCommands.h"
 #include "app/SharedObjects.h"
 
+#include <QIcon>
 #include <QPointer>
 #include <QWidget>
 
@@ -14,6 +15,9 @@ public:
     explicit Windows(const SharedObjects &shared);
     ~Windows();
     Q_DISABLE_COPY_MOVE(Windows)
+
+    /// The icon of all of them. The main window takes it after its first frame, which does not show it.
+    static QIcon icon();
 
     void showMain();
     void showConsole();

@@ -12,6 +12,7 @@ void tellOwnerIsSilent()
 {
     Prefs prefs;
     TavirelApp::dress(prefs);
+    QApplication::setWindowIcon(Windows::icon());
     QMessageBox::warning(nullptr, "Tavirel",
                          Tr::tr("Tavirel läuft bereits, antwortet aber nicht. Beende das laufende Tavirel, zum "
                                 "Beispiel in der Systemüberwachung, und starte es dann erneut."));
@@ -26,9 +27,12 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(TAVIREL_VERSION);
     QApplication::setDesktopFileName("tavirel");
     QApplication application(argc, argv);
+    // Read while the instance is claimed and the objects of the program are made, which draw no text yet.
+    FontConfiguration fonts;
 
     SingleInstance instance;
     if (!instance.claim()) {
+        fonts.await();
         if (instance.isOwnerSilent())
             tellOwnerIsSilent();
         return 0;
@@ -37,6 +41,7 @@ int main(int argc, char **argv)
     Prefs prefs;
     TavirelApp::dress(prefs);
     TavirelApp app(prefs);
+    fonts.await();
     QObject::connect(&instance, &SingleInstance::startedAgain, [&app] { app.showMainWindow(); });
     app.showMainWindow();
     return QApplication::exec();

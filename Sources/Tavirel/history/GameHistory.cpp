@@ -21,17 +21,6 @@ void fillMissingEvals(GameRecord &record, const GameRecord &earlier)
     }
 }
 
-/// Both newest first; of two with the same date, the one in `games` comes first.
-QList<GameSummary> merged(const QList<GameSummary> &games, QList<GameSummary> more)
-{
-    QList<GameSummary> all;
-    all.reserve(games.size() + more.size());
-    std::ranges::merge(games.begin(), games.end(), std::make_move_iterator(more.begin()),
-                       std::make_move_iterator(more.end()), std::back_inserter(all), std::greater(), &GameSummary::date,
-                       &GameSummary::date);
-    return all;
-}
-
 } // namespace
 
 GameHistory::GameHistory(Scheduler &scheduler, ProcessLauncher &launcher, const QString &applicationSupport,
@@ -48,28 +37,28 @@ GameHistory::GameHistory(Scheduler &scheduler, ProcessLauncher &launcher, const 
     });
 
     // The reader keeps what it has found in order and hands over the whole list, which the window only has to take:
-    // to merge each batch into years of games is work for the reader's thread. The games against one opponent share
-    // the text of the name, which each file has of its own.
-    auto deliver = [this, names = QSet<QString>(), found = QList<GameSummary>()](GamesFolder::Batch batch) mutable {
-        std::ranges::stable_sort(batch.games, std::greater(), &GameSummary::date);
-        Reading reading{.files = std::move(batch.files), .skipped = std::move(batch.skipped), .isLast = batch.isLast};
-        for (GameSummary &game : batch.games) {
-            game.opponent = *names.insert(game.opponent);
-            if (!game.hasCompleteEvals)
-                reading.unanalysed << game.id;
-        }
-        if (found.isEmpty())
-            found = std::move(batch.games);
-        else if (!batch.games.isEmpty())
-            found = merged(found, std::move(batch.games));
-        reading.games = found;
+    // to merge each batch into years of games is work for the reader's thread.
+    auto isTaken = std::make_shared<std::atomic_bool>(true);
+    auto deliver = [this, isTaken](GamesFolder::Batch batch) {
+        *isTaken = false;
+        Reading reading{.games = std::move(batch.games),
+                        .unanalysed = std::move(batch.unanalysed),
+                        .files = std::move(batch.files),
+                        .skipped = std::move(batch.skipped),
+                        .isLast = batch.isLast};
         QMetaObject::invokeMethod(
-            this, [this, reading = std::move(reading)]() mutable { receive(std::move(reading)); },
+            this,
+            [this, isTaken, reading = std::move(reading)]() mutable {
+                receive(std::move(reading));
+                *isTaken = true;
+            },
             Qt::QueuedConnection);
     };
+    // The reading hands over ever larger lists of games, each of which replaces the one before.
+    returnLargeBlocksWhenFreed();
     m_reader = std::jthread([folder = m_folder.path(), index = m_indexFile, startedAt = QDateTime::currentDateTimeUtc(),
-                             deliver = std::move(deliver)](const std::stop_token &stop) {
-        GamesFolder::scan(stop, folder, index, startedAt, deliver);
+                             deliver = std::move(deliver), isTaken](const std::stop_token &stop) {
+        GamesFolder::scan(stop, folder, index, startedAt, deliver, [&] { return bool(*isTaken); });
         // What the reading took on the way, which is many times what it keeps.
         returnFreedMemory();
     });

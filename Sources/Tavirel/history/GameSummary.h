@@ -29,3 +29,5 @@ struct GameSummary
 
     bool operator==(const GameSummary &) const = default;
 };
+// So that a list of them grows and is sorted without copying each.
+Q_DECLARE_TYPEINFO(GameSummary, Q_RELOCATABLE_TYPE);

@@ -4,6 +4,7 @@
 #include "history/RecordFormat.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "platform/Memory.h"
 #include "platform/Tr.h"
 
 #include <QDeadlineTimer>
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <future>
+#include <numeric>
 
 namespace {
 
@@ -18,8 +20,9 @@ namespace {
 constexpr qsizetype readerThreads = 4;
 constexpr qsizetype filesPerRound = 2000;
 constexpr auto batchInterval = std::chrono::milliseconds(250);
+constexpr int bucketBits = 16;
+constexpr qsizetype entriesGivenBack = 32768;
 
-using Entry = GameIndex::Entry;
 using Batch = GamesFolder::Batch;
 
 void adoptLegacyFolder(const QString &legacy, const QString &folder)
@@ -34,33 +37,6 @@ void adoptLegacyFolder(const QString &legacy, const QString &folder)
 QString canonicalName(const QUuid &id)
 {
     return recordIDText(id) + ".json";
-}
-
-/// Runs on a thread of its own, so it must share nothing with its caller or the other batches.
-QList<Entry> readEntries(const std::stop_token &stop, const QString &folder, const QList<FileStamp> &stamps)
-{
-    RecordDecoder decoder;
-    QList<Entry> entries;
-    for (const FileStamp &stamp : stamps) {
-        if (stop.stop_requested())
-            break;
-        const auto contents = Files::read(folder + '/' + stamp.name, GamesFolder::largestRecord);
-        if (const auto record = contents ? decoder.decode(*contents) : std::nullopt)
-            entries << Entry{stamp, GameSummary::of(*record)};
-    }
-    return entries;
-}
-
-QList<Entry> readAll(const std::stop_token &stop, const QString &folder, const QList<FileStamp> &stamps)
-{
-    const qsizetype share = stamps.size() / readerThreads + 1;
-    std::vector<std::future<QList<Entry>>> parts;
-    for (qsizetype first = 0; first < stamps.size(); first += share)
-        parts.push_back(std::async(std::launch::async, readEntries, stop, folder, stamps.mid(first, share)));
-    QList<Entry> entries;
-    for (auto &part : parts)
-        entries << part.get();
-    return entries;
 }
 
 bool isRecordName(const QString &name)
@@ -99,13 +75,6 @@ std::optional<FileStamp> readableStamp(const QString &folder, const FileStamp &e
     return stamp;
 }
 
-void add(Batch &batch, const Entry &entry)
-{
-    batch.games << entry.game;
-    if (entry.stamp.name != canonicalName(entry.game.id))
-        batch.files.insert(entry.game.id, entry.stamp.name);
-}
-
 /// Nothing if the file is not there, or is no record to read.
 std::optional<GameRecord> readNamed(const QString &folder, const QString &name, const QUuid &id)
 {
@@ -124,76 +93,250 @@ std::optional<GameRecord> readNamed(const QString &folder, const QString &name, 
     return record;
 }
 
-/// The folder's entries, sorted into what the index still knows and what must be read. Clears away leftovers.
-struct Survey
+/// A file of the folder that may hold a record. One that is named by an id is known by that id alone, which spares
+/// hundreds of thousands of names.
+struct Listed
 {
-    QList<Entry> known;
-    QList<FileStamp> changed;
-    QStringList skipped;
+    QUuid id;        ///< of the name, if it is that of a record; null otherwise
+    FileStamp stamp; ///< with the name only if it is not that of a record
+
+    QString name() const { return stamp.name.isEmpty() ? canonicalName(id) : stamp.name; }
+
+    /// The order of ids, then of names, in numbers that are quick to compare.
+    std::tuple<quint64, quint64, QStringView> key() const
+    {
+        quint64 last = 0;
+        for (const uchar byte : id.data4)
+            last = last << 8 | byte;
+        return {quint64(id.data1) << 32 | quint64(id.data2) << 16 | id.data3, last, stamp.name};
+    }
+
+    /// Where among the files in that order one with this key goes, roughly.
+    quint32 bucket() const { return id.data1 >> (32 - bucketBits); }
 };
 
-Survey surveyed(const QString &folder, const QString &canonical, QList<Entry> indexed, const QDateTime &startedAt)
+/// The id that a file of this name would be named by; null for any other name.
+QUuid idNamedBy(QStringView name)
 {
+    static constexpr qsizetype idLength = 36;
+    if (name.size() != idLength + 5 || !name.endsWith(u".json"))
+        return {};
+    const QStringView id = name.first(idLength);
+    const bool isUpper = std::ranges::all_of(
+        id, [](QChar letter) { return letter == '-' || letter.isDigit() || (letter >= 'A' && letter <= 'F'); });
+    return isUpper ? QUuid::fromString(id) : QUuid();
+}
+
+Listed listedAs(FileStamp stamp)
+{
+    Listed listed{.id = idNamedBy(stamp.name), .stamp = std::move(stamp)};
+    if (!listed.id.isNull())
+        listed.stamp.name.clear();
+    return listed;
+}
+
+/// The folder's entries that may be records, in the order of their keys. Clears away leftovers.
+struct Listing
+{
+    QList<Listed> files;
+    QStringList skipped;
+    /// Where the files of each bucket begin, for looking up hundreds of thousands of them one by one: ids are random,
+    /// so each bucket has few.
+    QList<qsizetype> buckets;
+
+    void sort()
+    {
+        std::ranges::sort(files, {}, &Listed::key);
+        buckets.resize((qsizetype(1) << bucketBits) + 1);
+        qsizetype place = 0;
+        for (quint32 bucket = 0; bucket < buckets.size(); ++bucket) {
+            while (place < files.size() && files[place].bucket() < bucket)
+                ++place;
+            buckets[bucket] = place;
+        }
+    }
+
+    /// Nothing if the file is not listed.
+    std::optional<qsizetype> placeOf(const Listed &file) const
+    {
+        const quint32 bucket = file.bucket();
+        const auto end = files.begin() + buckets[bucket + 1];
+        const auto found = std::lower_bound(files.begin() + buckets[bucket], end, file.key(),
+                                            [](const Listed &listed, const auto &key) { return listed.key() < key; });
+        if (found == end || found->key() != file.key())
+            return std::nullopt;
+        return found - files.begin();
+    }
+};
+
+Listing listed(const QString &folder, const QString &canonical, const QDateTime &startedAt)
+{
+    Listing listing;
     QList<FileStamp> entries = Files::stampsIn(folder);
-    std::ranges::sort(entries, {}, &FileStamp::name);
-    Survey survey;
-    // Both are sorted by name, so each entry of the index is looked at once, and taken over rather than copied.
-    auto known = indexed.begin();
-    for (const FileStamp &entry : std::as_const(entries)) {
-        if (isLeftoverOfWrite(entry, startedAt)) {
-            Files::removeLeftover(folder + '/' + entry.name);
-            continue;
+    listing.files.reserve(entries.size());
+    // From the end, so that the entries that are done with are given back on the way, not all at the end.
+    while (!entries.isEmpty()) {
+        FileStamp entry = entries.takeLast();
+        // What a cut-off write leaves has a name of its own kind, never that of a record.
+        if (!entry.name.endsWith(".json")) {
+            if (isLeftoverOfWrite(entry, startedAt))
+                Files::removeLeftover(folder + '/' + entry.name);
+        } else if (auto stamp = readableStamp(canonical, entry, listing.skipped)) {
+            listing.files << listedAs(*std::move(stamp));
         }
-        const auto stamp =
-            entry.name.endsWith(".json") ? readableStamp(canonical, entry, survey.skipped) : std::nullopt;
-        if (!stamp)
-            continue;
-        while (known != indexed.end() && known->stamp.name < stamp->name)
-            ++known;
-        if (known != indexed.end() && known->stamp == *stamp)
-            survey.known << std::move(*known++);
-        else
-            survey.changed << *stamp;
+        if (entries.size() % entriesGivenBack == 0)
+            entries.squeeze();
     }
-    return survey;
+    listing.sort();
+    return listing;
 }
 
-/// Reads the files in rounds and hands on what it has every so often, so that a slow first reading shows as it goes.
-QList<Entry> readChanged(const std::stop_token &stop, const QString &folder, const QList<FileStamp> &changed,
-                         Batch &batch, const std::function<void(Batch)> &deliver)
+/// What the reading has found: the games newest first, and for each the place of its file in the listing.
+struct Found
 {
-    QList<Entry> read;
-    QDeadlineTimer nextBatch(batchInterval);
-    for (qsizetype first = 0; first < changed.size() && !stop.stop_requested(); first += filesPerRound) {
-        for (Entry &entry : readAll(stop, folder, changed.mid(first, filesPerRound))) {
-            add(batch, entry);
-            read << std::move(entry);
+    QList<GameSummary> games;
+    QList<qsizetype> places;
+
+    void append(GameSummary game, qsizetype place)
+    {
+        games << std::move(game);
+        places << place;
+    }
+
+    void sortByDate()
+    {
+        if (std::ranges::is_sorted(games, std::greater(), &GameSummary::date))
+            return;
+        QList<qsizetype> order(games.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::stable_sort(order, std::greater(),
+                                 [this](qsizetype at) { return std::as_const(games)[at].date.toMSecsSinceEpoch(); });
+        Found sorted;
+        sorted.games.reserve(games.size());
+        sorted.places.reserve(games.size());
+        for (const qsizetype at : std::as_const(order))
+            sorted.append(std::move(games[at]), places[at]);
+        *this = std::move(sorted);
+    }
+
+    /// Of two with the same date, the one found earlier comes first.
+    void merge(Found more)
+    {
+        more.sortByDate();
+        if (games.isEmpty()) {
+            *this = std::move(more);
+            return;
         }
-        if (nextBatch.hasExpired()) {
-            deliver(std::exchange(batch, {}));
-            nextBatch.setRemainingTime(batchInterval);
+        Found all;
+        all.games.reserve(games.size() + more.games.size());
+        all.places.reserve(games.size() + more.games.size());
+        // Read only, since the window shares the games so far, and a write access would copy them all.
+        const QList<GameSummary> &earlier = games;
+        qsizetype mine = 0, theirs = 0;
+        while (mine < earlier.size() || theirs < more.games.size()) {
+            if (theirs < more.games.size()
+                && (mine == earlier.size() || more.games[theirs].date > earlier[mine].date)) {
+                all.append(std::move(more.games[theirs]), more.places[theirs]);
+                ++theirs;
+            } else {
+                all.append(earlier[mine], places[mine]);
+                ++mine;
+            }
+        }
+        *this = std::move(all);
+    }
+};
+
+/// Runs on a thread of its own, so it must share nothing with its caller or the other parts.
+Found readFiles(const std::stop_token &stop, const QString &folder, const Listing &listing,
+                const QList<qsizetype> &places)
+{
+    RecordDecoder decoder;
+    Found found;
+    for (const qsizetype place : places) {
+        if (stop.stop_requested())
+            break;
+        const auto contents = Files::read(folder + '/' + listing.files[place].name(), GamesFolder::largestRecord);
+        if (const auto record = contents ? decoder.decode(*contents) : std::nullopt)
+            found.append(GameSummary::of(*record), place);
+    }
+    return found;
+}
+
+/// Years of games are seconds' worth of parsing the first time, which is shared out among a few threads.
+Found readAll(const std::stop_token &stop, const QString &folder, const Listing &listing, QList<qsizetype> places)
+{
+    const qsizetype share = places.size() / readerThreads + 1;
+    std::vector<std::future<Found>> parts;
+    for (qsizetype first = 0; first < places.size(); first += share)
+        parts.push_back(
+            std::async(std::launch::async, readFiles, stop, folder, std::cref(listing), places.mid(first, share)));
+    Found found;
+    for (auto &part : parts) {
+        Found more = part.get();
+        found.games.append(std::move(more.games));
+        found.places.append(std::move(more.places));
+    }
+    return found;
+}
+
+/// What is new in a batch, beside the games so far.
+struct News
+{
+    QStringList skipped;
+    QMultiHash<QUuid, QString> files;
+    QList<std::pair<QDateTime, QUuid>> unanalysed;
+
+    void add(const Listing &listing, const Found &found)
+    {
+        for (qsizetype index = 0; index < found.games.size(); ++index) {
+            const GameSummary &game = found.games[index];
+            if (const Listed &file = listing.files[found.places[index]]; file.id != game.id)
+                files.insert(game.id, file.name());
+            if (!game.hasCompleteEvals)
+                unanalysed.emplaceBack(game.date, game.id);
         }
     }
-    return read;
-}
 
-/// Also when the reading was stopped halfway, so that the next start need not read again what this one has. A
-/// damaged index, or one of another folder, reads as empty, and so is written again here.
-void keepIndex(const QString &indexFile, const QString &canonical, Survey &survey, QList<Entry> read,
-               qsizetype indexedCount)
+    /// The games so far, and what is new, newest first.
+    Batch batch(QList<GameSummary> games, bool isLast)
+    {
+        Batch batch{.games = std::move(games),
+                    .files = std::exchange(files, {}),
+                    .skipped = std::exchange(skipped, {}),
+                    .isLast = isLast};
+        std::ranges::stable_sort(unanalysed, std::greater(), &std::pair<QDateTime, QUuid>::first);
+        for (const auto &[date, id] : std::exchange(unanalysed, {}))
+            batch.unanalysed << id;
+        return batch;
+    }
+};
+
+/// The files that have not changed since the index was written, as it has them; nothing if it does not count.
+Found known(const QString &indexFile, const QString &canonical, const Listing &listing, qsizetype &indexedCount)
 {
-    if (read.isEmpty() && survey.known.size() == indexedCount)
-        return;
-    // Into what is there, since with years of games a copy would be tens of megabytes more. Both are sorted by name,
-    // and so is the index; mostly one of them is empty.
-    const qsizetype knownCount = survey.known.size();
-    survey.known.append(std::move(read));
-    if (knownCount > 0 && knownCount < survey.known.size())
-        std::ranges::inplace_merge(survey.known, survey.known.begin() + knownCount, {},
-                                   [](const Entry &entry) -> const QString & { return entry.stamp.name; });
-    std::ignore = GameIndex::write(indexFile, canonical, survey.known);
+    Found found;
+    found.games.reserve(listing.files.size());
+    found.places.reserve(listing.files.size());
+    QList<bool> isKnown(listing.files.size(), false);
+    const bool counts = GameIndex::read(indexFile, canonical, [&](GameIndex::Entry &&entry) {
+        ++indexedCount;
+        Listed file = entry.stamp.name.isEmpty() ? Listed{.id = entry.game.id, .stamp = std::move(entry.stamp)}
+                                                 : listedAs(std::move(entry.stamp));
+        const auto place = listing.placeOf(file);
+        if (place && !isKnown[*place] && listing.files[*place].stamp == file.stamp) {
+            isKnown[*place] = true;
+            found.append(std::move(entry.game), *place);
+        }
+    });
+    if (!counts) {
+        indexedCount = 0;
+        return {};
+    }
+    // Written so, but an index is outside input like any file.
+    found.sortByDate();
+    return found;
 }
-
 } // namespace
 
 GamesFolder::GamesFolder(const QString &applicationSupport)
@@ -204,25 +347,77 @@ GamesFolder::GamesFolder(const QString &applicationSupport)
 }
 
 void GamesFolder::scan(const std::stop_token &stop, const QString &folder, const QString &indexFile,
-                       const QDateTime &startedAt, const std::function<void(Batch)> &deliver)
+                       const QDateTime &startedAt, const std::function<void(Batch)> &deliver,
+                       const std::function<bool()> &isTaken)
 {
     // The index names the folder as it is found, so that another way to it does not count as another folder.
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     Files::removeLeftovers(indexFile, startedAt);
-    QList<Entry> indexed = GameIndex::read(indexFile, canonical);
-    const qsizetype indexedCount = indexed.size();
-    Survey survey = surveyed(folder, canonical, std::move(indexed), startedAt);
+    const Listing listing = listed(folder, canonical, startedAt);
+    // The names of hundreds of thousands of files, which the listing no longer needs.
+    returnFreedMemory();
+    qsizetype indexedCount = 0;
+    Found found = known(indexFile, canonical, listing, indexedCount);
 
-    Batch batch{.skipped = std::move(survey.skipped)};
-    for (const Entry &entry : std::as_const(survey.known))
-        add(batch, entry);
-    QList<Entry> read = readChanged(stop, folder, survey.changed, batch, deliver);
-    survey.changed = {};
-    keepIndex(indexFile, canonical, survey, std::move(read), indexedCount);
+    QList<qsizetype> changed;
+    {
+        QList<bool> isKnown(listing.files.size(), false);
+        for (const qsizetype place : std::as_const(found.places))
+            isKnown[place] = true;
+        for (qsizetype place = 0; place < listing.files.size(); ++place) {
+            if (!isKnown[place])
+                changed << place;
+        }
+    }
+
+    News news{.skipped = listing.skipped};
+    news.add(listing, found);
+    // The files are read in rounds, and what has been found is handed on every so often, so that a slow first reading
+    // shows as it goes. The games against one opponent share the text of the name, which each file has of its own.
+    QSet<QString> names;
+    if (!changed.isEmpty()) {
+        for (const GameSummary &game : std::as_const(found.games))
+            names.insert(game.opponent);
+    }
+    QDeadlineTimer nextBatch(batchInterval);
+    qsizetype readCount = 0;
+    // What has been read since the last batch. It is merged into the games so far only for the next batch, which
+    // makes a new list of them all: the window still has the last one.
+    Found since;
+    for (qsizetype first = 0; first < changed.size() && !stop.stop_requested(); first += filesPerRound) {
+        Found round = readAll(stop, folder, listing, changed.mid(first, filesPerRound));
+        // What the reading threads took on the way, which would otherwise stay with the program.
+        returnFreedMemory();
+        for (GameSummary &game : round.games)
+            game.opponent = *names.insert(game.opponent);
+        round.sortByDate();
+        readCount += round.games.size();
+        news.add(listing, round);
+        since.merge(std::move(round));
+        if (nextBatch.hasExpired() && isTaken()) {
+            found.merge(std::exchange(since, {}));
+            deliver(news.batch(found.games, false));
+            nextBatch.setRemainingTime(batchInterval);
+        }
+    }
+    changed = {};
+    found.merge(std::move(since));
+
+    // Also when the reading was stopped halfway, so that the next start need not read again what this one has. A
+    // damaged index, or one of another folder, counts as empty, and so is written again here.
+    if (readCount > 0 || found.games.size() != indexedCount) {
+        std::ignore = GameIndex::write(indexFile, canonical, found.games, [&](qsizetype index) {
+            const Listed &file = listing.files[found.places[index]];
+            if (file.id == std::as_const(found.games)[index].id)
+                return file.stamp;
+            FileStamp named = file.stamp;
+            named.name = file.name();
+            return named;
+        });
+    }
     if (stop.stop_requested())
         return;
-    batch.isLast = true;
-    deliver(std::move(batch));
+    deliver(news.batch(std::move(found.games), true));
 }
 
 std::optional<GameRecord> GamesFolder::read(const QUuid &id, const QStringList &files) const

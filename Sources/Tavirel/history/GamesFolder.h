@@ -20,23 +20,27 @@ public:
 
     const QString &path() const { return m_path; }
 
-    /// What a look through the folder has found since the last batch.
+    /// What a look through the folder has found so far.
     struct Batch
     {
-        QList<GameSummary> games;         ///< in no particular order
-        QMultiHash<QUuid, QString> files; ///< of those games whose file is not named by their id, as a copy's can be
+        QList<GameSummary> games; ///< all found so far, newest first
+        // Of the games that are new since the last batch:
+        QList<QUuid> unanalysed;          ///< those that lack evaluations
+        QMultiHash<QUuid, QString> files; ///< of those whose file is not named by their id, as a copy's can be
         QStringList skipped; ///< a line for the log for each file that was passed over although it may be a game
         bool isLast = false;
     };
 
     /// Finds the games, from the files that have changed since the index of the last scan and from that index for the
     /// others, and keeps the index up to date. Passes them on in batches, so that a slow first reading can be shown as
-    /// it goes. A file that cannot be read as a record is passed over and left as it is; only temporary files of
+    /// it goes; the next only once `isTaken` says that the one before has been taken, since each holds all the games
+    /// so far. A file that cannot be read as a record is passed over and left as it is; only temporary files of
     /// writes that were cut off before `startedAt` are removed.
     ///
     /// Shares nothing with the folder object, so that it can run on a thread of its own.
     static void scan(const std::stop_token &stop, const QString &folder, const QString &indexFile,
-                     const QDateTime &startedAt, const std::function<void(Batch)> &deliver);
+                     const QDateTime &startedAt, const std::function<void(Batch)> &deliver,
+                     const std::function<bool()> &isTaken);
 
     /// From the file named by the id, or else from the first of `files` in the folder that holds it. Nothing if the
     /// files are gone, damaged or are not that game's any more.

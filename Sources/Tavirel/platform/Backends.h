@@ -4,6 +4,7 @@
 
 #include "platform/SystemScheduler.h"
 #include "platform/linux/ColourSchemeWatcher.h"
+#include "platform/linux/FontConfiguration.h"
 #include "platform/linux/SingleInstance.h"
 #include "platform/linux/SystemBluetooth.h"
 #include "platform/linux/SystemDesktop.h"

@@ -18,6 +18,8 @@ struct FileStamp
 
     bool operator==(const FileStamp &) const = default;
 };
+// A folder can hold hundreds of thousands, whose list then grows without copying them.
+Q_DECLARE_TYPEINFO(FileStamp, Q_RELOCATABLE_TYPE);
 
 namespace Files {
 

@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFile>
+
+#include <memory>
 
 struct FileStamp;
 
@@ -16,6 +19,10 @@ constexpr qint64 largestFile = qint64(64) << 20;
 /// link to a device, is refused, and so is a file that claims to be small but is not.
 Result<QByteArray> read(const QString &path, qint64 largest = largestFile);
 
+/// The same file as `read` would give, refused for the same reasons, but open to be read a part at a time: for a file
+/// too large to be held whole.
+Result<std::unique_ptr<QFile>> open(const QString &path, qint64 largest = largestFile);
+
 /// Whether there is an entry of any kind at the path, links not followed.
 bool exists(const QString &path);
 
@@ -26,6 +33,10 @@ QString resource(const QString &path);
 /// followed: it may lead to a file of the user's. Once it has succeeded, the new contents and the name that points to
 /// them are on the disk, so that a power cut right after it loses nothing. Fails with the cause in the user's words.
 Result<void> write(const QString &path, const QByteArray &contents);
+
+/// The same for contents too large to be held whole, which `nextPart` gives a part at a time until it gives an empty
+/// one.
+Result<void> writeInParts(const QString &path, const std::function<QByteArray()> &nextPart);
 
 /// Succeeds also if there was nothing to remove. A link is removed, not what it leads to.
 Result<void> remove(const QString &path);

@@ -4,6 +4,7 @@
 #include "platform/Tr.h"
 #include "ui/DropShadow.h"
 #include "ui/Painting.h"
+#include "ui/PieceGlyph.h"
 
 #include <QKeyEvent>
 
@@ -46,6 +47,11 @@ void BoardView::setPicture(const BoardPicture &picture)
     m_picture = picture;
     setAccessibleDescription(fenPlacement(picture.grid));
     update();
+}
+
+void BoardView::resizeEvent(QResizeEvent *)
+{
+    preparePieces(squares().squareSide(), devicePixelRatioF());
 }
 
 void BoardView::paintEvent(QPaintEvent *)

@@ -31,6 +31,7 @@ protected:
     BoardView();
 
     void setPicture(const BoardPicture &picture);
+    void resizeEvent(QResizeEvent *) override;
     void paintEvent(QPaintEvent *) override;
 
 private:

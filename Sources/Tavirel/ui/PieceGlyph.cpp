@@ -3,7 +3,11 @@
 #include "ui/Painting.h"
 
 #include <QCache>
+#include <QMutex>
 #include <QPixmapCache>
+#include <QThreadPool>
+
+#include <future>
 
 namespace {
 
@@ -56,29 +60,44 @@ struct Outline
     QPainterPath silhouette;
 };
 
-/// Both colours of a kind are drawn from one glyph, so its outline is worked out once for both.
-const Outline &outlineOf(Piece piece, int side)
+/// Both colours of a kind are drawn from one glyph, so its outline is worked out once for both. Boards are drawn on
+/// the main thread, and their pieces prepared on others.
+Outline outlineOf(Piece piece, int side)
 {
+    static QMutex guard;
     static QCache<std::pair<char, int>, Outline> known(4 * std::string_view("kqrbnp").size());
     const std::pair key(kindOf(piece), side);
-    if (const Outline *outline = known.object(key))
-        return *outline;
+    {
+        const QMutexLocker locked(&guard);
+        if (const Outline *outline = known.object(key))
+            return *outline;
+    }
     const QPainterPath shape = pieceShape(piece, side * fontSizePerSquare);
     auto *outline = new Outline{shape, silhouetteOf(shape)};
+    const Outline copy = *outline;
+    const QMutexLocker locked(&guard);
     known.insert(key, outline);
-    return *outline;
+    return copy;
 }
 
-QPixmap renderPiece(Piece piece, int side, qreal ratio)
+/// The light halo that sets a black piece off the dark squares, which follows the appearance.
+QColor haloOfBlack()
+{
+    return colour(Colour::white, 0.6);
+}
+
+/// Any thread may draw a piece, given the halo from the main one.
+QImage renderPiece(Piece piece, int side, qreal ratio, const QColor &halo)
 {
     const QColor ink(0x22, 0x1f, 0x1d);
-    const auto &[shape, silhouette] = outlineOf(piece, side);
+    const auto [shape, silhouette] = outlineOf(piece, side);
     const QPen outline(ink, 2 * std::max(side * outlinePerSquare, 0.8 * ratio), Qt::SolidLine, Qt::RoundCap,
                        Qt::RoundJoin);
     const QPointF offset = QPointF(contrastOffset, contrastOffset) * ratio;
 
-    QPixmap pixmap = transparentPixmap({side, side}, 1);
-    QPainter painter(&pixmap);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(side / 2.0, side * baselinePerSquare);
     if (isWhite(piece)) {
@@ -87,12 +106,42 @@ QPixmap renderPiece(Piece piece, int side, qreal ratio)
         painter.fillPath(silhouette, ink);
         painter.fillPath(shape, Qt::white);
     } else {
-        painter.fillPath(silhouette.translated(offset), colour(Colour::white, 0.6));
+        painter.fillPath(silhouette.translated(offset), halo);
         painter.fillPath(silhouette, QColor(0xd8, 0xd4, 0xce));
         painter.strokePath(silhouette, QPen(ink, outline.widthF() / 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.fillPath(shape, ink);
     }
-    return pixmap;
+    return image;
+}
+
+QString cacheKey(Piece piece, int side, qreal ratio)
+{
+    return QString("piece %1 %2 %3").arg(int(piece)).arg(side).arg(ratio);
+}
+
+/// The pieces of one size, drawn on other threads. A board that is laid out asks for them, for then its first paint
+/// is still a moment away.
+struct PreparedPieces
+{
+    int side = 0;
+    qreal ratio = 0;
+    QColor halo;
+    QHash<Piece, std::shared_future<QImage>> images;
+};
+
+PreparedPieces &prepared()
+{
+    static PreparedPieces pieces;
+    return pieces;
+}
+
+/// What was prepared for this piece, waiting for it if need be; nothing if another size or look was prepared.
+std::optional<QImage> takePrepared(Piece piece, int side, qreal ratio)
+{
+    PreparedPieces &pieces = prepared();
+    if (pieces.side != side || pieces.ratio != ratio || pieces.halo != haloOfBlack() || !pieces.images.contains(piece))
+        return std::nullopt;
+    return pieces.images.take(piece).get();
 }
 
 } // namespace
@@ -117,11 +166,40 @@ void paintPiece(QPainter &painter, const QRectF &square, Piece piece)
     if (side <= 0)
         return;
 
-    const QString key = QString("piece %1 %2 %3").arg(int(piece)).arg(side).arg(ratio);
+    const QString key = cacheKey(piece, side, ratio);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = renderPiece(piece, side, ratio);
+        const std::optional<QImage> image = takePrepared(piece, side, ratio);
+        pixmap = QPixmap::fromImage(image ? *image : renderPiece(piece, side, ratio, haloOfBlack()));
         QPixmapCache::insert(key, pixmap);
     }
     paintSharp(painter, square.center(), pixmap);
+}
+
+void preparePieces(qreal squareSide, qreal ratio)
+{
+    const int side = qRound(squareSide * ratio);
+    PreparedPieces &pieces = prepared();
+    if (side <= 0 || (pieces.side == side && pieces.ratio == ratio))
+        return;
+
+    pieces = {side, ratio, haloOfBlack(), {}};
+    for (const char kind : std::string_view("kqrbnp")) {
+        // One thread for both colours of a kind, which share their outline.
+        QList<std::pair<Piece, std::shared_ptr<std::promise<QImage>>>> drawings;
+        for (const bool white : {true, false}) {
+            const Piece piece = coloured(kind, white);
+            if (QPixmapCache::find(cacheKey(piece, side, ratio), nullptr))
+                continue;
+            auto drawn = std::make_shared<std::promise<QImage>>();
+            pieces.images.insert(piece, drawn->get_future().share());
+            drawings.append({piece, drawn});
+        }
+        if (drawings.isEmpty())
+            continue;
+        QThreadPool::globalInstance()->start([drawings, side, ratio, halo = pieces.halo] {
+            for (const auto &[piece, drawn] : drawings)
+                drawn->set_value(renderPiece(piece, side, ratio, halo));
+        });
+    }
 }

@@ -10,3 +10,7 @@ QPainterPath pieceShape(Piece piece, qreal fontSize);
 
 /// Draws the piece on its square, from a cache of sharp images.
 void paintPiece(QPainter &painter, const QRectF &square, Piece piece);
+
+/// Starts drawing the images of every piece for squares of this size on other threads, so that the next board to be
+/// painted finds them ready. Only the latest size is kept.
+void preparePieces(qreal squareSide, qreal devicePixelRatio);

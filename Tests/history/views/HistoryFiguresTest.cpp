@@ -45,7 +45,7 @@ TEST(HistoryFigures, CountsEveryGameButScoresOnlyAnalysedOnesOfTenPlies)
         asBlack,
     });
     EXPECT_EQ(std::tuple(figures.games, figures.wins, figures.draws, figures.losses), std::tuple(5, 2, 1, 1));
-    EXPECT_THAT(figures.accuracies,
+    EXPECT_THAT(figures.latestAccuracies,
                 ElementsAre(unfinished.accuracy(true), DoubleNear(100, 0.001), DoubleNear(100, 0.001)));
     EXPECT_EQ(percentText(figures.meanAccuracy()), "88 %");
     EXPECT_EQ(figureText(figures.mistakesPerGame(), 1), "0.7");
@@ -79,20 +79,20 @@ TEST(HistoryFigures, TrendNeedsASixthGameAndMoreThanHalfAPoint)
         {{70, 70, 70, 70, 70, 70, 70, 70, 70, 50, 100}, "Genauer als zuvor: 80 % statt 68 %"},
     };
     for (const auto &[older, text] : cases) {
-        const auto trend = HistoryFigures{.accuracies = QList<double>{90, 70, 80, 85, 75} + older}.trend();
+        const auto trend = HistoryFigures{.latestAccuracies = QList<double>{90, 70, 80, 85, 75} + older}.trend();
         EXPECT_EQ(trend ? trend->text() : "", text);
     }
 }
 
 TEST(HistoryFigures, ChartsTheLatestTwentyGamesOldestFirst)
 {
-    HistoryFigures figures{.accuracies = {1}};
+    HistoryFigures figures{.latestAccuracies = {1}};
     EXPECT_THAT(figures.chartPoints(), IsEmpty());
-    figures.accuracies << 2;
+    figures.latestAccuracies << 2;
     EXPECT_THAT(figures.chartPoints(), ElementsAre(2, 1));
 
     for (int game = 3; game <= 30; ++game)
-        figures.accuracies << game;
+        figures.latestAccuracies << game;
     ASSERT_EQ(figures.chartPoints().size(), 20);
     EXPECT_EQ(figures.chartPoints().first(), 20);
     EXPECT_EQ(figures.chartPoints().last(), 1);

@@ -14,6 +14,7 @@ constexpr qsizetype previousGames = 10;
 constexpr double trendThreshold = 0.5;
 
 constexpr qsizetype chartedGames = 20;
+constexpr qsizetype latestGames = std::max(chartedGames, recentGames + previousGames);
 
 std::optional<double> mean(const QList<double> &values)
 {
@@ -46,8 +47,9 @@ QString AccuracyTrend::text() const
 
 HistoryFigures HistoryFigures::of(const QList<GameSummary> &games)
 {
+    // Years of games are counted on every change while they are read, so nothing here grows with them.
     HistoryFigures figures{.games = games.size()};
-    figures.accuracies.reserve(games.size());
+    figures.latestAccuracies.reserve(latestGames);
     for (const GameSummary &game : games) {
         figures.wins += game.outcome == GameRecord::Outcome::win ? 1 : 0;
         figures.draws += game.outcome == GameRecord::Outcome::draw ? 1 : 0;
@@ -55,8 +57,11 @@ HistoryFigures HistoryFigures::of(const QList<GameSummary> &games)
 
         // Too short a game says nothing about how well the user plays.
         if (game.accuracy && game.plies >= fewestPlies) {
-            figures.accuracies << *game.accuracy;
+            ++figures.scored;
+            figures.accuracySum += *game.accuracy;
             figures.mistakes += game.mistakes + game.blunders;
+            if (figures.latestAccuracies.size() < latestGames)
+                figures.latestAccuracies << *game.accuracy;
         }
     }
     return figures;
@@ -64,20 +69,22 @@ HistoryFigures HistoryFigures::of(const QList<GameSummary> &games)
 
 std::optional<double> HistoryFigures::meanAccuracy() const
 {
-    return mean(accuracies);
+    if (scored == 0)
+        return std::nullopt;
+    return accuracySum / double(scored);
 }
 
 std::optional<double> HistoryFigures::mistakesPerGame() const
 {
-    if (accuracies.isEmpty())
+    if (scored == 0)
         return std::nullopt;
-    return double(mistakes) / accuracies.size();
+    return double(mistakes) / double(scored);
 }
 
 std::optional<AccuracyTrend> HistoryFigures::trend() const
 {
-    const auto recent = mean(accuracies.mid(0, recentGames));
-    const auto previous = mean(accuracies.mid(recentGames, previousGames));
+    const auto recent = mean(latestAccuracies.mid(0, recentGames));
+    const auto previous = mean(latestAccuracies.mid(recentGames, previousGames));
     if (!recent || !previous)
         return std::nullopt;
     return AccuracyTrend{*recent, *previous};
@@ -85,8 +92,8 @@ std::optional<AccuracyTrend> HistoryFigures::trend() const
 
 QList<double> HistoryFigures::chartPoints() const
 {
-    if (accuracies.size() < 2)
+    if (latestAccuracies.size() < 2)
         return {};
-    const QList<double> latest = accuracies.mid(0, chartedGames);
+    const QList<double> latest = latestAccuracies.mid(0, chartedGames);
     return {latest.rbegin(), latest.rend()};
 }

@@ -23,8 +23,10 @@ struct HistoryFigures
     int losses = 0;
 
     // Only of the games that have a score
-    QList<double> accuracies; ///< the user's, newest first
+    qsizetype scored = 0;
+    double accuracySum = 0; ///< the user's
     int mistakes = 0;
+    QList<double> latestAccuracies; ///< the newest first, as many as the trend and the chart need
 
     /// `games` are newest first.
     static HistoryFigures of(const QList<GameSummary> &games);

@@ -87,6 +87,10 @@ HistoryScreen::HistoryScreen(GameHistory &history, LichessController &session, D
     connect(m_list, &GameList::copyRequested, this, &HistoryScreen::copyPGN);
     connect(m_list, &GameList::deleteRequested, this, &HistoryScreen::confirmDelete);
 
+    m_nextGameTurn.setSingleShot(true);
+    m_nextGameTurn.setInterval(0);
+    m_nextGameTurn.callOnTimeout(this, &HistoryScreen::refreshReplay);
+
     // At once, not with the refresh, so that no switch of the filter in between finds figures of games gone by.
     connect(&history, &Observable::changed, this, [this] { m_figures = {}; });
     observe(this, {&history}, [this] { refresh(); });
@@ -111,7 +115,15 @@ void HistoryScreen::refresh()
         figures = HistoryFigures::of(games);
     m_stats->setFigures(*figures, m_history.isReading());
     m_list->showGames(games, m_selected);
-    refreshReplay();
+    // Another game to open is most of the work of a refresh, and while years of games are read, a newer one may come
+    // with any batch: it is opened in a turn of its own, so that the window goes on answering in between. The page
+    // opens with its game.
+    const bool opensAnother = m_selected && (!m_open || m_open->id != *m_selected);
+    if (opensAnother && m_hasRefreshed)
+        m_nextGameTurn.start();
+    else
+        refreshReplay();
+    m_hasRefreshed = true;
 }
 
 // The open game is looked up among all games, so it stays open when the filter hides its row.

@@ -4,6 +4,8 @@
 #include "history/views/HistoryFigures.h"
 #include "ui/Page.h"
 
+#include <QTimer>
+
 #include <array>
 
 class Desktop;
@@ -46,6 +48,8 @@ private:
     bool m_followsNewest = true;
     std::optional<GameRecord> m_open; ///< the selected game, read from its file
     quint64 m_openChange = 0;
+    QTimer m_nextGameTurn; ///< for opening a game that the history brings, in a turn of its own
+    bool m_hasRefreshed = false;
 
     /// What the games of each filter add up to, kept from the first time it is shown until the games change.
     std::array<std::optional<HistoryFigures>, int(Filter::lichess) + 1> m_figures;

@@ -6,7 +6,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <thread>
+
 namespace {
+
+constexpr qsizetype entriesForThreads = 2000;
+constexpr qsizetype askingThreads = 4;
 
 qint64 nanoseconds(const timespec &time)
 {
@@ -34,15 +39,40 @@ QList<FileStamp> Files::stampsIn(const QString &folder)
         return {};
     QList<FileStamp> stamps;
     while (const dirent *entry = readdir(listing)) {
-        struct stat status;
-        if (qstrcmp(entry->d_name, ".") == 0 || qstrcmp(entry->d_name, "..") == 0
-            || fstatat(dirfd(listing), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        FileStamp stamp = stampFrom(status);
-        stamp.name = QFile::decodeName(entry->d_name);
-        stamps << std::move(stamp);
+        if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+            stamps.emplaceBack().name = QFile::decodeName(entry->d_name);
+    }
+
+    // The disk answers for one entry at a time, which for a folder of years of games adds up to most of a second:
+    // a few threads ask at once. An entry that is gone meanwhile is left out.
+    const int handle = dirfd(listing);
+    FileStamp *const entries = stamps.data();
+    std::atomic_bool isGone = false;
+    const auto look = [&](qsizetype first, qsizetype end) {
+        for (qsizetype index = first; index < end; ++index) {
+            FileStamp &stamp = entries[index];
+            struct stat status;
+            if (fstatat(handle, QFile::encodeName(stamp.name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+                QString name = std::move(stamp.name);
+                stamp = stampFrom(status);
+                stamp.name = std::move(name);
+            } else {
+                stamp.name.clear();
+                isGone = true;
+            }
+        }
+    };
+    const qsizetype threads = stamps.size() < entriesForThreads ? 1 : askingThreads;
+    const qsizetype share = stamps.size() / threads + 1;
+    {
+        std::vector<std::jthread> helpers;
+        for (qsizetype first = share; first < stamps.size(); first += share)
+            helpers.emplace_back(look, first, std::min(first + share, stamps.size()));
+        look(0, std::min(share, stamps.size()));
     }
     closedir(listing);
+    if (isGone)
+        stamps.removeIf([](const FileStamp &stamp) { return stamp.name.isEmpty(); });
     return stamps;
 }
 

@@ -60,6 +60,7 @@ public:
 
     int get() const { return m_handle; }
     bool isOpen() const { return m_handle >= 0; }
+    int release() { return std::exchange(m_handle, -1); }
 
 private:
     int m_handle;
@@ -110,6 +111,23 @@ void keepPermissions(int handle, const QString &path)
 
 } // namespace
 
+Result<std::unique_ptr<QFile>> Files::open(const QString &path, qint64 largest)
+{
+    const int handle = ::open(encoded(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    Descriptor owner(handle);
+    struct stat status;
+    if (!owner.isOpen() || ::fstat(handle, &status) != 0)
+        return systemError(path);
+    if (!S_ISREG(status.st_mode))
+        return Error{Tr::tr("%1 ist keine gewöhnliche Datei").arg(QDir::toNativeSeparators(path))};
+    if (status.st_size > largest)
+        return Error{Tr::tr("%1 ist zu groß").arg(QDir::toNativeSeparators(path))};
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(owner.release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return Error{file->errorString()};
+    return file;
+}
+
 Result<QByteArray> Files::read(const QString &path, qint64 largest)
 {
     // Without waiting, so that a pipe in the file's place cannot hold up the start.
@@ -151,6 +169,13 @@ bool Files::exists(const QString &path)
 
 Result<void> Files::write(const QString &path, const QByteArray &contents)
 {
+    return writeInParts(path, [part = contents, isGiven = false]() mutable {
+        return std::exchange(isGiven, true) ? QByteArray() : std::exchange(part, {});
+    });
+}
+
+Result<void> Files::writeInParts(const QString &path, const std::function<QByteArray()> &nextPart)
+{
     const QString folder = QFileInfo(path).path();
     QDir().mkpath(folder);
     const auto [temporary, handle] = createTemporaryBeside(path);
@@ -161,7 +186,9 @@ Result<void> Files::write(const QString &path, const QByteArray &contents)
 
     // The contents must be on the disk before the name points to them, or a power cut leaves an empty file. The
     // rename replaces a link in the file's place rather than the file it leads to.
-    Result<void> written = writeAll(handle, contents, path);
+    Result<void> written;
+    for (QByteArray part = nextPart(); written && !part.isEmpty(); part = nextPart())
+        written = writeAll(handle, part, path);
     if (written && ::fdatasync(handle) != 0)
         written = systemError(path);
     if (written && ::rename(encoded(temporary).constData(), encoded(path).constData()) != 0)
