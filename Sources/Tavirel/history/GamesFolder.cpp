@@ -210,7 +210,7 @@ struct Found
         QList<qsizetype> order(games.size());
         std::iota(order.begin(), order.end(), 0);
         std::ranges::stable_sort(order, std::greater(),
-                                 [this](qsizetype at) { return games[at].date.toMSecsSinceEpoch(); });
+                                 [this](qsizetype at) { return std::as_const(games)[at].date.toMSecsSinceEpoch(); });
         Found sorted;
         sorted.games.reserve(games.size());
         sorted.places.reserve(games.size());
@@ -230,13 +230,16 @@ struct Found
         Found all;
         all.games.reserve(games.size() + more.games.size());
         all.places.reserve(games.size() + more.games.size());
+        // Read only, since the window shares the games so far, and a write access would copy them all.
+        const QList<GameSummary> &earlier = games;
         qsizetype mine = 0, theirs = 0;
-        while (mine < games.size() || theirs < more.games.size()) {
-            if (theirs < more.games.size() && (mine == games.size() || more.games[theirs].date > games[mine].date)) {
+        while (mine < earlier.size() || theirs < more.games.size()) {
+            if (theirs < more.games.size()
+                && (mine == earlier.size() || more.games[theirs].date > earlier[mine].date)) {
                 all.append(std::move(more.games[theirs]), more.places[theirs]);
                 ++theirs;
             } else {
-                all.append(std::as_const(games)[mine], places[mine]);
+                all.append(earlier[mine], places[mine]);
                 ++mine;
             }
         }
@@ -383,6 +386,8 @@ void GamesFolder::scan(const std::stop_token &stop, const QString &folder, const
     Found since;
     for (qsizetype first = 0; first < changed.size() && !stop.stop_requested(); first += filesPerRound) {
         Found round = readAll(stop, folder, listing, changed.mid(first, filesPerRound));
+        // What the reading threads took on the way, which would otherwise stay with the program.
+        returnFreedMemory();
         for (GameSummary &game : round.games)
             game.opponent = *names.insert(game.opponent);
         round.sortByDate();
@@ -392,8 +397,6 @@ void GamesFolder::scan(const std::stop_token &stop, const QString &folder, const
         if (nextBatch.hasExpired() && isTaken()) {
             found.merge(std::exchange(since, {}));
             deliver(news.batch(found.games, false));
-            // What the reading threads took on the way, which would otherwise stay with the program.
-            returnFreedMemory();
             nextBatch.setRemainingTime(batchInterval);
         }
     }
@@ -405,7 +408,7 @@ void GamesFolder::scan(const std::stop_token &stop, const QString &folder, const
     if (readCount > 0 || found.games.size() != indexedCount) {
         std::ignore = GameIndex::write(indexFile, canonical, found.games, [&](qsizetype index) {
             const Listed &file = listing.files[found.places[index]];
-            if (file.id == found.games[index].id)
+            if (file.id == std::as_const(found.games)[index].id)
                 return file.stamp;
             FileStamp named = file.stamp;
             named.name = file.name();
