@@ -3,6 +3,7 @@
 #include "ui/Button.h"
 #include "ui/Card.h"
 #include "ui/Choice.h"
+#include "ui/ComingBack.h"
 #include "ui/FirstFrame.h"
 #include "ui/Indicators.h"
 #include "ui/Label.h"
@@ -222,6 +223,22 @@ TEST(FirstFrame, WorkWaitsForTheWindowsFirstPaintAndRunsOnce)
     window.repaint();
     QCoreApplication::processEvents();
     EXPECT_EQ(runs, 1);
+}
+
+TEST(ComingBack, ArrivingWithTheWindowLooksAfterItsFirstFrameAndComingBackAtOnce)
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto *part = new QWidget(&window);
+    int looks = 0;
+    onComingBack(part, [&looks] { ++looks; });
+    window.show();
+    EXPECT_EQ(looks, 0);
+    QTRY_COMPARE(looks, 1);
+
+    part->hide();
+    part->show();
+    EXPECT_EQ(looks, 2);
 }
 
 TEST(FirstFrame, AWindowThatIsNeverDrawnHoldsTheWorkOnlyAMoment)

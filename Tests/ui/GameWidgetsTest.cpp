@@ -1,5 +1,6 @@
 #include "support/Testing.h"
 #include "ui/EvalChart.h"
+#include "ui/Layout.h"
 #include "ui/MoveTable.h"
 
 #include <QScrollBar>
@@ -25,7 +26,55 @@ struct ShownTable
     QList<int> chosen;
 };
 
+/// Counts the paints of a widget.
+struct Paints : QObject
+{
+    explicit Paints(QWidget &widget) { widget.installEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += int(event->type() == QEvent::Paint);
+        return false;
+    }
+
+    int count = 0;
+};
+
 } // namespace
+
+TEST(EvalChart, PaintsAgainOnlyWhenWhatItDrawsChanges)
+{
+    auto *chart = new EvalChart;
+    auto *neighbour = new QWidget;
+    neighbour->setFixedSize(40, 40);
+    const std::unique_ptr<QWidget> window(box(row({grow(chart), neighbour})));
+    window->resize(500, 100);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const Paints chartPaints(*chart);
+    const Paints neighbourPaints(*neighbour);
+    // Whatever the chart has asked for is painted with the neighbour's next frame.
+    const auto nextFrame = [&] {
+        const int before = neighbourPaints.count;
+        neighbour->update();
+        return waitUntil([&] { return neighbourPaints.count > before; });
+    };
+
+    EvalChart::Data data{.whiteShares = {0.5, 0.6}, .plies = 1, .shortestScale = 40};
+    const auto paintsAfter = [&](const std::function<void()> &change) {
+        const int before = chartPaints.count;
+        change();
+        chart->setData(data);
+        EXPECT_TRUE(nextFrame());
+        return chartPaints.count - before;
+    };
+    EXPECT_EQ(paintsAfter([] {}), 1);
+    EXPECT_EQ(paintsAfter([&] { data.plies = 2; }), 0) << "a ply not yet evaluated, inside the shortest scale";
+    EXPECT_EQ(paintsAfter([&] { data.whiteShares.append(0.7); }), 1);
+    EXPECT_EQ(paintsAfter([&] { data.grades[2] = MoveGrade::blunder; }), 1);
+    EXPECT_EQ(paintsAfter([&] { data.markedPly = 1; }), 1);
+    EXPECT_EQ(paintsAfter([&] { data.plies = 41; }), 1) << "past the shortest scale every ply narrows the chart";
+}
 
 TEST(EvalChart, FindsThePlayedPlyNearestToThePointer)
 {

@@ -1,6 +1,10 @@
 #include "ui/ComingBack.h"
 
+#include "ui/FirstFrame.h"
+
 #include <QEvent>
+#include <QPointer>
+#include <QWindow>
 
 namespace {
 
@@ -13,15 +17,30 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
+        if (event->type() != QEvent::Show && event->type() != QEvent::WindowActivate)
+            return false;
+        // Shown with a window that has not been drawn yet, as at the start, the user has not come back but is just
+        // arriving, and the window's first frame goes first.
+        QWidget *window = static_cast<QWidget *>(watched)->window();
+        if (window->windowHandle() && !window->windowHandle()->isExposed()) {
+            if (!std::exchange(m_waitsForFrame, true))
+                afterFirstFrame(window, [self = QPointer(this)] {
+                    if (self) {
+                        self->m_waitsForFrame = false;
+                        self->m_look();
+                    }
+                });
+        } else if (!m_waitsForFrame) {
             m_look();
+        }
         return false;
     }
 
 private:
     std::function<void()> m_look;
+    bool m_waitsForFrame = false;
 };
 
 } // namespace

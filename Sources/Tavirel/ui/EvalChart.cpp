@@ -49,8 +49,12 @@ EvalChart::EvalChart()
 
 void EvalChart::setData(const Data &data)
 {
-    // The hover text can change while the data stays the same.
-    if (std::exchange(m_data, data) != data || m_pointerX)
+    // A ply played inside the shortest scale and not yet evaluated changes nothing that is drawn. The hover text can
+    // change while the data stays the same.
+    const bool drawnAnew = data.whiteShares != m_data.whiteShares || data.grades != m_data.grades
+                           || data.scale() != m_data.scale() || data.markedPly != m_data.markedPly || m_pointerX;
+    m_data = data;
+    if (drawnAnew)
         update();
 }
 

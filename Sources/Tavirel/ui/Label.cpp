@@ -167,9 +167,10 @@ void Label::paintFading(QPainter &painter)
 {
     // Drawing the text anew would lay it out again in every frame; the picture keeps it as it was laid out once.
     const qreal ratio = devicePixelRatioF();
-    if (m_fadePicture.isNull() || m_fadePicture.devicePixelRatio() != ratio
-        || m_fadePicture.deviceIndependentSize() != QSizeF(size()) || m_fadePictureText != text()) {
-        m_fadePicture = QPixmap(size() * ratio);
+    const QSize pixels = size() * ratio;
+    if (m_fadePicture.isNull() || m_fadePicture.devicePixelRatio() != ratio || m_fadePicture.size() != pixels
+        || m_fadePictureText != text()) {
+        m_fadePicture = QPixmap(pixels);
         m_fadePicture.setDevicePixelRatio(ratio);
         m_fadePicture.fill(Qt::transparent);
         QPainter picture(&m_fadePicture);
