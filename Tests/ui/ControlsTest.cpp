@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QTest>
 #include <QTextDocument>
 
@@ -321,6 +322,24 @@ TEST(Card, LooksTheSameRepaintedInPartsAsWhole)
         panel.render(&painted, {}, part, QWidget::DrawChildren);
         EXPECT_EQ(painted, whole.copy(part)) << part.x() << "," << part.y();
     }
+}
+
+TEST(Paragraph, IsPaintedFromTheLinesOfItsOwnWidthAndAlignment)
+{
+    const QString text = "Stelle die Grundstellung auf dem Brett auf. Züge der Engine leuchten per LED.";
+    const auto painted = [&text](int width, Qt::Alignment alignment) {
+        QImage image(400, 120, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paintParagraph(painter, QRectF(0, 0, width, 120), text, Text::callout, Qt::black, alignment);
+        painter.end();
+        return image;
+    };
+    const QImage wide = painted(400, Qt::AlignLeft);
+    EXPECT_GT(paragraphHeight(text, Text::callout, 150), paragraphHeight(text, Text::callout, 400));
+    EXPECT_EQ(painted(400, Qt::AlignLeft), wide);
+    EXPECT_NE(painted(150, Qt::AlignLeft), wide);
+    EXPECT_NE(painted(400, Qt::AlignHCenter), wide);
 }
 
 TEST(HoverHelp, ShowsMarkupAsItIsWritten)

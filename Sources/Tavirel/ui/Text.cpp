@@ -50,6 +50,32 @@ int breakIntoLines(QTextLayout &layout, TextStyle style, qreal width, Qt::Alignm
     return height;
 }
 
+/// A paragraph broken into lines, kept with its glyphs: the width that a label is measured at is the width that it is
+/// painted at, and shaping is the dearest step of both.
+struct Paragraph
+{
+    QTextLayout layout;
+    int height = 0;
+};
+
+const Paragraph &paragraphLayout(const QString &text, TextStyle style, qreal width, Qt::Alignment alignment)
+{
+    using Key = std::pair<QString, QList<int>>;
+    static QCache<Key, Paragraph> known(200);
+    // Lines are broken at widths of a 64th of a pixel.
+    const Key key{
+        text,
+        {style.size, style.weight, int(style.design), qRound(width * 64), int(alignment & Qt::AlignHorizontal_Mask)}};
+    if (const Paragraph *paragraph = known.object(key))
+        return *paragraph;
+    auto *paragraph = new Paragraph;
+    paragraph->layout.setText(text);
+    paragraph->layout.setCacheEnabled(true);
+    paragraph->height = breakIntoLines(paragraph->layout, style, width, alignment);
+    known.insert(key, paragraph);
+    return *paragraph;
+}
+
 int measureWidth(const QString &text, TextStyle style)
 {
     const QFontMetricsF metrics(style.font());
@@ -163,10 +189,8 @@ void paintText(QPainter &painter, const QRectF &rect, const QString &text, TextS
 void paintParagraph(QPainter &painter, const QRectF &rect, const QString &text, TextStyle style, const QColor &colour,
                     Qt::Alignment alignment)
 {
-    QTextLayout layout(text);
-    breakIntoLines(layout, style, rect.width(), alignment);
     painter.setPen(colour);
-    layout.draw(&painter, rect.topLeft());
+    paragraphLayout(text, style, rect.width(), alignment).layout.draw(&painter, rect.topLeft());
 }
 
 int paragraphHeight(const QString &text, TextStyle style, int width)
@@ -175,10 +199,8 @@ int paragraphHeight(const QString &text, TextStyle style, int width)
         return style.lineHeight();
 
     static Measurements heights;
-    return heights.get(text, style, width, [&] {
-        QTextLayout layout(text);
-        return breakIntoLines(layout, style, std::max(width, style.size), Qt::AlignLeft);
-    });
+    return heights.get(text, style, width,
+                       [&] { return paragraphLayout(text, style, std::max(width, style.size), Qt::AlignLeft).height; });
 }
 
 void setInk(QWidget *widget, QPalette::ColorRole role, const QColor &ink)
