@@ -146,7 +146,10 @@ struct Listing
 
     void sort()
     {
-        std::ranges::sort(files, {}, &Listed::key);
+        // Most ids differ in their first part already.
+        std::ranges::sort(files, [](const Listed &one, const Listed &other) {
+            return one.id.data1 != other.id.data1 ? one.id.data1 < other.id.data1 : one.key() < other.key();
+        });
         buckets.resize((qsizetype(1) << bucketBits) + 1);
         qsizetype place = 0;
         for (quint32 bucket = 0; bucket < buckets.size(); ++bucket) {

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr qsizetype entriesForThreads = 2000;
-constexpr qsizetype askingThreads = 4;
+constexpr qsizetype askingThreads = 8;
 
 qint64 nanoseconds(const timespec &time)
 {
