@@ -63,9 +63,7 @@ TEST(BoardGeometry, PutsTheViewersSideAtTheBottom)
 TEST(PieceGlyph, PiecesPreparedOnOtherThreadsLookAsThoseDrawnForThePaint)
 {
     constexpr int square = 48;
-    const auto drawn = [](int preparedSquare) {
-        QPixmapCache::clear();
-        preparePieces(preparedSquare, 1);
+    const auto allPieces = [] {
         QImage image(6 * square, 2 * square, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
@@ -76,8 +74,19 @@ TEST(PieceGlyph, PiecesPreparedOnOtherThreadsLookAsThoseDrawnForThePaint)
         painter.end();
         return image;
     };
+    const auto drawnAfterPreparing = [&](int preparedSquare) {
+        QPixmapCache::clear();
+        preparePieces(preparedSquare, 1);
+        return allPieces();
+    };
     // Pieces of another size than the prepared ones are drawn on the spot.
-    EXPECT_EQ(drawn(square), drawn(square + 1));
+    const QImage prepared = drawnAfterPreparing(square);
+    EXPECT_EQ(prepared, drawnAfterPreparing(square + 1));
+
+    // Those in the cache are not drawn again, and still look the same.
+    preparePieces(square + 2, 1);
+    preparePieces(square, 1);
+    EXPECT_EQ(allPieces(), prepared);
 }
 
 TEST_F(LiveBoardTest, EachPartOfTheOverlayMarksItsOwnSquares)

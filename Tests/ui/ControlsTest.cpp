@@ -284,6 +284,27 @@ TEST(Label, FadesInWhatItShowsNowAndRepaintsOnlyItself)
         << cardArea.painted.boundingRect().width() << "×" << cardArea.painted.boundingRect().height();
 }
 
+TEST(Label, ATextThatOnlyFlickeredThroughLeavesNothingToFadeIn)
+{
+    auto *label = new Label(Symbol::hourglass, "Gegner überlegt …", Text::title3.semibold());
+    Card card({}, {label});
+    card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+    const QImage shown = drawing(*label);
+
+    // Set and set back before a frame shows the other text
+    label->easeInText("Coach prüft deinen Zug …", 1000);
+    label->easeInText("Gegner überlegt …", 1000);
+    EXPECT_EQ(drawing(*label), shown);
+
+    // Once shown, the other text is a change.
+    label->easeInText("Coach prüft deinen Zug …", 1000);
+    const PaintedArea painted(*label);
+    EXPECT_TRUE(waitUntil([&] { return painted.paints > 0; }));
+    label->easeInText("Gegner überlegt …", 1000);
+    EXPECT_TRUE(isFainter(drawing(*label), shown));
+}
+
 TEST(Fade, AGroupOfLabelsFadesAsAWholeWithoutBeingDrawnOffscreen)
 {
     auto *move = new Label("1. e4", TextStyle{26}.bold());

@@ -121,6 +121,21 @@ void Label::fadeIn(int milliseconds)
     update();
 }
 
+void Label::easeInText(const QString &text, int milliseconds)
+{
+    if (text == this->text())
+        return;
+    setText(text);
+    // A text that went and came back before any frame showed the other one is no change to the player.
+    if (text == m_drawnText) {
+        if (m_fade)
+            m_fade->stop();
+        forgetFadePicture();
+        return;
+    }
+    fadeIn(milliseconds);
+}
+
 QSize Label::sizeHint() const
 {
     if (!wordWrap())
@@ -147,10 +162,13 @@ void Label::paintEvent(QPaintEvent *event)
 {
     if (!isSelectable()) {
         QPainter painter(this);
-        if (m_fade && m_fade->state() == QAbstractAnimation::Running)
+        if (m_fade && m_fade->state() == QAbstractAnimation::Running) {
             paintFading(painter);
-        else
+            m_drawnText.clear();
+        } else {
             paintContent(painter);
+            m_drawnText = text();
+        }
         return;
     }
 

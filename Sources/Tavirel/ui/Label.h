@@ -53,6 +53,10 @@ public:
     /// strength after `milliseconds`. Only the label itself repaints meanwhile, from a picture of it taken once.
     void fadeIn(int milliseconds);
 
+    /// Shows a new text, eased in. The text that the screen shows already at full strength stays as it is, also when
+    /// another one came and went in between without being drawn.
+    void easeInText(const QString &text, int milliseconds);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
@@ -82,6 +86,7 @@ private:
     QVariantAnimation *m_fade = nullptr;
     QPixmap m_fadePicture;
     QString m_fadePictureText;
+    QString m_drawnText; ///< at full strength, in the last paint
 };
 
 /// A label that wraps.

@@ -189,7 +189,7 @@ void preparePieces(qreal squareSide, qreal ratio)
         QList<std::pair<Piece, std::shared_ptr<std::promise<QImage>>>> drawings;
         for (const bool white : {true, false}) {
             const Piece piece = coloured(kind, white);
-            if (QPixmapCache::find(cacheKey(piece, side, ratio), nullptr))
+            if (QPixmap cached; QPixmapCache::find(cacheKey(piece, side, ratio), &cached))
                 continue;
             auto drawn = std::make_shared<std::promise<QImage>>();
             pieces.images.insert(piece, drawn->get_future().share());

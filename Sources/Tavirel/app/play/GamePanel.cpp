@@ -27,10 +27,7 @@ QWidget *statusBanner(LichessController &session)
         line->setSymbol(banner.symbol);
         line->setTint(banner.colour);
         panel->setTint({banner.colour, 0.14});
-        if (banner.text == line->text())
-            return;
-        line->setText(banner.text);
-        line->fadeIn(bannerChangeMilliseconds);
+        line->easeInText(banner.text, bannerChangeMilliseconds);
     });
     return panel;
 }
