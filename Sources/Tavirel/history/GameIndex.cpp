@@ -91,8 +91,8 @@ public:
         return number(id.data1) && number(id.data2) && number(id.data3) && bytes(id.data4, sizeof id.data4);
     }
 
-    /// What is left to read, at the least one byte for each of that many more items.
-    bool hasRoomFor(quint64 items) const { return items <= quint64(m_size - m_read) + quint64(m_buffer.size() - m_at); }
+    /// Whether that many more bytes are left, which they are not in an index that claims more than it holds.
+    bool hasRoomFor(quint64 bytes) const { return bytes <= quint64(m_size - m_read) + quint64(m_buffer.size() - m_at); }
 
     bool isAtEnd() const { return m_read == m_size && m_at == m_buffer.size(); }
 
@@ -207,7 +207,7 @@ bool GameIndex::read(const QString &indexFile, const QString &gamesFolder, const
     QString folder;
     if (!in.number(readSignature) || readSignature != signature || !in.number(readVersion)
         || readVersion != GameIndex::formatVersion || !in.text(folder) || folder != gamesFolder || !in.number(nameCount)
-        || !in.hasRoomFor(nameCount))
+        || !in.hasRoomFor(quint64(nameCount) * sizeof(quint32)))
         return false;
     QList<QString> names(nameCount);
     for (QString &name : names) {
