@@ -129,10 +129,10 @@ QUuid idNamedBy(QStringView name)
 
 Listed listedAs(FileStamp stamp)
 {
-    Listed listed{.id = idNamedBy(stamp.name), .stamp = std::move(stamp)};
-    if (!listed.id.isNull())
-        listed.stamp.name.clear();
-    return listed;
+    const QUuid id = idNamedBy(stamp.name);
+    if (!id.isNull())
+        stamp.name.clear();
+    return {.id = id, .stamp = std::move(stamp)};
 }
 
 /// The folder's entries that may be records, in the order of their keys. Clears away leftovers.
@@ -267,7 +267,8 @@ Found readFiles(const std::stop_token &stop, const QString &folder, const Listin
 }
 
 /// Years of games are seconds' worth of parsing the first time, which is shared out among a few threads.
-Found readAll(const std::stop_token &stop, const QString &folder, const Listing &listing, QList<qsizetype> places)
+Found readAll(const std::stop_token &stop, const QString &folder, const Listing &listing,
+              const QList<qsizetype> &places)
 {
     const qsizetype share = places.size() / readerThreads + 1;
     std::vector<std::future<Found>> parts;
