@@ -225,6 +225,9 @@ struct Found
     /// Of two with the same date, the one found earlier comes first.
     void merge(Found more)
     {
+        // Nothing new, as when the last round was handed over as it came: a new list would only copy the games so far.
+        if (more.games.isEmpty())
+            return;
         more.sortByDate();
         if (games.isEmpty()) {
             *this = std::move(more);
