@@ -56,7 +56,9 @@ public:
         if (m_handle >= 0)
             ::close(m_handle);
     }
-    Q_DISABLE_COPY_MOVE(Descriptor)
+    Descriptor(Descriptor &&other) noexcept : m_handle(other.release()) {}
+    Q_DISABLE_COPY(Descriptor)
+    Descriptor &operator=(Descriptor &&) = delete;
 
     int get() const { return m_handle; }
     bool isOpen() const { return m_handle >= 0; }
@@ -109,29 +111,11 @@ void keepPermissions(int handle, const QString &path)
         ::fchmod(handle, status.st_mode & 07777);
 }
 
-} // namespace
-
-Result<std::unique_ptr<QFile>> Files::open(const QString &path, qint64 largest)
+/// A regular file of at most `largest` bytes, opened without waiting, so that a pipe in the file's place cannot hold
+/// up the start; its size as it claims it in `size`.
+Result<Descriptor> openToRead(const QString &path, qint64 largest, qint64 &size)
 {
-    const int handle = ::open(encoded(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    Descriptor owner(handle);
-    struct stat status;
-    if (!owner.isOpen() || ::fstat(handle, &status) != 0)
-        return systemError(path);
-    if (!S_ISREG(status.st_mode))
-        return Error{Tr::tr("%1 ist keine gewöhnliche Datei").arg(QDir::toNativeSeparators(path))};
-    if (status.st_size > largest)
-        return Error{Tr::tr("%1 ist zu groß").arg(QDir::toNativeSeparators(path))};
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(owner.release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return Error{file->errorString()};
-    return file;
-}
-
-Result<QByteArray> Files::read(const QString &path, qint64 largest)
-{
-    // Without waiting, so that a pipe in the file's place cannot hold up the start.
-    const Descriptor handle(::open(encoded(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    Descriptor handle(::open(encoded(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status;
     if (!handle.isOpen() || ::fstat(handle.get(), &status) != 0)
         return systemError(path);
@@ -139,12 +123,36 @@ Result<QByteArray> Files::read(const QString &path, qint64 largest)
         return Error{Tr::tr("%1 ist keine gewöhnliche Datei").arg(QDir::toNativeSeparators(path))};
     if (status.st_size > largest)
         return Error{Tr::tr("%1 ist zu groß").arg(QDir::toNativeSeparators(path))};
+    size = status.st_size;
+    return handle;
+}
+
+} // namespace
+
+Result<std::unique_ptr<QFile>> Files::open(const QString &path, qint64 largest)
+{
+    qint64 size = 0;
+    Result<Descriptor> handle = openToRead(path, largest, size);
+    if (!handle)
+        return handle.error();
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open((*handle).release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return Error{file->errorString()};
+    return file;
+}
+
+Result<QByteArray> Files::read(const QString &path, qint64 largest)
+{
+    qint64 size = 0;
+    const Result<Descriptor> handle = openToRead(path, largest, size);
+    if (!handle)
+        return handle.error();
 
     // Never more than the limit, whatever the file claims.
-    QByteArray contents(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    QByteArray contents(qsizetype(size) + 1, Qt::Uninitialized);
     qsizetype done = 0;
     while (done < contents.size()) {
-        const ssize_t count = ::read(handle.get(), contents.data() + done, size_t(contents.size() - done));
+        const ssize_t count = ::read(handle->get(), contents.data() + done, size_t(contents.size() - done));
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
