@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <thread>
+
 namespace {
 
 int inkedPixels(const QImage &image)
@@ -160,8 +162,9 @@ TEST(Theme, EveryTextColourCanBeReadOnEveryBackgroundInBothLooks)
     Theme::setAppearance(Theme::Appearance::system);
 }
 
-TEST(Symbols, EveryOneHasADrawing)
+TEST(Symbols, EveryOneHasADrawingAlsoWhenTheDrawingsWereReadOnAnotherThread)
 {
+    std::thread(prepareSymbols).join();
     for (int symbol = 0; symbol <= int(Symbol::warningFilled); ++symbol) {
         const int inked = inkedPixels(symbolIcon(Symbol(symbol)).pixmap(32).toImage());
         EXPECT_THAT(inked, testing::AllOf(testing::Gt(20), testing::Lt(1000))) << symbol;

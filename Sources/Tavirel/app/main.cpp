@@ -1,9 +1,14 @@
 #include "app/App.h"
 #include "platform/Backends.h"
 #include "platform/Tr.h"
+#include "ui/PieceGlyph.h"
+#include "ui/Symbols.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMessageBox>
+
+#include <future>
 
 namespace {
 
@@ -27,8 +32,9 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(TAVIREL_VERSION);
     QApplication::setDesktopFileName("tavirel");
     QApplication application(argc, argv);
-    // Read while the instance is claimed and the objects of the program are made, which draw no text yet.
-    FontConfiguration fonts;
+    // Read while the instance is claimed and the program makes its objects, none of which draws text yet. Begun
+    // before the application object, it would slow Qt's own start as much as it saves.
+    const FontConfiguration fonts;
 
     SingleInstance instance;
     if (!instance.claim()) {
@@ -37,6 +43,17 @@ int main(int argc, char **argv)
             tellOwnerIsSilent();
         return 0;
     }
+
+    // On threads of their own while the program makes its objects, for the first frame would wait for each: the
+    // buses' first answer, Qt's list of fonts, the pieces' outlines, which the pieces' painters would otherwise take
+    // from the font one after the other, and the symbols' drawings.
+    const auto buses = std::async(std::launch::async, connectToBuses);
+    const auto drawings = std::async(std::launch::async, [&fonts] {
+        prepareSymbols();
+        fonts.await();
+        QFontDatabase::families();
+        preparePieceOutlines();
+    });
 
     Prefs prefs;
     TavirelApp::dress(prefs);

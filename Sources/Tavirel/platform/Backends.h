@@ -3,6 +3,7 @@
 // The real platform objects of this operating system. Only the program itself includes this; a port lists its own here.
 
 #include "platform/SystemScheduler.h"
+#include "platform/linux/Buses.h"
 #include "platform/linux/ColourSchemeWatcher.h"
 #include "platform/linux/FontConfiguration.h"
 #include "platform/linux/SingleInstance.h"

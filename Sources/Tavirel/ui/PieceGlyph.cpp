@@ -2,8 +2,7 @@
 
 #include "ui/Painting.h"
 
-#include <QCache>
-#include <QMutex>
+#include <QHash>
 #include <QPixmapCache>
 #include <QThreadPool>
 
@@ -60,24 +59,48 @@ struct Outline
     QPainterPath silhouette;
 };
 
-/// Both colours of a kind are drawn from one glyph, so its outline is worked out once for both. Boards are drawn on
-/// the main thread, and their pieces prepared on others.
+/// The glyphs' size in the font that they are taken from, large enough that hinting cannot bend them.
+constexpr int designSize = 512;
+
+QPainterPath glyphShape(Piece piece)
+{
+    QFont font("DejaVu Sans");
+    font.setPixelSize(designSize);
+    QPainterPath shape;
+    shape.addText(0, 0, font, glyphOf(piece));
+    shape.translate(-shape.boundingRect().center().x(), 0);
+    return shape;
+}
+
+/// Both colours of a kind are drawn from one glyph, so every kind is taken from the font once, by whichever thread
+/// comes first, and the others wait for it. Every size is a scaled copy.
+const QHash<char, Outline> &designOutlines()
+{
+    static const QHash<char, Outline> outlines = [] {
+        QHash<char, Outline> taken;
+        for (const char kind : std::string_view("kqrbnp")) {
+            const QPainterPath shape = glyphShape(coloured(kind, true));
+            taken.insert(kind, {shape, silhouetteOf(shape)});
+        }
+        return taken;
+    }();
+    return outlines;
+}
+
+QTransform scaledFromDesign(qreal fontSize)
+{
+    return QTransform::fromScale(fontSize / designSize, fontSize / designSize);
+}
+
 Outline outlineOf(Piece piece, int side)
 {
-    static QMutex guard;
-    static QCache<std::pair<char, int>, Outline> known(4 * std::string_view("kqrbnp").size());
-    const std::pair key(kindOf(piece), side);
-    {
-        const QMutexLocker locked(&guard);
-        if (const Outline *outline = known.object(key))
-            return *outline;
+    const QTransform scale = scaledFromDesign(side * fontSizePerSquare);
+    const auto found = designOutlines().constFind(kindOf(piece));
+    if (found == designOutlines().cend()) {
+        const QPainterPath shape = scale.map(glyphShape(piece));
+        return {shape, silhouetteOf(shape)};
     }
-    const QPainterPath shape = pieceShape(piece, side * fontSizePerSquare);
-    auto *outline = new Outline{shape, silhouetteOf(shape)};
-    const Outline copy = *outline;
-    const QMutexLocker locked(&guard);
-    known.insert(key, outline);
-    return copy;
+    return {scale.map(found->shape), scale.map(found->silhouette)};
 }
 
 /// The light halo that sets a black piece off the dark squares, which follows the appearance.
@@ -119,6 +142,10 @@ QString cacheKey(Piece piece, int side, qreal ratio)
     return QString("piece %1 %2 %3").arg(int(piece)).arg(side).arg(ratio);
 }
 
+/// Threads of their own: Qt's painting splits large fills across the global pool and waits for them, which would
+/// make the window's first frame wait for the pieces.
+Q_GLOBAL_STATIC(QThreadPool, painters)
+
 /// The pieces of one size, drawn on other threads. A board that is laid out asks for them, for then its first paint
 /// is still a moment away.
 struct PreparedPieces
@@ -148,15 +175,13 @@ std::optional<QImage> takePrepared(Piece piece, int side, qreal ratio)
 
 QPainterPath pieceShape(Piece piece, qreal fontSize)
 {
-    // Taken at a large size and scaled down, so that hinting cannot bend it.
-    constexpr int designSize = 512;
-    QFont font("DejaVu Sans");
-    font.setPixelSize(designSize);
+    const auto found = designOutlines().constFind(kindOf(piece));
+    return scaledFromDesign(fontSize).map(found != designOutlines().cend() ? found->shape : glyphShape(piece));
+}
 
-    QPainterPath shape;
-    shape.addText(0, 0, font, glyphOf(piece));
-    shape.translate(-shape.boundingRect().center().x(), 0);
-    return QTransform::fromScale(fontSize / designSize, fontSize / designSize).map(shape);
+void preparePieceOutlines()
+{
+    designOutlines();
 }
 
 void paintPiece(QPainter &painter, const QRectF &square, Piece piece)
@@ -197,7 +222,7 @@ void preparePieces(qreal squareSide, qreal ratio)
         }
         if (drawings.isEmpty())
             continue;
-        QThreadPool::globalInstance()->start([drawings, side, ratio, halo = pieces.halo] {
+        painters()->start([drawings, side, ratio, halo = pieces.halo] {
             for (const auto &[piece, drawn] : drawings)
                 drawn->set_value(renderPiece(piece, side, ratio, halo));
         });

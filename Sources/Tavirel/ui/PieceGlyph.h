@@ -8,6 +8,10 @@
 /// y = 0 and it is centred on x = 0. Being a shape, it never turns into a coloured emoji.
 QPainterPath pieceShape(Piece piece, qreal fontSize);
 
+/// Takes the pieces' outlines from their font, which is otherwise done by the first piece to be drawn. Any thread may
+/// call it, once the application object exists.
+void preparePieceOutlines();
+
 /// Draws the piece on its square, from a cache of sharp images.
 void paintPiece(QPainter &painter, const QRectF &square, Piece piece);
 

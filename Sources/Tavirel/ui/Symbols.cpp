@@ -4,11 +4,38 @@
 #include "ui/SymbolFiles.h"
 #include "ui/Text.h"
 
+#include <QCoreApplication>
 #include <QIconEngine>
+#include <QMutex>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 
+#include <array>
+#include <memory>
+
 namespace {
+
+constexpr int symbolCount = int(Symbol::warningFilled) + 1;
+
+/// Each drawing, read from its file once. Reading is the dearest part of a symbol's first paint, so the program reads
+/// them all on another thread as it starts; one that the window wants before then it reads itself.
+std::shared_ptr<QSvgRenderer> drawingOf(Symbol symbol)
+{
+    static QMutex guard;
+    static std::array<std::shared_ptr<QSvgRenderer>, symbolCount> drawings;
+    {
+        const QMutexLocker locked(&guard);
+        if (drawings[int(symbol)])
+            return drawings[int(symbol)];
+    }
+    auto drawing = std::make_shared<QSvgRenderer>(QString(":/symbols/") + symbolFile(symbol));
+    // Only the main thread paints them.
+    drawing->moveToThread(QCoreApplication::instance()->thread());
+    const QMutexLocker locked(&guard);
+    if (!drawings[int(symbol)])
+        drawings[int(symbol)] = drawing;
+    return drawings[int(symbol)];
+}
 
 QPixmap tintedPixmap(Symbol symbol, int side, const QColor &colour)
 {
@@ -19,7 +46,7 @@ QPixmap tintedPixmap(Symbol symbol, int side, const QColor &colour)
 
     pixmap = transparentPixmap({side, side}, 1);
     QPainter painter(&pixmap);
-    QSvgRenderer(QString(":/symbols/") + symbolFile(symbol)).render(&painter);
+    drawingOf(symbol)->render(&painter);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(pixmap.rect(), colour);
     painter.end();
@@ -62,6 +89,12 @@ void paintSymbol(QPainter &painter, const QRectF &rect, Symbol symbol, const QCo
     const int pixels = qRound(std::min(rect.width(), rect.height()) * ratio);
     if (pixels > 0)
         paintSharp(painter, rect.center(), tintedPixmap(symbol, pixels, colour));
+}
+
+void prepareSymbols()
+{
+    for (int symbol = 0; symbol < symbolCount; ++symbol)
+        drawingOf(Symbol(symbol));
 }
 
 QIcon symbolIcon(Symbol symbol, Tint tint)

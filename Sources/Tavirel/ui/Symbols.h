@@ -84,6 +84,10 @@ enum class Symbol {
 /// Draws the symbol as large as fits, centred in `rect` and on whole device pixels.
 void paintSymbol(QPainter &painter, const QRectF &rect, Symbol symbol, const QColor &colour);
 
+/// Reads every symbol's drawing, which is otherwise done by its first paint. Any thread may call it, once the
+/// application object exists.
+void prepareSymbols();
+
 /// For actions and tabs. The icon follows the appearance.
 QIcon symbolIcon(Symbol symbol, Tint tint = Colour::primary);
 

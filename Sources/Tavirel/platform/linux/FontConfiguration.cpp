@@ -2,15 +2,19 @@
 
 #include <fontconfig/fontconfig.h>
 
-FontConfiguration::FontConfiguration() : m_reading([] { FcInit(); }) {}
+FontConfiguration::FontConfiguration()
+    : m_reading([this] {
+        FcInit();
+        m_done.set_value();
+    })
+{}
 
 FontConfiguration::~FontConfiguration()
 {
-    await();
+    m_reading.join();
 }
 
-void FontConfiguration::await()
+void FontConfiguration::await() const
 {
-    if (m_reading.joinable())
-        m_reading.join();
+    m_read.wait();
 }

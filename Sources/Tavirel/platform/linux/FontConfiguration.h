@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <thread>
 
 /// Reads the system's font configuration on a thread of its own, while the rest of the start goes on. Qt reads it
@@ -13,10 +14,12 @@ public:
     FontConfiguration(const FontConfiguration &) = delete;
     FontConfiguration &operator=(const FontConfiguration &) = delete;
 
-    /// Returns once the configuration is read. Call it before the first font is used: a font that came first would
-    /// read it a second time, side by side with this one.
-    void await();
+    /// Returns once the configuration is read; any thread may wait. Call it before the first font is used: a font
+    /// that came first would read it a second time, side by side with this one.
+    void await() const;
 
 private:
+    std::promise<void> m_done;
+    std::shared_future<void> m_read = m_done.get_future().share();
     std::thread m_reading;
 };

@@ -1,0 +1,9 @@
+#include "platform/linux/Buses.h"
+
+#include <QDBusConnection>
+
+void connectToBuses()
+{
+    QDBusConnection::sessionBus();
+    QDBusConnection::systemBus();
+}
