@@ -48,7 +48,7 @@ int main(int argc, char **argv)
     // buses' first answer, Qt's list of fonts, the pieces' outlines, which the pieces' painters would otherwise take
     // from the font one after the other, and the symbols' drawings.
     const auto buses = std::async(std::launch::async, connectToBuses);
-    const auto drawings = std::async(std::launch::async, [&fonts] {
+    const auto prepared = std::async(std::launch::async, [&fonts] {
         prepareSymbols();
         fonts.await();
         QFontDatabase::families();

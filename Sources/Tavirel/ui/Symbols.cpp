@@ -5,36 +5,35 @@
 #include "ui/Text.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QIconEngine>
 #include <QMutex>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 
-#include <array>
 #include <memory>
 
 namespace {
-
-constexpr int symbolCount = int(Symbol::warningFilled) + 1;
 
 /// Each drawing, read from its file once. Reading is the dearest part of a symbol's first paint, so the program reads
 /// them all on another thread as it starts; one that the window wants before then it reads itself.
 std::shared_ptr<QSvgRenderer> drawingOf(Symbol symbol)
 {
     static QMutex guard;
-    static std::array<std::shared_ptr<QSvgRenderer>, symbolCount> drawings;
+    static QHash<Symbol, std::shared_ptr<QSvgRenderer>> drawings;
     {
         const QMutexLocker locked(&guard);
-        if (drawings[int(symbol)])
-            return drawings[int(symbol)];
+        if (const auto known = drawings.value(symbol))
+            return known;
     }
     auto drawing = std::make_shared<QSvgRenderer>(QString(":/symbols/") + symbolFile(symbol));
+    const QMutexLocker locked(&guard);
+    if (const auto known = drawings.value(symbol))
+        return known;
     // Only the main thread paints them.
     drawing->moveToThread(QCoreApplication::instance()->thread());
-    const QMutexLocker locked(&guard);
-    if (!drawings[int(symbol)])
-        drawings[int(symbol)] = drawing;
-    return drawings[int(symbol)];
+    drawings.insert(symbol, drawing);
+    return drawing;
 }
 
 QPixmap tintedPixmap(Symbol symbol, int side, const QColor &colour)
@@ -93,7 +92,7 @@ void paintSymbol(QPainter &painter, const QRectF &rect, Symbol symbol, const QCo
 
 void prepareSymbols()
 {
-    for (int symbol = 0; symbol < symbolCount; ++symbol)
+    for (int symbol = 0; symbol <= int(Symbol::warningFilled); ++symbol)
         drawingOf(Symbol(symbol));
 }
 
