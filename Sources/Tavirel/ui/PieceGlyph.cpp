@@ -94,15 +94,20 @@ QTransform scaledFromDesign(qreal fontSize)
     return QTransform::fromScale(fontSize / designSize, fontSize / designSize);
 }
 
+/// At the design size. What is no piece, drawn as a question mark, is taken from the font on the spot.
+Outline designOutline(Piece piece)
+{
+    if (const auto found = designOutlines().constFind(kindOf(piece)); found != designOutlines().cend())
+        return *found;
+    const QPainterPath shape = glyphShape(piece);
+    return {shape, silhouetteOf(shape)};
+}
+
 Outline outlineOf(Piece piece, int side)
 {
     const QTransform scale = scaledFromDesign(side * fontSizePerSquare);
-    const auto found = designOutlines().constFind(kindOf(piece));
-    if (found == designOutlines().cend()) {
-        const QPainterPath shape = scale.map(glyphShape(piece));
-        return {shape, silhouetteOf(shape)};
-    }
-    return {scale.map(found->shape), scale.map(found->silhouette)};
+    const Outline outline = designOutline(piece);
+    return {scale.map(outline.shape), scale.map(outline.silhouette)};
 }
 
 /// The light halo that sets a black piece off the dark squares, which follows the appearance.
@@ -184,8 +189,7 @@ std::optional<QImage> takePrepared(Piece piece, int side, qreal ratio)
 
 QPainterPath pieceShape(Piece piece, qreal fontSize)
 {
-    const auto found = designOutlines().constFind(kindOf(piece));
-    return scaledFromDesign(fontSize).map(found != designOutlines().cend() ? found->shape : glyphShape(piece));
+    return scaledFromDesign(fontSize).map(designOutline(piece).shape);
 }
 
 void preparePieceOutlines()
