@@ -8,9 +8,11 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPluginLoader>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -133,6 +135,28 @@ TEST(SingleInstance, IsOnePerProfileAndPassesOnWhenTheFirstEnds)
 
     first.reset();
     EXPECT_TRUE(SingleInstance().claim());
+}
+
+TEST(SingleInstance, ReplacesTheAddressThatAnEarlierRunLeft)
+{
+    const QString lock = SingleInstance::profile() + "/instance.lock";
+    for (const QByteArray &left : {QByteArray(300, 'x'), QByteArray("/short")}) {
+        {
+            QFile file(lock);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(left);
+        }
+        const FirstProcess first;
+        ASSERT_TRUE(first.hasClaimed());
+        QFile written(lock);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(
+            QRegularExpression("^/.+/tavirel-[0-9a-f]{16}$").match(QString::fromUtf8(written.readAll())).hasMatch());
+        SingleInstance second;
+        EXPECT_FALSE(second.claim());
+        EXPECT_FALSE(second.isOwnerSilent());
+        EXPECT_TRUE(waitUntil([&] { return first.startedAgain() == 1; }));
+    }
 }
 
 TEST(SingleInstance, SaysWhenTheFirstDoesNotAnswer)

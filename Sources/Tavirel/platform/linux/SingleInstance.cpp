@@ -101,10 +101,16 @@ void SingleInstance::listen()
 
 void SingleInstance::announce()
 {
-    // A start from another runtime folder would not find the socket by itself.
-    m_lockFile.resize(0);
-    m_lockFile.write(QFile::encodeName(m_socketPath));
+    // A start from another runtime folder would not find the socket by itself. The path is mostly the one that the
+    // last run left, and then the file stays as it is: emptying it would give its block back, which some file
+    // systems wipe on the disk before the call returns.
+    const QByteArray path = QFile::encodeName(m_socketPath);
+    if (m_lockFile.readAll() == path)
+        return;
+    m_lockFile.seek(0);
+    m_lockFile.write(path);
     m_lockFile.flush();
+    m_lockFile.resize(path.size());
 }
 
 SingleInstance::Answer SingleInstance::notifyOwner() const
