@@ -348,6 +348,46 @@ TEST(Card, LooksTheSameRepaintedInPartsAsWhole)
     }
 }
 
+TEST(Line, IsPaintedWithinItsRectAtItsAlignmentAndCutToItsWidth)
+{
+    const QRect rect(10, 20, 300, 30);
+    const auto inkOf = [&rect](const QString &text, int width, Qt::Alignment alignment, TextStyle style) {
+        QImage image(400, 80, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paintText(painter, QRect(rect.topLeft(), QSize(width, rect.height())), text, style, Qt::black, alignment);
+        painter.end();
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) > 100)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        return std::pair{image, ink};
+    };
+    for (const TextStyle style : {Text::body, Text::body.tabular()}) {
+        const QString text = "Zug 42 von Hans";
+        const auto [left, leftInk] = inkOf(text, rect.width(), Qt::AlignLeft, style);
+        EXPECT_LE(std::abs(leftInk.left() - rect.left()), 2);
+        EXPECT_LE(std::abs(leftInk.center().y() - rect.center().y()), 2);
+        const auto [right, rightInk] = inkOf(text, rect.width(), Qt::AlignRight, style);
+        EXPECT_LE(std::abs(rightInk.right() - rect.right()), 2);
+        EXPECT_EQ(rightInk.width(), leftInk.width());
+        const auto [centred, centredInk] = inkOf(text, rect.width(), Qt::AlignHCenter, style);
+        EXPECT_LE(std::abs(centredInk.center().x() - rect.center().x()), 2);
+        // Measured first or not, and painted again, the line is the same.
+        std::ignore = style.width(text + " und Grete");
+        EXPECT_EQ(inkOf(text + " und Grete", rect.width(), Qt::AlignLeft, style).first,
+                  inkOf(text + " und Grete", rect.width(), Qt::AlignLeft, style).first);
+        EXPECT_EQ(inkOf(text, rect.width(), Qt::AlignLeft, style).first, left);
+
+        const auto [cut, cutInk] = inkOf(text + " und Grete", 90, Qt::AlignLeft, style);
+        EXPECT_LE(cutInk.right(), rect.left() + 90);
+        EXPECT_GT(cutInk.width(), 60);
+    }
+}
+
 TEST(Paragraph, IsPaintedFromTheLinesOfItsOwnWidthAndAlignment)
 {
     const QString text = "Stelle die Grundstellung auf dem Brett auf. Züge der Engine leuchten per LED.";

@@ -76,6 +76,24 @@ const Paragraph &paragraphLayout(const QString &text, TextStyle style, qreal wid
     return *paragraph;
 }
 
+/// One line of text, shaped once for all its paints: the first paint of a text that no layout has measured would
+/// otherwise shape it twice, once to measure it and once to draw it.
+const QTextLayout &shapedLine(const QString &text, TextStyle style)
+{
+    using Key = std::pair<QString, QList<int>>;
+    static QCache<Key, QTextLayout> known(300);
+    const Key key{text, {style.size, style.weight, int(style.design)}};
+    if (const QTextLayout *layout = known.object(key))
+        return *layout;
+    auto *layout = new QTextLayout(text, style.font());
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    layout->createLine();
+    layout->endLayout();
+    known.insert(key, layout);
+    return *layout;
+}
+
 int measureWidth(const QString &text, TextStyle style)
 {
     const QFontMetricsF metrics(style.font());
@@ -171,19 +189,26 @@ void paintText(QPainter &painter, const QRectF &rect, const QString &text, TextS
     // No line is wider than a name is ever shown, and a name from outside may be of any length: what is drawn is cut,
     // so that even a megabyte costs no more to measure than a real name.
     QString line = shownName(text).replace(u'\n', u' ');
-    if (style.width(line) > qCeil(rect.width())) {
+    const auto widthOf = [&](const QString &form) {
+        return style.design == TextStyle::Design::tabular
+                   ? style.width(form)
+                   : qCeil(shapedLine(form, style).lineAt(0).horizontalAdvance());
+    };
+    if (widthOf(line) > qCeil(rect.width())) {
         style.design = style.design == TextStyle::Design::tabular ? TextStyle::Design::standard : style.design;
         line = metrics.elidedText(line, Qt::ElideRight, rect.width());
     }
 
-    const qreal spare = rect.width() - style.width(line);
+    const qreal spare = rect.width() - widthOf(line);
     const qreal indent = alignment & Qt::AlignRight ? spare : alignment & Qt::AlignHCenter ? spare / 2 : 0;
     // On whole pixels, where the stems of the letters are sharpest.
     const QPointF origin(qRound(rect.left() + indent), qRound(rect.center().y() + metrics.capHeight() / 2 - 0.25));
-    if (style.design == TextStyle::Design::tabular)
+    if (style.design == TextStyle::Design::tabular) {
         paintTabular(painter, origin, line);
-    else
-        painter.drawText(origin, line);
+        return;
+    }
+    const QTextLayout &shaped = shapedLine(line, style);
+    shaped.draw(&painter, origin - QPointF(0, shaped.lineAt(0).ascent()));
 }
 
 void paintParagraph(QPainter &painter, const QRectF &rect, const QString &text, TextStyle style, const QColor &colour,
