@@ -4,6 +4,7 @@
 #include "ui/Card.h"
 #include "ui/Choice.h"
 #include "ui/ComingBack.h"
+#include "ui/DropShadow.h"
 #include "ui/FirstFrame.h"
 #include "ui/Indicators.h"
 #include "ui/Label.h"
@@ -385,6 +386,31 @@ TEST(Line, IsPaintedWithinItsRectAtItsAlignmentAndCutToItsWidth)
         const auto [cut, cutInk] = inkOf(text + " und Grete", 90, Qt::AlignLeft, style);
         EXPECT_LE(cutInk.right(), rect.left() + 90);
         EXPECT_GT(cutInk.width(), 60);
+    }
+}
+
+TEST(DropShadow, FadesEvenlyOnEverySideOfItsCasterWhateverItsSize)
+{
+    for (const int side : {200, 40}) { // corners drawn ahead, and too small a shadow for them
+        QWidget parent;
+        parent.resize(side + 80, side + 80);
+        auto *caster = new QWidget(&parent);
+        caster->setGeometry(40, 40, side, side);
+        new DropShadow(caster, {.cornerRadius = 10, .blur = 12, .opacity = 0.5}); // the caster itself draws nothing
+        const QImage image = drawing(parent);
+        const int middle = 40 + side / 2;
+        const auto alphaAt = [&image](int x, int y) { return qAlpha(image.pixel(x, y)); };
+
+        EXPECT_GT(alphaAt(38, middle), alphaAt(32, middle));
+        EXPECT_EQ(alphaAt(40 - 13, middle), 0);
+        for (const int out : {2, 6, 10}) {
+            const int left = alphaAt(40 - out, middle);
+            EXPECT_GT(left, 0) << out;
+            EXPECT_EQ(alphaAt(40 + side - 1 + out, middle), left) << out;
+            EXPECT_EQ(alphaAt(middle, 40 - out), left) << out;
+            EXPECT_EQ(alphaAt(middle, 40 + side - 1 + out), left) << out;
+            EXPECT_EQ(alphaAt(40 - out, 40 - out), alphaAt(40 + side - 1 + out, 40 + side - 1 + out)) << out;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ui/Painting.h"
 
 #include <QEvent>
+#include <QThreadPool>
 
 #include <qdrawutil.h>
 
@@ -15,6 +16,22 @@ QRegion withoutCorners(const QRect &rect, int corner)
     return QRegion(rect.adjusted(corner, 0, -corner, 0)) + rect.adjusted(0, corner, 0, -corner);
 }
 
+/// The most of the shadow that is ever drawn: its corners and one row and column between them.
+QSize fullCorners(const DropShadow::Look &look)
+{
+    const int corner = 2 * look.blur + 2 * look.cornerRadius;
+    return {2 * corner + 1, 2 * corner + 1};
+}
+
+QImage drawCorners(const DropShadow::Look &look, QSize size, const QColor &colour)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintShadow(painter, image.rect() - (QMargins() + look.blur), look.cornerRadius, look.blur, colour);
+    return image;
+}
+
 } // namespace
 
 DropShadow::DropShadow(QWidget *caster, Look look) : m_caster(caster), m_look(look), m_core(new QWidget(this))
@@ -25,6 +42,13 @@ DropShadow::DropShadow(QWidget *caster, Look look) : m_caster(caster), m_look(lo
     caster->installEventFilter(this);
     connect(caster, &QObject::destroyed, this, &QObject::deleteLater);
     follow();
+
+    // Its many layers are drawn while the window is still being made, instead of in its first frame.
+    auto drawn = std::make_shared<std::promise<QImage>>();
+    m_drawnCorners = drawn->get_future().share();
+    aheadPainters().start([drawn, look, shade = colour(Colour::black, look.opacity)] {
+        drawn->set_value(drawCorners(look, fullCorners(look), shade));
+    });
 }
 
 bool DropShadow::eventFilter(QObject *, QEvent *event)
@@ -51,13 +75,12 @@ void DropShadow::paintEvent(QPaintEvent *)
         return;
 
     // Only the corners differ from place to place; the rest is stretched from one row and one column.
-    const int corner = 2 * m_look.blur + 2 * m_look.cornerRadius;
-    const QSize size = this->size().boundedTo({2 * corner + 1, 2 * corner + 1});
+    const QSize size = this->size().boundedTo(fullCorners(m_look));
     if (m_corners.size() != size) {
-        m_corners = transparentPixmap(size, 1);
-        QPainter painter(&m_corners);
-        paintShadow(painter, m_corners.rect() - (QMargins() + m_look.blur), m_look.cornerRadius, m_look.blur,
-                    colour(Colour::black, m_look.opacity));
+        const bool isFull = size == fullCorners(m_look) && m_drawnCorners.valid();
+        m_corners = QPixmap::fromImage(isFull ? m_drawnCorners.get()
+                                              : drawCorners(m_look, size, colour(Colour::black, m_look.opacity)));
+        m_drawnCorners = {};
     }
 
     const QSize half = (size - QSize(2, 2)) / 2;

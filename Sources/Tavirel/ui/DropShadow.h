@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
+
+#include <future>
 
 /// The shadow of a rounded widget. It lies under that widget as its sibling and follows it for life, so the widget
 /// keeps its exact size; its parent needs margins for the shadow to show. `new DropShadow(this, {...})` is all it
@@ -30,5 +33,6 @@ private:
     QPointer<QWidget> m_caster;
     Look m_look;
     QPixmap m_corners;
-    QWidget *m_core; ///< the part that the caster surely covers
+    std::shared_future<QImage> m_drawnCorners; ///< at their full size, drawn on another thread as the window is made
+    QWidget *m_core;                           ///< the part that the caster surely covers
 };

@@ -1,7 +1,11 @@
 #include "ui/Painting.h"
 
+#include <QCoreApplication>
+#include <QThreadPool>
 #include <QWidget>
 #include <QtMath>
+
+#include <mutex>
 
 QPainterPath roundedShape(const QRectF &rect, qreal radius)
 {
@@ -115,4 +119,13 @@ QPixmap transparentPixmap(QSize size, qreal devicePixelRatio)
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     return pixmap;
+}
+
+QThreadPool &aheadPainters()
+{
+    static QThreadPool pool;
+    // Done before the application object goes, for what they draw may use its fonts.
+    static std::once_flag awaited;
+    std::call_once(awaited, [] { qAddPostRoutine([] { pool.waitForDone(); }); });
+    return pool;
 }

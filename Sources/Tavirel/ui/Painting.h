@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+class QThreadPool;
+
 /// A corner radius that rounds the short sides completely.
 inline constexpr qreal capsule = 1000;
 
@@ -45,3 +47,7 @@ QColor mixed(const QColor &from, const QColor &to, float share);
 
 QRectF centredSquare(QPointF centre, qreal side);
 QPixmap transparentPixmap(QSize size, qreal devicePixelRatio);
+
+/// Threads that draw images ahead of the paint that shows them. They are not Qt's global pool: Qt's painting splits
+/// large fills across that pool and waits for every part, so the window's paint would wait behind them.
+QThreadPool &aheadPainters();

@@ -2,13 +2,11 @@
 
 #include "ui/Painting.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QPixmapCache>
 #include <QThreadPool>
 
 #include <future>
-#include <mutex>
 
 namespace {
 
@@ -149,17 +147,6 @@ QString cacheKey(Piece piece, int side, qreal ratio)
     return QString("piece %1 %2 %3").arg(int(piece)).arg(side).arg(ratio);
 }
 
-/// Threads of their own: Qt's painting splits large fills across the global pool and waits for them, which would
-/// make the window's first frame wait for the pieces. They are done before the application object goes, as the
-/// pieces are drawn with its fonts.
-QThreadPool &painters()
-{
-    static QThreadPool pool;
-    static std::once_flag awaited;
-    std::call_once(awaited, [] { qAddPostRoutine([] { pool.waitForDone(); }); });
-    return pool;
-}
-
 /// The pieces of one size, drawn on other threads. A board that is laid out asks for them, for then its first paint
 /// is still a moment away.
 struct PreparedPieces
@@ -235,7 +222,7 @@ void preparePieces(qreal squareSide, qreal ratio)
         }
         if (drawings.isEmpty())
             continue;
-        painters().start([drawings, side, ratio, halo = pieces.halo] {
+        aheadPainters().start([drawings, side, ratio, halo = pieces.halo] {
             for (const auto &[piece, drawn] : drawings)
                 drawn->set_value(renderPiece(piece, side, ratio, halo));
         });
