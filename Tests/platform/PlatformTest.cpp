@@ -1,6 +1,7 @@
 #include "platform/AppLanguage.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "platform/Memory.h"
 #include "platform/Observable.h"
 #include "platform/OutsideText.h"
 #include "platform/SystemScheduler.h"
@@ -10,7 +11,9 @@
 
 #include <QDir>
 
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAreArray;
@@ -183,6 +186,33 @@ TEST(Files, AFailedWriteNamesItsCauseAndTheFile)
     const Result<void> written = Files::write(path, QByteArray(200, 'x'));
     ASSERT_FALSE(written);
     EXPECT_EQ(written.error().message, qt_error_string(EFBIG) + " (" + path + ")");
+}
+
+TEST(Memory, PopulatingMakesEveryPagePresentAndChangesNothing)
+{
+    const auto page = qsizetype(sysconf(_SC_PAGESIZE));
+    const qsizetype pages = 1024;
+    auto *memory = static_cast<uchar *>(
+        mmap(nullptr, size_t(pages * page), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(memory, MAP_FAILED);
+    const auto present = [&] {
+        std::vector<unsigned char> states(static_cast<size_t>(pages));
+        mincore(memory, size_t(pages * page), states.data());
+        return qsizetype(std::ranges::count_if(states, [](unsigned char state) { return state & 1; }));
+    };
+    // Written already: the first page and one in the middle.
+    memory[0] = 7;
+    memory[500 * page + 3] = 9;
+    ASSERT_LT(present(), pages);
+
+    // From within the first page to within the last, as an image's rows seldom start on a page.
+    populateForWriting(memory + 100, pages * page - 200);
+    EXPECT_TRUE(waitUntil([&] { return present() == pages; }));
+    EXPECT_EQ(memory[0], 7);
+    EXPECT_EQ(memory[500 * page + 3], 9);
+    EXPECT_EQ(memory[500 * page + 4], 0);
+    populateForWriting(nullptr, 0);
+    munmap(memory, size_t(pages * page));
 }
 
 TEST(OutsideText, IsCutToTheLimitWithAnEllipsisAndNeverWithinACharacter)

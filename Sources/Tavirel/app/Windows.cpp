@@ -5,11 +5,13 @@
 #include "app/QuitDialog.h"
 #include "app/settings/SettingsView.h"
 #include "board/views/DevConsole.h"
+#include "platform/Memory.h"
 #include "platform/Tr.h"
 #include "ui/FirstFrame.h"
 #include "ui/Layout.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -37,6 +39,21 @@ QWidget *windowAround(QWidget *content, const QString &id, const QString &title,
     const QSize frame = window->layout()->totalMinimumSize() - sizes.minimum;
     window->resize((sizes.initial + frame).boundedTo(window->screen()->availableSize()));
     return window;
+}
+
+/// Makes the backing store of a window that is still to be shown and has other threads fault in its memory while the
+/// window is laid out, which its first paint would otherwise do page by page: several milliseconds at this size.
+void prepareBackingStore(QWidget *window)
+{
+    if (window->testAttribute(Qt::WA_WState_Created))
+        return;
+    window->winId();
+    QBackingStore *store = window->backingStore();
+    if (!store)
+        return;
+    store->resize(window->size());
+    if (const auto *image = dynamic_cast<const QImage *>(store->paintDevice()); image && !image->isNull())
+        populateForWriting(image->constBits(), image->sizeInBytes());
 }
 
 } // namespace
@@ -104,6 +121,7 @@ void Windows::show(QPointer<QWidget> &window, const std::function<QWidget *()> &
         window->addActions(m_commands.shortcuts());
     }
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    prepareBackingStore(window);
     window->show();
     window->raise();
     window->activateWindow();
