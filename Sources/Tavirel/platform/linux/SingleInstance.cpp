@@ -105,7 +105,7 @@ void SingleInstance::announce()
     // last run left, and then the file stays as it is: emptying it would give its block back, which some file
     // systems wipe on the disk before the call returns.
     const QByteArray path = QFile::encodeName(m_socketPath);
-    if (m_lockFile.readAll() == path)
+    if (m_lockFile.read(path.size() + 1) == path)
         return;
     m_lockFile.seek(0);
     m_lockFile.write(path);
