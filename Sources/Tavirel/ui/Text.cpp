@@ -29,6 +29,16 @@ void paintTabular(QPainter &painter, QPointF origin, const QString &text)
     }
 }
 
+/// What the caches of measured and shaped text know an entry by: the text, its style, and whatever else changes it.
+using TextKey = std::pair<QString, QList<int>>;
+
+TextKey textKey(const QString &text, TextStyle style, std::initializer_list<int> more = {})
+{
+    QList<int> numbers{style.size, style.weight, int(style.design)};
+    numbers.append(more);
+    return {text, numbers};
+}
+
 /// Breaks the text of `layout` into lines and returns their height.
 int breakIntoLines(QTextLayout &layout, TextStyle style, qreal width, Qt::Alignment alignment)
 {
@@ -60,12 +70,9 @@ struct Paragraph
 
 const Paragraph &paragraphLayout(const QString &text, TextStyle style, qreal width, Qt::Alignment alignment)
 {
-    using Key = std::pair<QString, QList<int>>;
-    static QCache<Key, Paragraph> known(200);
+    static QCache<TextKey, Paragraph> known(200);
     // Lines are broken at widths of a 64th of a pixel.
-    const Key key{
-        text,
-        {style.size, style.weight, int(style.design), qRound(width * 64), int(alignment & Qt::AlignHorizontal_Mask)}};
+    const TextKey key = textKey(text, style, {qRound(width * 64), int(alignment & Qt::AlignHorizontal_Mask)});
     if (const Paragraph *paragraph = known.object(key))
         return *paragraph;
     auto *paragraph = new Paragraph;
@@ -80,9 +87,8 @@ const Paragraph &paragraphLayout(const QString &text, TextStyle style, qreal wid
 /// otherwise shape it twice, once to measure it and once to draw it.
 const QTextLayout &shapedLine(const QString &text, TextStyle style)
 {
-    using Key = std::pair<QString, QList<int>>;
-    static QCache<Key, QTextLayout> known(300);
-    const Key key{text, {style.size, style.weight, int(style.design)}};
+    static QCache<TextKey, QTextLayout> known(300);
+    const TextKey key = textKey(text, style);
     if (const QTextLayout *layout = known.object(key))
         return *layout;
     auto *layout = new QTextLayout(text, style.font());
@@ -112,7 +118,7 @@ class Measurements
 public:
     int get(const QString &text, TextStyle style, int width, const std::function<int()> &measure)
     {
-        const Key key{text, {style.size, style.weight, int(style.design), width}};
+        const TextKey key = textKey(text, style, {width});
         if (const int *known = m_known.object(key))
             return *known;
         const int measured = measure();
@@ -121,9 +127,7 @@ public:
     }
 
 private:
-    using Key = std::pair<QString, QList<int>>;
-
-    QCache<Key, int> m_known{2000};
+    QCache<TextKey, int> m_known{2000};
 };
 
 } // namespace
